@@ -1,0 +1,235 @@
+/* lx36ether: communication unit driver for the LX36 Ethernet interface module.
+ *
+ * Conventions:
+ * - A unit handle is the pointer a factory returns. Every entry takes the unit first and returns
+ *   a uint32_t result code; 0 is success. Codes 0x0180xxxx are the driver's own; a controller
+ *   refusal is EndCodeBase + the controller's 16-bit end code.
+ * - Every export is extern "C", cdecl, under its plain name.
+ * - Records are little-endian; their sizes and offsets are checked by static assertions for the
+ *   platform being compiled (pointer and CString fields are pointer-sized).
+ * - The caller owns every argument buffer; an operation writes only what its contract says.
+ * Usable from C and C++. */
+#ifndef LX36ETHER_LX36ETHER_H
+#define LX36ETHER_LX36ETHER_H
+
+#include <stddef.h>
+#include <stdint.h>
+
+#include "lx36ether/cstring.h"
+
+#if defined(_WIN32)
+#define LX36_CALL __cdecl
+#ifdef LX36_BUILDING_DRIVER
+#define LX36_EXPORT __declspec(dllexport)
+#else
+#define LX36_EXPORT
+#endif
+#else
+#define LX36_CALL
+#ifdef LX36_BUILDING_DRIVER
+#define LX36_EXPORT __attribute__((visibility("default")))
+#else
+#define LX36_EXPORT
+#endif
+#endif
+
+#ifdef __cplusplus
+#define LX36_STATIC_ASSERT(cond, msg) static_assert(cond, msg)
+extern "C" {
+#else
+#define LX36_STATIC_ASSERT(cond, msg) _Static_assert(cond, msg)
+#endif
+
+/* Result codes: name, value, meaning. One list serves this header, the table of
+ * lx36ether/result_codes.h, the tests and lx36ctl. */
+#define LX36_RESULT_CODE_LIST(X)                                                                 \
+  X(ErrUnsupported, 0x01800001, "the unit class does not offer the operation")                 \
+  X(ErrNoMemory, 0x01800003, "a frame buffer or working buffer could not be allocated")        \
+  X(ErrNotOpen, 0x01801003, "the unit holds no frame buffer (not opened with Open)")           \
+  X(ErrEntryMissing, 0x0180100D, "an entry point is not found in a host module")               \
+  X(ErrModuleMissing, 0x0180100E, "a host module record holds no module handle")               \
+  X(ErrDeviceInvalid, 0x01802001, "a device name, code or kind that the operation cannot use") \
+  X(ErrSizeInvalid, 0x01802005, "a count, size, length or range out of bounds")                \
+  X(ErrResponseShort, 0x01802007, "a response shorter than its fixed part")                    \
+  X(ErrCpuNotAlive, 0x0180200B, "the always-on special relay SM400 did not read 1")            \
+  X(ErrCanceled, 0x0180200C, "an exchange completed after RequestCancel (1)")                  \
+  X(ErrDriveInvalid, 0x0180200D, "a drive number outside 0 to 4")                              \
+  X(ErrStepInvalid, 0x0180200E, "a program step range that does not start inside the program") \
+  X(ErrParameterArgument, 0x0180200F, "the parameter file selector is not 0")                  \
+  X(ErrFileNameInvalid, 0x01802010, "a name part not 1 to 8 characters or an extension over 3") \
+  X(ErrModeInvalid, 0x01802011, "a mode argument outside its accepted values")                 \
+  X(ErrReservedNonZero, 0x01802016, "an argument or record field that must be 0 is not")       \
+  X(ErrKeywordInvalid, 0x01802017, "a drive keyword that is not 1 to 6 decimal digits")        \
+  X(ErrClockSetRefused, 0x0180201C, "the controller did not accept a new clock setting")       \
+  X(ErrModuleNoInvalid, 0x01802020, "an intelligent-module number below 0")                    \
+  X(ErrOffsetInvalid, 0x01802021, "an offset or address outside its range")                    \
+  X(ErrClearModeInvalid, 0x01802029, "a remote run clear mode outside 0 to 2")                 \
+  X(ErrRecordSize, 0x0180202B, "a remote operation record whose size field is not 22")         \
+  X(ErrMonitorNotRegistered, 0x0180202C, "a monitor read with no registration in force")       \
+  X(ErrFileTypeInvalid, 0x01802031, "a file type code outside the file type table")            \
+  X(ErrRangeInvalid, 0x01802053, "the ping count is outside 1 to 32767")                       \
+  X(EndCodeBase, 0x01060000, "the controller answered with a non-zero end code")
+
+enum Lx36ResultCode {
+#define LX36_RESULT_ENUM(name, value, meaning) name = value,
+  LX36_RESULT_CODE_LIST(LX36_RESULT_ENUM)
+#undef LX36_RESULT_ENUM
+  Lx36Success = 0
+};
+
+/* A result is the controller's end code e when (result & 0x0080FFFF) == e, which never holds for
+ * the driver's own codes. */
+#define LX36_END_CODE_MASK 0x0080FFFFu
+
+/* Frame buffer size that Open writes into the open record before the port module's "Open". */
+#define LX36_FRAME_BUFFER_SIZE 2176
+
+/* Host module records: arrays of pointer-sized slots owned by the host. */
+typedef struct PortModule {
+  void* slot[32]; /* 0 module handle, 1 port handle, the others cached entry points */
+} PortModule;
+
+typedef struct CpuModule {
+  void* slot[96]; /* 0 module handle, 1 handle, 3 DeviceConvert, 4 DeviceCheckConvert,
+                     95 RequestManagePointGet1 */
+} CpuModule;
+
+/* Open record: a host-owned byte area of at least 80 bytes; the driver touches only these. */
+#define LX36_OPEN_RECORD_MIN_SIZE 80
+#define LX36_OPEN_NETWORK_NO 4      /* 1 byte */
+#define LX36_OPEN_PC_NO 8           /* 1 byte */
+#define LX36_OPEN_MONITOR_TIMER 68  /* 16-bit LE */
+#define LX36_OPEN_BUFFER_SIZE 76    /* 32-bit LE */
+
+/* Open parameter record: a 16-bit monitoring timer at offset 0; the port module's "Open" gets
+ * the address of offset 4. */
+#define LX36_OPEN_PARAMETER_PORT_AREA 4
+
+typedef struct DeviceConvertRecord {
+  const CString* name;
+  CString* code;
+  int32_t* number;
+  uint32_t* kind;
+  uint32_t* radix;
+} DeviceConvertRecord;
+
+typedef struct DeviceCheckRecord {
+  CString name;
+  int32_t pointCount;
+  int32_t moduleField8;
+  int32_t moduleField12;
+  int32_t number;
+  uint32_t kind;
+} DeviceCheckRecord;
+
+typedef struct DeviceBlock {
+  CString name;
+  int32_t count;
+} DeviceBlock;
+
+typedef struct UnitStatus {
+  uint32_t statusCode;
+  uint32_t statusArg;
+  int32_t progressPercent;
+} UnitStatus;
+
+typedef struct ClockRecord {
+  uint16_t year, month, day, dayOfWeek, hour, minute, second;
+} ClockRecord;
+
+#pragma pack(push, 1)
+typedef struct RemoteOperationRecord {
+  uint32_t size;      /* must be 22 */
+  uint16_t zero;      /* must be 0 */
+  uint32_t mode;      /* run and pause: 1 or 3 */
+  int32_t clearMode;  /* run: 0, 1 or 2 */
+  uint8_t reserved[8];
+} RemoteOperationRecord;
+
+typedef struct StatusInformationRecord {
+  uint32_t length;        /* 14 */
+  uint16_t stateCode;     /* from SD203 */
+  uint16_t switchCode;    /* from SD200 */
+  uint16_t scanValue524;  /* SD524, plus 1 when SD525 is not 0 */
+  uint16_t scanValue520;  /* SD520, plus 1 when SD521 is not 0 */
+  uint16_t scanValue526;  /* SD526, plus 1 when SD527 is not 0 */
+} StatusInformationRecord;
+
+typedef struct FileEntry {
+  uint16_t fileNumber;
+  char nameField[12];
+  uint16_t timeWord;
+  uint16_t dateWord;
+  uint32_t size;
+  uint8_t unused[2];
+} FileEntry;
+
+typedef struct FileEntryLong {
+  uint16_t fileNumber;
+  char nameField[12];
+  uint16_t timeWord;
+  uint16_t dateWord;
+  uint32_t size;
+  char headerText[32];
+} FileEntryLong;
+#pragma pack(pop)
+
+#define LX36_PTR sizeof(void*)
+LX36_STATIC_ASSERT(sizeof(CString) == sizeof(char*), "CString is one pointer");
+LX36_STATIC_ASSERT(sizeof(PortModule) == 32 * LX36_PTR, "PortModule slots");
+LX36_STATIC_ASSERT(sizeof(CpuModule) == 96 * LX36_PTR, "CpuModule slots");
+LX36_STATIC_ASSERT(sizeof(DeviceConvertRecord) == 5 * LX36_PTR, "DeviceConvertRecord");
+LX36_STATIC_ASSERT(offsetof(DeviceCheckRecord, pointCount) == LX36_PTR, "DeviceCheckRecord");
+LX36_STATIC_ASSERT(offsetof(DeviceCheckRecord, moduleField8) == LX36_PTR + 4, "DeviceCheckRecord");
+LX36_STATIC_ASSERT(offsetof(DeviceCheckRecord, moduleField12) == LX36_PTR + 8, "DeviceCheckRecord");
+LX36_STATIC_ASSERT(offsetof(DeviceCheckRecord, number) == LX36_PTR + 12, "DeviceCheckRecord");
+LX36_STATIC_ASSERT(offsetof(DeviceCheckRecord, kind) == LX36_PTR + 16, "DeviceCheckRecord");
+LX36_STATIC_ASSERT(sizeof(DeviceCheckRecord) == (LX36_PTR == 8 ? 32 : 24), "DeviceCheckRecord");
+LX36_STATIC_ASSERT(offsetof(DeviceBlock, count) == LX36_PTR, "DeviceBlock");
+LX36_STATIC_ASSERT(sizeof(DeviceBlock) == 2 * LX36_PTR, "DeviceBlock");
+LX36_STATIC_ASSERT(sizeof(UnitStatus) == 12, "UnitStatus");
+LX36_STATIC_ASSERT(sizeof(ClockRecord) == 14 && offsetof(ClockRecord, second) == 12, "ClockRecord");
+LX36_STATIC_ASSERT(sizeof(RemoteOperationRecord) == 22, "RemoteOperationRecord");
+LX36_STATIC_ASSERT(offsetof(RemoteOperationRecord, mode) == 6, "RemoteOperationRecord");
+LX36_STATIC_ASSERT(offsetof(RemoteOperationRecord, clearMode) == 10, "RemoteOperationRecord");
+LX36_STATIC_ASSERT(sizeof(StatusInformationRecord) == 14, "StatusInformationRecord");
+LX36_STATIC_ASSERT(offsetof(StatusInformationRecord, scanValue526) == 12, "StatusInformationRecord");
+LX36_STATIC_ASSERT(sizeof(FileEntry) == 24 && offsetof(FileEntry, size) == 18, "FileEntry");
+LX36_STATIC_ASSERT(sizeof(FileEntryLong) == 54, "FileEntryLong");
+LX36_STATIC_ASSERT(offsetof(FileEntryLong, headerText) == 22, "FileEntryLong");
+#undef LX36_PTR
+
+/* Factories: null when the unit cannot be allocated. */
+#define LX36_FACTORY_LIST(X)                                         \
+  X(CommunicationUNITEtherLX36Vora, EtherUnitVora)                   \
+  X(CommunicationUNITEtherLX36BinaryVora, EtherUnitVoraBinary)       \
+  X(CommunicationUNITEtherLX36Telk, EtherUnitTelk)                   \
+  X(CommunicationUNITEtherLX36BinaryTelk, EtherUnitTelkBinary)       \
+  X(CommunicationUNITEtherLX36NLK60, EtherUnitNLK60)                 \
+  X(CommunicationUNITEtherLX36BinaryNLK60, EtherUnitNLK60Binary)
+
+#define LX36_DECLARE_FACTORY(factory, unitClass) \
+  LX36_EXPORT void* LX36_CALL factory(void* cpuModule, uint32_t hostData, void* portModule);
+LX36_FACTORY_LIST(LX36_DECLARE_FACTORY)
+#undef LX36_DECLARE_FACTORY
+
+/* Destroys a unit (null: nothing). Calls nothing in the port module: Close it first. */
+LX36_EXPORT void LX36_CALL DeleteUNIT(void* unit);
+
+/* Enables progress counting and zeroes the counters; returns 0. */
+LX36_EXPORT uint32_t LX36_CALL StatusInitialize(void* unit, uint32_t arg);
+
+#define LX36_OP(slot, name, params, exportParams, args) \
+  LX36_EXPORT uint32_t LX36_CALL name exportParams;
+#define LX36_OP_HIDDEN(slot, name, params, exportParams, args)
+#define LX36_OP_DESTRUCTOR(slot, name, params, exportParams, args)
+#include "lx36ether/operations.def"
+#undef LX36_OP
+#undef LX36_OP_HIDDEN
+#undef LX36_OP_DESTRUCTOR
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

@@ -1,0 +1,26 @@
+#ifndef LX36_FRAME_FIELDS_H
+#define LX36_FRAME_FIELDS_H
+
+#include <cstdint>
+
+namespace lx36 {
+
+// Little-endian fields of frames and host records, whatever the host's byte order.
+inline void PutLE16(uint8_t* dst, uint32_t value) {
+  dst[0] = static_cast<uint8_t>(value);
+  dst[1] = static_cast<uint8_t>(value >> 8);
+}
+inline void PutLE32(uint8_t* dst, uint32_t value) {
+  PutLE16(dst, value);
+  PutLE16(dst + 2, value >> 16);
+}
+inline uint16_t GetLE16(const uint8_t* src) {
+  return static_cast<uint16_t>(src[0] | (src[1] << 8));
+}
+inline uint32_t GetLE32(const uint8_t* src) {
+  return GetLE16(src) | (static_cast<uint32_t>(GetLE16(src + 2)) << 16);
+}
+
+}  // namespace lx36
+
+#endif

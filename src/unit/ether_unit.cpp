@@ -1,0 +1,137 @@
+#include "unit/ether_unit.h"
+
+#include <new>
+
+#include "frame/fields.h"
+
+namespace lx36 {
+
+uint32_t EtherUnit::BufferSizeGet() { return LX36_FRAME_BUFFER_SIZE; }
+
+uint32_t EtherUnit::Open(void* openRecord) {
+  auto* record = static_cast<uint8_t*>(openRecord);
+  PutLE32(record + LX36_OPEN_BUFFER_SIZE, BufferSizeGet());
+  const uint32_t opened = Port().Open(openRecord);
+  if (opened != 0) return opened;
+  networkNo = record[LX36_OPEN_NETWORK_NO];
+  pcNo = record[LX36_OPEN_PC_NO];
+  // The port module may have changed the size; the buffer is what it asks for, and every
+  // request is bounded by bufferSize from here on.
+  const uint32_t size = GetLE32(record + LX36_OPEN_BUFFER_SIZE);
+  delete[] sendBuffer;
+  sendBuffer = new (std::nothrow) uint8_t[size];
+  uint32_t result = 0;
+  if (sendBuffer == nullptr) {
+    bufferSize = 0;
+    result = ErrNoMemory;
+  } else {
+    bufferSize = size;
+  }
+  monitorTimer = GetLE16(record + LX36_OPEN_MONITOR_TIMER);
+  return result;
+}
+
+uint32_t EtherUnit::OpenParameter(int32_t networkNumber, int32_t pcNumber, intptr_t, void* parameterRecord) {
+  auto* record = static_cast<uint8_t*>(parameterRecord);
+  const uint32_t opened = Port().OpenParameter(record + LX36_OPEN_PARAMETER_PORT_AREA);
+  if (opened == 0) {
+    networkNo = static_cast<uint8_t>(networkNumber);
+    pcNo = static_cast<uint8_t>(pcNumber);
+    monitorTimer = GetLE16(record);
+  }
+  ProgressFinish();
+  return opened;
+}
+
+uint32_t EtherUnit::Close() {
+  uint32_t result = Port().Close();
+  if (result == 0) {
+    if (sendBuffer == nullptr) {
+      result = ErrNotOpen;
+    } else {
+      delete[] sendBuffer;
+      sendBuffer = nullptr;
+      bufferSize = 0;
+    }
+  }
+  ProgressFinish();
+  return result;
+}
+
+uint32_t EtherUnit::RequestCancel(int32_t flag) {
+  cancelRequested = flag;
+  return Port().Cancel(flag);
+}
+
+uint32_t EtherUnit::Connect() { return Port().Connect(); }
+uint32_t EtherUnit::Disconnect() { return Port().Disconnect(); }
+uint32_t EtherUnit::ConnectCom() { return Port().ConnectCom(); }
+uint32_t EtherUnit::DisconnectCom() { return Port().DisconnectCom(); }
+
+uint32_t EtherUnit::StatusRead(UnitStatus* status) {
+  status->statusCode = statusCode;
+  status->statusArg = statusArg;
+  status->progressPercent = progressPercent;
+  return 0;
+}
+
+uint32_t EtherUnit::OpenInitial(intptr_t, intptr_t) {
+  uint32_t code = 0;
+  char model[20] = {};
+  return Confirmation(0, &code, model);
+}
+
+uint32_t EtherUnit::DeviceMonitorRegistMaxGet(int32_t* limit, int32_t* other) {
+  *other = 0;
+  return DeviceMonitorRegist(nullptr, limit, 0);
+}
+
+uint32_t EtherUnit::DataSend(int32_t length, const void* data) {
+  const uint32_t result = Port().DataSend(const_cast<void*>(data), length);
+  if (result == 0) ProgressFinish();
+  return result;
+}
+
+uint32_t EtherUnit::DataReceive(int32_t* length, void* data) {
+  const uint32_t result = Port().DataReceive(data, length);
+  if (result == 0) ProgressFinish();
+  return result;
+}
+
+uint32_t EtherUnit::PortStatusRead(intptr_t status) { return Port().CommModemStatusGet(status); }
+
+uint32_t EtherUnit::EtherPingTest(intptr_t, intptr_t, intptr_t, intptr_t target, int32_t count) {
+  if (count < 1 || count > 32767) return ErrRangeInvalid;
+  return Port().ICMPPingTest(target, count * 500);
+}
+
+uint32_t EtherUnit::CallBackRegist(intptr_t a1) { return Port().CallBackRegist(a1); }
+uint32_t EtherUnit::PollingReceive(intptr_t a1) { return Port().PollingReceive(a1); }
+uint32_t EtherUnit::PollingResultClear() { return Port().PollingResultClear(); }
+uint32_t EtherUnit::PollingReceiveResultGet(intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
+  return Port().PollingReceiveResultGet(a1, a2, a3, a4);
+}
+
+uint32_t EtherUnit::Confirmation2(intptr_t first, uint32_t* code, intptr_t, intptr_t, char* model) {
+  return Confirmation(first, code, model);
+}
+uint32_t EtherUnit::CardInformationEXRead(intptr_t a1, intptr_t a2, intptr_t a3) {
+  return CardInformationRead(a1, a2, a3);
+}
+uint32_t EtherUnit::ProgramBlockRunWrite2(intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4, intptr_t,
+                                          intptr_t, intptr_t) {
+  return ProgramBlockRunWrite(a1, a2, a3, a4);
+}
+uint32_t EtherUnit::ParameterRead2(int32_t drive, intptr_t, int32_t selector, int32_t* size, void* buffer) {
+  return ParameterRead(drive, selector, size, buffer);
+}
+uint32_t EtherUnit::ParameterWrite2(int32_t drive, intptr_t, int32_t selector, int32_t size,
+                                    const void* buffer) {
+  return ParameterWrite(drive, selector, size, buffer);
+}
+uint32_t EtherUnit::RemoteProgramRun2(intptr_t a1, intptr_t a2, intptr_t a3, intptr_t) {
+  return RemoteProgramRun(a1, a2, a3);
+}
+uint32_t EtherUnit::FileFormat2(intptr_t a1, intptr_t a2, intptr_t) { return FileFormat(a1, a2); }
+
+}  // namespace lx36

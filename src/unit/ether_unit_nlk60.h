@@ -1,0 +1,62 @@
+#ifndef LX36_UNIT_ETHER_UNIT_NLK60_H
+#define LX36_UNIT_ETHER_UNIT_NLK60_H
+
+#include "unit/ether_unit_telk.h"
+
+namespace lx36 {
+
+// The network-module variant: word devices only, identified by "W0". One set of overrides
+// serves both codings; the coding follows from the inherited command slots.
+template <typename TelkBase>
+class NLK60Operations : public TelkBase {
+ public:
+  using TelkBase::TelkBase;
+
+  // EtherUnitTelk overrides: word devices only, own identification.
+  uint32_t Confirmation(intptr_t first, uint32_t* code, char* model) override;
+  uint32_t DeviceRead(const CString* name, int32_t count, int32_t* countOut, uint16_t* values) override;
+  uint32_t DeviceWrite(const CString* name, int32_t count, int32_t* countOut, const uint16_t* values) override;
+  uint32_t DeviceMemoryRead(int32_t* totalBytes, int32_t blockCount, const DeviceBlock* blocks,
+                            uint16_t* values) override;
+  uint32_t DeviceMemoryWrite(int32_t blockCount, const DeviceBlock* blocks, const uint16_t* values) override;
+  uint32_t DeviceMonitorRegist(const char* const* names, int32_t* limit, int32_t count) override;
+  uint32_t DeviceCheck(DeviceCheckRecord* record) override;
+
+  // EtherUnitTelk overrides: services a network module does not offer.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+  uint32_t DeviceRandomRead(const CString* names, int32_t count, intptr_t a3, intptr_t a4, intptr_t a5,
+                            uint16_t* values) override { return ErrUnsupported; }
+  uint32_t DeviceRandomWrite(const CString* names, int32_t count, const uint16_t* values) override {
+    return ErrUnsupported;
+  }
+  uint32_t BitDeviceON(const CString* name) override { return ErrUnsupported; }
+  uint32_t BitDeviceOFF(const CString* name) override { return ErrUnsupported; }
+  uint32_t ClockDataRead(ClockRecord* clock) override { return ErrUnsupported; }
+  uint32_t ClockDataWrite(const ClockRecord* clock, int32_t zero, intptr_t a3) override { return ErrUnsupported; }
+  uint32_t ErrorInformationRead(int32_t* size, uint16_t* block) override { return ErrUnsupported; }
+  uint32_t StatusInformationRead(void* statusRecord) override { return ErrUnsupported; }
+  uint32_t RemoteRun(const void* record) override { return ErrUnsupported; }
+  uint32_t RemoteStop(const void* record) override { return ErrUnsupported; }
+  uint32_t RemotePause(const void* record) override { return ErrUnsupported; }
+  uint32_t RemoteReset(const void* record) override { return ErrUnsupported; }
+  uint32_t RemoteLatchClear(const void* record) override { return ErrUnsupported; }
+#pragma GCC diagnostic pop
+};
+
+class EtherUnitNLK60 : public NLK60Operations<EtherUnitTelk> {
+ public:
+  using NLK60Operations<EtherUnitTelk>::NLK60Operations;
+};
+
+class EtherUnitNLK60Binary : public NLK60Operations<EtherUnitTelkBinary> {
+ public:
+  using NLK60Operations<EtherUnitTelkBinary>::NLK60Operations;
+};
+
+extern template class NLK60Operations<EtherUnitTelk>;
+extern template class NLK60Operations<EtherUnitTelkBinary>;
+
+}  // namespace lx36
+
+#endif

@@ -1,0 +1,117 @@
+#ifndef LX36_UNIT_ETHER_UNIT_VORA_H
+#define LX36_UNIT_ETHER_UNIT_VORA_H
+
+#include "unit/ether_unit.h"
+
+namespace lx36 {
+
+// The ASCII unit for controllers that offer device access only. It introduces the protected
+// command slots 244 to 267; composite operations call them on their own object, so the binary
+// classes get their coding by replacing slots 245 to 252.
+class EtherUnitVora : public EtherUnit {
+ public:
+  EtherUnitVora(CpuModule* cpuModuleRecord, uint32_t hostValue, PortModule* portModuleRecord);
+
+  // EtherUnit overrides: frame exchange of the host's own frames.
+  uint32_t DataSendReceive(int32_t sendLength, const void* sendData, int32_t* receiveLength,
+                           void* receiveData) override;
+
+  // EtherUnit overrides: batch device access.
+  uint32_t DeviceRead(const CString* name, int32_t count, int32_t* countOut, uint16_t* values) override;
+  uint32_t DeviceWrite(const CString* name, int32_t count, int32_t* countOut, const uint16_t* values) override;
+  uint32_t DeviceMemoryRead(int32_t* totalBytes, int32_t blockCount, const DeviceBlock* blocks,
+                            uint16_t* values) override;
+  uint32_t DeviceMemoryWrite(int32_t blockCount, const DeviceBlock* blocks, const uint16_t* values) override;
+
+  // EtherUnit overrides: random, bit and check access.
+  uint32_t DeviceRandomRead(const CString* names, int32_t count, intptr_t a3, intptr_t a4, intptr_t a5,
+                            uint16_t* values) override;
+  uint32_t DeviceRandomWrite(const CString* names, int32_t count, const uint16_t* values) override;
+  uint32_t BitDeviceON(const CString* name) override;
+  uint32_t BitDeviceOFF(const CString* name) override;
+  uint32_t DeviceCheck(DeviceCheckRecord* record) override;
+
+  // Protected operations (slots 244 to 267): called only by the unit's own code and its tests.
+  virtual uint32_t DeviceKindGet(const CString& name, uint32_t* accessClass);                      // 244
+  virtual uint32_t CmdBatchReadBit(const CString& pointName, uint16_t n, uint16_t* values);        // 245
+  virtual uint32_t CmdBatchReadWord(const CString& pointName, uint16_t n, uint16_t* values);       // 246
+  virtual uint32_t CmdBatchWriteWord(const CString& pointName, uint16_t n, const uint16_t* values);  // 247
+  virtual uint32_t CmdRandomWriteBit(const CString* names, uint16_t points, const uint16_t* values);  // 248
+  virtual uint32_t CmdRandomRead(const CString* names, uint16_t wordPoints, uint16_t doubleWordPoints,
+                                 uint16_t* words);                                                 // 249
+  virtual uint32_t CmdRandomWriteWord(const CString* names, uint16_t wordPoints, uint16_t doubleWordPoints,
+                                      const uint16_t* values);                                     // 250
+  virtual uint32_t CmdMonitorRegist(const CString* names, uint16_t wordPoints, uint16_t doubleWordPoints);  // 251
+  virtual uint32_t CmdMonitorRead(uint16_t points, uint16_t* raw);                                 // 252
+  virtual void FrameHeaderMake(uint32_t dataLength, const char* command, const char* subcommand);  // 253
+  virtual uint32_t FrameExchange(int32_t length);                                                  // 254
+  virtual void DeviceFieldMake(const CString& pointName, char* field);                             // 255
+  virtual uint32_t DeviceNameConvert(const CString& name, CString* code, int32_t* number, uint32_t* kind,
+                                     uint32_t* radix);                                             // 256
+  virtual uint32_t BinCmdBatchReadBit(const CString& pointName, uint16_t n, uint16_t* values);     // 257
+  virtual uint32_t BinCmdBatchReadWord(const CString& pointName, uint16_t n, uint16_t* values);    // 258
+  virtual uint32_t BinCmdBatchWriteWord(const CString& pointName, uint16_t n, const uint16_t* values);  // 259
+  virtual uint32_t BinCmdRandomWriteBit(const CString* names, uint16_t points, const uint16_t* values);  // 260
+  virtual uint32_t BinCmdRandomRead(const CString* names, uint16_t wordPoints, uint16_t doubleWordPoints,
+                                    uint16_t* words);                                              // 261
+  virtual uint32_t BinCmdRandomWriteWord(const CString* names, uint16_t wordPoints,
+                                         uint16_t doubleWordPoints, const uint16_t* values);       // 262
+  virtual void BinFrameHeaderMake(uint16_t dataLength, uint16_t command, uint16_t subcommand);     // 263
+  virtual uint32_t BinFrameExchange(int32_t length);                                               // 264
+  virtual uint32_t BinDeviceFieldMake(const CString& pointName, uint8_t* field);                   // 265
+  virtual uint32_t BinCmdMonitorRegist(const CString* names, uint16_t wordPoints,
+                                       uint16_t doubleWordPoints);                                 // 266
+  virtual uint32_t BinCmdMonitorRead(uint16_t points, uint16_t* raw);                              // 267
+
+  // Number of monitor entries registered.
+  int32_t monitorCount = 0;
+  // One entry type per registered monitor word; replaced only when the controller accepted a
+  // new list, so reads always decode with the types of the list in force.
+  uint32_t monitorTable[96] = {};
+  // Masks for digit-specified bit devices, indexed by digit count (0 and 4: a whole word).
+  uint16_t digitMaskTable[5] = {0xFFFF, 0x000F, 0x00FF, 0x0FFF, 0xFFFF};
+};
+
+// Slots 245 to 252 of a binary class: the same arguments, in the same order, to the binary
+// builders, so composite operations get the unit's coding.
+template <typename Base>
+class BinaryCommandSlots : public Base {
+ public:
+  using Base::Base;
+
+  // EtherUnitVora overrides: batch, random and monitor builders in binary coding.
+  uint32_t CmdBatchReadBit(const CString& pointName, uint16_t n, uint16_t* values) override {
+    return this->BinCmdBatchReadBit(pointName, n, values);
+  }
+  uint32_t CmdBatchReadWord(const CString& pointName, uint16_t n, uint16_t* values) override {
+    return this->BinCmdBatchReadWord(pointName, n, values);
+  }
+  uint32_t CmdBatchWriteWord(const CString& pointName, uint16_t n, const uint16_t* values) override {
+    return this->BinCmdBatchWriteWord(pointName, n, values);
+  }
+  uint32_t CmdRandomWriteBit(const CString* names, uint16_t points, const uint16_t* values) override {
+    return this->BinCmdRandomWriteBit(names, points, values);
+  }
+  uint32_t CmdRandomRead(const CString* names, uint16_t wordPoints, uint16_t doubleWordPoints,
+                         uint16_t* words) override {
+    return this->BinCmdRandomRead(names, wordPoints, doubleWordPoints, words);
+  }
+  uint32_t CmdRandomWriteWord(const CString* names, uint16_t wordPoints, uint16_t doubleWordPoints,
+                              const uint16_t* values) override {
+    return this->BinCmdRandomWriteWord(names, wordPoints, doubleWordPoints, values);
+  }
+  uint32_t CmdMonitorRegist(const CString* names, uint16_t wordPoints, uint16_t doubleWordPoints) override {
+    return this->BinCmdMonitorRegist(names, wordPoints, doubleWordPoints);
+  }
+  uint32_t CmdMonitorRead(uint16_t points, uint16_t* raw) override { return this->BinCmdMonitorRead(points, raw); }
+};
+
+// The binary unit for controllers that offer device access only.
+class EtherUnitVoraBinary : public BinaryCommandSlots<EtherUnitVora> {
+ public:
+  using BinaryCommandSlots<EtherUnitVora>::BinaryCommandSlots;
+};
+
+}  // namespace lx36
+
+#endif

@@ -1,0 +1,35 @@
+// The exported entry points: one-line forwarders to the unit's operation table, made from the
+// same operation list as the table, plus the factories, DeleteUNIT and StatusInitialize.
+#include <new>
+
+#include "lx36ether/lx36ether.h"
+#include "unit/ether_unit_nlk60.h"
+
+using lx36::UnitBase;
+
+extern "C" {
+
+#define LX36_DEFINE_FACTORY(factory, unitClass)                                              \
+  LX36_EXPORT void* LX36_CALL factory(void* cpuModule, uint32_t hostData, void* portModule) { \
+    return static_cast<UnitBase*>(new (std::nothrow) lx36::unitClass(                         \
+        static_cast<CpuModule*>(cpuModule), hostData, static_cast<PortModule*>(portModule))); \
+  }
+LX36_FACTORY_LIST(LX36_DEFINE_FACTORY)
+#undef LX36_DEFINE_FACTORY
+
+LX36_EXPORT void LX36_CALL DeleteUNIT(void* unit) { delete static_cast<UnitBase*>(unit); }
+
+LX36_EXPORT uint32_t LX36_CALL StatusInitialize(void* unit, uint32_t arg) {
+  return static_cast<UnitBase*>(unit)->StatusInitialize(arg);
+}
+
+#define LX36_OP(slot, name, params, exportParams, args) \
+  LX36_EXPORT uint32_t LX36_CALL name exportParams { return static_cast<UnitBase*>(unit)->name args; }
+#define LX36_OP_HIDDEN(slot, name, params, exportParams, args)
+#define LX36_OP_DESTRUCTOR(slot, name, params, exportParams, args)
+#include "lx36ether/operations.def"
+#undef LX36_OP
+#undef LX36_OP_HIDDEN
+#undef LX36_OP_DESTRUCTOR
+
+}  // extern "C"

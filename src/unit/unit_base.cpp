@@ -1,0 +1,52 @@
+#include "unit/unit_base.h"
+
+namespace lx36 {
+
+UnitBase::UnitBase(CpuModule* cpuModuleRecord, uint32_t hostValue, PortModule* portModuleRecord)
+    : cpuModule(cpuModuleRecord), hostData(hostValue), portModule(portModuleRecord) {}
+
+// Destroying a unit calls nothing in the port module; a frame buffer still held is released so
+// that a host that skips Close leaks nothing.
+UnitBase::~UnitBase() { delete[] sendBuffer; }
+
+// Every slot answers ErrUnsupported at once: it reads no argument, writes no output and changes
+// no field. The unit classes override what they perform.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#define LX36_OP(slot, name, params, exportParams, args) \
+  uint32_t UnitBase::name params { return ErrUnsupported; }
+#define LX36_OP_HIDDEN LX36_OP
+#define LX36_OP_DESTRUCTOR(slot, name, params, exportParams, args)
+#include "lx36ether/operations.def"
+#undef LX36_OP
+#undef LX36_OP_HIDDEN
+#undef LX36_OP_DESTRUCTOR
+#pragma GCC diagnostic pop
+
+uint32_t UnitBase::StatusInitialize(uint32_t arg) {
+  progressEnabled = 1;
+  statusArg = arg;
+  progressPercent = 0;
+  progressDone = 0;
+  progressTotal = 0;
+  return 0;
+}
+
+void UnitBase::ProgressPlan(int32_t exchanges) {
+  if (progressEnabled == 1 && progressTotal == 0) progressTotal = exchanges;
+}
+
+void UnitBase::ProgressStep() {
+  if (progressEnabled != 1) return;
+  progressDone += 1;
+  // A plan of 0 exchanges gives no percentage to compute; never divide by it.
+  if (progressTotal != 0) progressPercent = progressDone * 100 / progressTotal;
+}
+
+uint16_t UnitBase::RequestLimit(int32_t limitNumber) {
+  uint16_t limit = 0;
+  (void)Cpu().RequestManagePointGet1(limitNumber, &limit);
+  return limit;
+}
+
+}  // namespace lx36

@@ -1,0 +1,80 @@
+#ifndef LX36_UNIT_UNIT_BASE_H
+#define LX36_UNIT_UNIT_BASE_H
+
+#include <cstdint>
+
+#include "lx36ether/lx36ether.h"
+#include "unit/port_binding.h"
+
+namespace lx36 {
+
+// One connection to one controller. The public operations are the 244 slots of the operation
+// list, each answering ErrUnsupported here; the unit classes override what they perform.
+// Operations of the object itself (open, close, status, progress, pass-through) live here.
+class UnitBase {
+ public:
+  UnitBase(CpuModule* cpuModuleRecord, uint32_t hostValue, PortModule* portModuleRecord);
+  UnitBase(const UnitBase&) = delete;
+  UnitBase& operator=(const UnitBase&) = delete;
+
+  // Slot 0.
+  virtual ~UnitBase();
+
+#define LX36_OP(slot, name, params, exportParams, args) virtual uint32_t name params;
+#define LX36_OP_HIDDEN LX36_OP
+#define LX36_OP_DESTRUCTOR(slot, name, params, exportParams, args)
+#include "lx36ether/operations.def"
+#undef LX36_OP
+#undef LX36_OP_HIDDEN
+#undef LX36_OP_DESTRUCTOR
+
+  // Not a table operation; one form serves every class.
+  uint32_t StatusInitialize(uint32_t arg);
+
+  // Progress of a long operation: plan once, step after each successful exchange, finish at 100.
+  void ProgressPlan(int32_t exchanges);
+  void ProgressStep();
+  void ProgressFinish() { progressPercent = 100; }
+
+  // The per-request limit the CPU-support module reports; 0 when it reports none (the callers
+  // refuse a limit of 0). Its result code is not examined.
+  uint16_t RequestLimit(int32_t limitNumber);
+
+  PortBinding Port() { return PortBinding(portModule); }
+  CpuBinding Cpu() { return CpuBinding(cpuModule); }
+
+  // The host's CPU-support module record; the host keeps it alive while the unit exists.
+  CpuModule* cpuModule;
+  // Kept for the host; nothing in the driver reads it.
+  uint32_t hostData;
+  // The host's port module record.
+  PortModule* portModule;
+  // The frame buffer: each request is built in it from offset 0 and its response received over
+  // it. Null until Open allocates it and after Close releases it.
+  uint8_t* sendBuffer = nullptr;
+  // Size of sendBuffer as allocated by Open: what the port module left at open-record offset 76.
+  uint32_t bufferSize = 0;
+  // Network and PC numbers written into every request header.
+  uint8_t networkNo = 0;
+  uint8_t pcNo = 0;
+  // The value last given to RequestCancel; while it is exactly 1 every clean exchange ends in
+  // ErrCanceled. Never cleared by the unit.
+  int32_t cancelRequested = 0;
+  // 1 after StatusInitialize; long operations count progress only then.
+  int32_t progressEnabled = 0;
+  // Exchanges completed, and planned (0: not yet planned), in the current long operation.
+  int32_t progressDone = 0;
+  int32_t progressTotal = 0;
+  // First word of StatusRead; stays 12 for the life of the unit.
+  uint32_t statusCode = 12;
+  // The argument of the last StatusInitialize; second word of StatusRead.
+  uint32_t statusArg = 0;
+  // Percentage done of the current long operation, 100 when an operation ends.
+  int32_t progressPercent = 0;
+  // Monitoring timer written into every request header.
+  uint16_t monitorTimer = 0;
+};
+
+}  // namespace lx36
+
+#endif
