@@ -1,0 +1,196 @@
+#include "lx36sim/model.h"
+
+#include <algorithm>
+
+namespace lx36sim {
+namespace {
+
+constexpr uint32_t kSmClockSet = 210, kSmClockRefused = 211, kSmClockLatch = 213;
+constexpr uint32_t kSdClock = 210, kSdStatus = 203;
+
+bool IsBcd(uint8_t b, uint8_t low, uint8_t high) {
+  if ((b >> 4) > 9 || (b & 0x0F) > 9) return false;
+  int v = (b >> 4) * 10 + (b & 0x0F);
+  return v >= low && v <= high;
+}
+
+}  // namespace
+
+Model::Model() : bufferMemory_(kBufferMemoryWords, 0) {
+  memory_.resize(static_cast<size_t>(DeviceStorageCount()));
+  for (int s = 0; s < DeviceStorageCount(); ++s) {
+    memory_[static_cast<size_t>(s)].assign(DeviceStoragePoints(s), 0);
+  }
+  const DeviceSpec& sm = *FindDevice("SM");
+  memory_[sm.storage][kAlwaysOn.number] = 1;
+  // Scan times in SD520-SD527 (current, minimum, maximum; milliseconds then microseconds).
+  const uint16_t scan[8] = {5, 0, 3, 500, 9, 0, 12, 250};
+  for (uint32_t i = 0; i < 8; ++i) SetWord("SD", 520 + i, scan[i]);
+  SetRunState(RunState::kRun);
+}
+
+bool Model::InRange(const DeviceSpec& d, uint32_t number, uint64_t points) {
+  return static_cast<uint64_t>(number) + points <= d.points;
+}
+
+uint16_t Model::ReadWord(const DeviceSpec& d, uint32_t number) const {
+  const std::vector<uint16_t>& m = memory_[d.storage];
+  if (!d.bit) return m[number];
+  uint16_t w = 0;
+  for (uint32_t i = 0; i < 16; ++i) {
+    if (m[number + i] & 1) w = static_cast<uint16_t>(w | (1u << i));
+  }
+  return w;
+}
+
+void Model::WriteWord(const DeviceSpec& d, uint32_t number, uint16_t value) {
+  if (!d.bit) {
+    memory_[d.storage][number] = value;
+    return;
+  }
+  for (uint32_t i = 0; i < 16; ++i) WriteBit(d, number + i, (value >> i) & 1);
+}
+
+bool Model::ReadBit(const DeviceSpec& d, uint32_t number) const {
+  return (memory_[d.storage][number] & 1) != 0;
+}
+
+void Model::WriteBit(const DeviceSpec& d, uint32_t number, bool on) {
+  uint16_t& cell = memory_[d.storage][number];
+  bool was = (cell & 1) != 0;
+  if (&d == FindDevice("SM") && number == kAlwaysOn.number) return;
+  cell = on ? 1 : 0;
+  AfterBitWrite(d, number, was, on);
+}
+
+void Model::AfterBitWrite(const DeviceSpec& d, uint32_t number, bool was, bool now) {
+  if (&d != FindDevice("SM") || was || !now) return;
+  if (number == kSmClockLatch) LatchClock();
+  if (number == kSmClockSet) TakeClock();
+}
+
+void Model::LatchClock() {
+  const DeviceSpec& sd = *FindDevice("SD");
+  WriteWord(sd, kSdClock, static_cast<uint16_t>(clock_.year << 8 | clock_.month));
+  WriteWord(sd, kSdClock + 1, static_cast<uint16_t>(clock_.day << 8 | clock_.hour));
+  WriteWord(sd, kSdClock + 2, static_cast<uint16_t>(clock_.minute << 8 | clock_.second));
+  WriteWord(sd, kSdClock + 3, clock_.dayOfWeek);
+}
+
+void Model::TakeClock() {
+  const DeviceSpec& sd = *FindDevice("SD");
+  uint16_t w0 = ReadWord(sd, kSdClock), w1 = ReadWord(sd, kSdClock + 1);
+  uint16_t w2 = ReadWord(sd, kSdClock + 2), w3 = ReadWord(sd, kSdClock + 3);
+  ClockData c;
+  c.year = static_cast<uint8_t>(w0 >> 8);
+  c.month = static_cast<uint8_t>(w0);
+  c.day = static_cast<uint8_t>(w1 >> 8);
+  c.hour = static_cast<uint8_t>(w1);
+  c.minute = static_cast<uint8_t>(w2 >> 8);
+  c.second = static_cast<uint8_t>(w2);
+  c.dayOfWeek = static_cast<uint8_t>(w3);
+  bool valid = IsBcd(c.year, 0, 99) && IsBcd(c.month, 1, 12) && IsBcd(c.day, 1, 31) &&
+               IsBcd(c.hour, 0, 23) && IsBcd(c.minute, 0, 59) && IsBcd(c.second, 0, 59) &&
+               w3 <= 6;
+  bool accepted = valid && !refuseClock_;
+  if (accepted) clock_ = c;
+  memory_[FindDevice("SM")->storage][kSmClockRefused] = accepted ? 0 : 1;
+}
+
+bool Model::SetWord(std::string_view code, uint32_t number, uint16_t value) {
+  const DeviceSpec* d = FindDevice(code);
+  if (d == nullptr || !InRange(*d, number, d->bit ? 16 : 1)) return false;
+  WriteWord(*d, number, value);
+  return true;
+}
+
+uint16_t Model::Word(std::string_view code, uint32_t number) const {
+  const DeviceSpec* d = FindDevice(code);
+  if (d == nullptr || !InRange(*d, number, d->bit ? 16 : 1)) return 0;
+  return ReadWord(*d, number);
+}
+
+bool Model::SetWords(std::string_view code, uint32_t number, const std::vector<uint16_t>& values) {
+  const DeviceSpec* d = FindDevice(code);
+  if (d == nullptr || !InRange(*d, number, values.size() * (d->bit ? 16u : 1u))) return false;
+  uint32_t step = d->bit ? 16 : 1;
+  for (size_t i = 0; i < values.size(); ++i) {
+    WriteWord(*d, number + static_cast<uint32_t>(i) * step, values[i]);
+  }
+  return true;
+}
+
+std::vector<uint16_t> Model::Words(std::string_view code, uint32_t number, uint32_t count) const {
+  std::vector<uint16_t> out;
+  const DeviceSpec* d = FindDevice(code);
+  uint32_t step = d != nullptr && d->bit ? 16 : 1;
+  for (uint32_t i = 0; i < count; ++i) {
+    out.push_back(Word(code, number + i * step));
+  }
+  return out;
+}
+
+bool Model::SetBit(std::string_view code, uint32_t number, bool on) {
+  const DeviceSpec* d = FindDevice(code);
+  if (d == nullptr || !d->bit || !InRange(*d, number, 1)) return false;
+  WriteBit(*d, number, on);
+  return true;
+}
+
+bool Model::Bit(std::string_view code, uint32_t number) const {
+  const DeviceSpec* d = FindDevice(code);
+  if (d == nullptr || !d->bit || !InRange(*d, number, 1)) return false;
+  return ReadBit(*d, number);
+}
+
+bool Model::SetBufferWord(uint32_t address, uint16_t value) {
+  if (address >= kBufferMemoryWords) return false;
+  bufferMemory_[address] = value;
+  return true;
+}
+
+uint16_t Model::BufferWord(uint32_t address) const {
+  return address < kBufferMemoryWords ? bufferMemory_[address] : 0;
+}
+
+bool Model::SetModuleByte(uint16_t module, uint32_t address, uint8_t value) {
+  if (address >= kModuleBufferBytes) return false;
+  std::vector<uint8_t>& m = moduleBuffers_[module];
+  if (m.empty()) m.assign(kModuleBufferBytes, 0);
+  m[address] = value;
+  return true;
+}
+
+uint8_t Model::ModuleByte(uint16_t module, uint32_t address) const {
+  auto it = moduleBuffers_.find(module);
+  if (it == moduleBuffers_.end() || address >= kModuleBufferBytes) return 0;
+  return it->second[address];
+}
+
+void Model::SetRunState(RunState state) {
+  runState_ = state;
+  uint16_t code = state == RunState::kRun ? kStatusRun
+                  : state == RunState::kStop ? kStatusStop
+                                             : kStatusPause;
+  const DeviceSpec& sd = *FindDevice("SD");
+  uint16_t old = ReadWord(sd, kSdStatus);
+  WriteWord(sd, kSdStatus, static_cast<uint16_t>((old & 0xFFF0) | code));
+}
+
+void Model::ClearLatches() {
+  ++latchClearCount_;
+  std::vector<uint16_t>& l = memory_[FindDevice("L")->storage];
+  std::fill(l.begin(), l.end(), 0);
+}
+
+void Model::ClearDevices(bool latches) {
+  const uint8_t keep[] = {FindDevice("SM")->storage, FindDevice("SD")->storage,
+                          FindDevice("ZR")->storage, FindDevice("L")->storage};
+  for (size_t s = 0; s < memory_.size(); ++s) {
+    bool kept = false;
+    for (size_t k = 0; k < (latches ? 3u : 4u); ++k) kept = kept || keep[k] == s;
+    if (!kept) std::fill(memory_[s].begin(), memory_[s].end(), 0);
+  }
+}
+
+}  // namespace lx36sim
