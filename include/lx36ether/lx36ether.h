@@ -199,6 +199,10 @@ LX36_STATIC_ASSERT(sizeof(FileEntryLong) == 54, "FileEntryLong");
 LX36_STATIC_ASSERT(offsetof(FileEntryLong, headerText) == 22, "FileEntryLong");
 #undef LX36_PTR
 
+/* Modules that share the records but not the entry names (a port module's "Open", say) define
+ * LX36_RECORDS_ONLY before including this header. */
+#ifndef LX36_RECORDS_ONLY
+
 /* Factories: null when the unit cannot be allocated. */
 #define LX36_FACTORY_LIST(X)                                         \
   X(CommunicationUNITEtherLX36Vora, EtherUnitVora)                   \
@@ -227,6 +231,8 @@ LX36_EXPORT uint32_t LX36_CALL StatusInitialize(void* unit, uint32_t arg);
 #undef LX36_OP
 #undef LX36_OP_HIDDEN
 #undef LX36_OP_DESTRUCTOR
+
+#endif /* LX36_RECORDS_ONLY */
 
 #ifdef __cplusplus
 }
