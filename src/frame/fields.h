@@ -21,6 +21,13 @@ inline uint32_t GetLE32(const uint8_t* src) {
   return GetLE16(src) | (static_cast<uint32_t>(GetLE16(src + 2)) << 16);
 }
 
+// Hexadecimal text fields: upper case, zero-filled to the width; returns dst + digits.
+char* PutHex(char* dst, uint32_t value, int digits);
+
+// Reads exactly digits hexadecimal characters of either case; false (value untouched) when one
+// of them is not a hexadecimal digit.
+bool GetHex(const char* src, int digits, uint32_t* value);
+
 }  // namespace lx36
 
 #endif
