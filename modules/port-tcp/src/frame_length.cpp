@@ -1,0 +1,42 @@
+#include "frame_length.h"
+
+namespace lx36port {
+namespace {
+
+int HexValue(uint8_t c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+constexpr size_t kAsciiLengthAt = 14;
+constexpr size_t kBinaryLengthAt = 7;
+
+}  // namespace
+
+Framing DetectFraming(uint8_t firstByte) {
+  return HexValue(firstByte) >= 0 ? Framing::kAscii : Framing::kBinary;
+}
+
+size_t HeadSize(Framing framing) {
+  return framing == Framing::kAscii ? kAsciiHeadSize : kBinaryHeadSize;
+}
+
+bool FrameLengthFromHead(Framing framing, const uint8_t* head, size_t* total) {
+  if (framing == Framing::kBinary) {
+    const size_t length = head[kBinaryLengthAt] | (static_cast<size_t>(head[kBinaryLengthAt + 1]) << 8);
+    *total = kBinaryHeadSize + length;
+    return true;
+  }
+  size_t length = 0;
+  for (size_t i = kAsciiLengthAt; i < kAsciiLengthAt + 4; ++i) {
+    const int digit = HexValue(head[i]);
+    if (digit < 0) return false;
+    length = length * 16 + static_cast<size_t>(digit);
+  }
+  *total = kAsciiHeadSize + length;
+  return true;
+}
+
+}  // namespace lx36port

@@ -1,0 +1,236 @@
+#include "frame_port.h"
+
+#include <cstring>
+
+#include "frame_length.h"
+#include "lx36port/port_tcp.h"
+
+namespace lx36port {
+
+using lx36net::NetStatus;
+
+uint32_t FramePort::Open(const uint8_t* record) {
+  if (record == nullptr) return PortArgumentInvalid;
+  Close();
+  PortSettings settings;
+  if (uint32_t rc = ReadPortSettings(record, &settings)) return rc;
+  settings_ = settings;
+  trace_.SetStderr(settings_.traceToStderr || WireTrace::EnvironmentAsks());
+  cancel_.store(false);
+  if (uint32_t rc = OpenTransport()) return rc;
+  open_ = true;
+  return 0;
+}
+
+uint32_t FramePort::Close() {
+  socket_.Close();
+  open_ = false;
+  return 0;
+}
+
+uint32_t FramePort::Connect() {
+  if (!open_) return PortNotOpen;
+  return socket_.IsOpen() ? 0 : OpenTransport();
+}
+
+uint32_t FramePort::Disconnect() {
+  if (!open_) return PortNotOpen;
+  socket_.Close();
+  return 0;
+}
+
+uint32_t FramePort::Cancel(int32_t flag) {
+  cancel_.store(flag != 0, std::memory_order_release);
+  return 0;
+}
+
+uint32_t FramePort::Ping(int32_t timeoutMs) {
+  if (!open_) return PortNotOpen;
+  if (settings_.udp) return PortUnsupported;
+  lx36net::Socket probe;
+  const NetStatus status =
+      lx36net::TcpConnect(settings_.address.c_str(), settings_.port,
+                          timeoutMs > 0 ? timeoutMs : settings_.connectTimeoutMs, &cancel_, &probe);
+  if (status == NetStatus::kTimeout) return PortConnectTimeout;
+  return WaitCode(status, PortConnectTimeout);
+}
+
+uint32_t FramePort::DataSend(const uint8_t* data, int32_t length) {
+  if (!open_) return PortNotOpen;
+  if (length < 0 || (length > 0 && data == nullptr)) return PortArgumentInvalid;
+  if (socket_.IsOpen()) DropStaleInput();
+  if (!socket_.IsOpen()) {
+    if (uint32_t rc = OpenTransport()) return rc;
+  }
+  const size_t size = static_cast<size_t>(length);
+  NetStatus status = settings_.udp ? lx36net::UdpSendTo(socket_, data, size, peer_)
+                                   : lx36net::SendAll(socket_, data, size,
+                                                      settings_.responseTimeoutMs, &cancel_);
+  if (status != NetStatus::kOk) {
+    const uint32_t rc = WaitCode(status, PortSendFailed);
+    return FailExchange(rc == PortSocketError ? static_cast<uint32_t>(PortSendFailed) : rc);
+  }
+  trace_.Frame(LX36PORT_TRACE_SENT, data, size);
+  return 0;
+}
+
+uint32_t FramePort::DataReceive(uint8_t* buffer, int32_t* length) {
+  if (length == nullptr) return PortArgumentInvalid;
+  const int32_t room = *length;
+  *length = 0;
+  if (!open_) return PortNotOpen;
+  if (buffer == nullptr || room <= 0) return PortArgumentInvalid;
+  if (!socket_.IsOpen()) return PortNotOpen;
+  size_t received = 0;
+  const uint32_t rc = settings_.udp ? ReceiveUdp(buffer, static_cast<size_t>(room), &received)
+                                    : ReceiveTcp(buffer, static_cast<size_t>(room), &received);
+  if (rc != 0) return rc;
+  trace_.Frame(LX36PORT_TRACE_RECEIVED, buffer, received);
+  *length = static_cast<int32_t>(received);
+  return 0;
+}
+
+uint32_t FramePort::OpenTransport() {
+  socket_.Close();
+  if (settings_.udp) {
+    if (lx36net::Resolve(settings_.address.c_str(), settings_.port, &peer_) != NetStatus::kOk) {
+      return PortAddressInvalid;
+    }
+    return OpenUdpSocket(&socket_);
+  }
+  const NetStatus status = lx36net::TcpConnect(settings_.address.c_str(), settings_.port,
+                                               settings_.connectTimeoutMs, &cancel_, &socket_);
+  return WaitCode(status, PortConnectTimeout);
+}
+
+// Whatever waits before a request cannot be its response: a late reply or stray bytes. A TCP
+// connection that holds such bytes (or was closed by the peer while idle) is replaced.
+void FramePort::DropStaleInput() {
+  uint8_t scrap[512];
+  size_t received = 0;
+  if (settings_.udp) {
+    bool truncated = false;
+    while (lx36net::UdpReceiveFrom(socket_, scrap, sizeof scrap, &received, nullptr, &truncated,
+                                   0, nullptr) == NetStatus::kOk) {
+      trace_.Frame(LX36PORT_TRACE_DISCARDED, scrap, received);
+    }
+    return;
+  }
+  const NetStatus status = lx36net::ReceiveSome(socket_, scrap, sizeof scrap, &received, 0, nullptr);
+  if (status == NetStatus::kTimeout) return;
+  if (status == NetStatus::kOk) trace_.Frame(LX36PORT_TRACE_DISCARDED, scrap, received);
+  socket_.Close();
+}
+
+uint32_t FramePort::ReceiveExact(uint8_t* into, size_t count, Deadline deadline) {
+  size_t done = 0;
+  while (done < count) {
+    size_t received = 0;
+    const NetStatus status = lx36net::ReceiveSome(socket_, into + done, count - done, &received,
+                                                  RemainingMs(deadline), &cancel_);
+    if (status != NetStatus::kOk) return WaitCode(status, PortResponseTimeout);
+    done += received;
+  }
+  return 0;
+}
+
+// Reads the head, learns the frame length from it, and then exactly the rest of the frame, so
+// the bytes of a following frame stay in the connection.
+uint32_t FramePort::ReceiveTcp(uint8_t* buffer, size_t room, size_t* received) {
+  const Deadline deadline =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(settings_.responseTimeoutMs);
+  uint8_t head[kAsciiHeadSize];
+  if (uint32_t rc = ReceiveExact(head, kShortestHead, deadline)) return FailExchange(rc);
+  const Framing framing =
+      settings_.framing == Framing::kAuto ? DetectFraming(head[0]) : settings_.framing;
+  const size_t headSize = HeadSize(framing);
+  if (uint32_t rc = ReceiveExact(head + kShortestHead, headSize - kShortestHead, deadline)) {
+    return FailExchange(rc);
+  }
+  size_t total = 0;
+  if (!FrameLengthFromHead(framing, head, &total)) return FailExchange(PortFrameMalformed);
+  if (total > room) return FailExchange(PortResponseTooLong);
+  std::memcpy(buffer, head, headSize);
+  if (uint32_t rc = ReceiveExact(buffer + headSize, total - headSize, deadline)) {
+    return FailExchange(rc);
+  }
+  *received = total;
+  return 0;
+}
+
+// One datagram from the peer is one frame; its length field must say exactly its size.
+uint32_t FramePort::ReceiveUdp(uint8_t* buffer, size_t room, size_t* received) {
+  const Deadline deadline =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(settings_.responseTimeoutMs);
+  for (;;) {
+    size_t size = 0;
+    bool truncated = false;
+    lx36net::SocketAddress from;
+    const NetStatus status = lx36net::UdpReceiveFrom(socket_, buffer, room, &size, &from,
+                                                     &truncated, RemainingMs(deadline), &cancel_);
+    if (status != NetStatus::kOk) return FailExchange(WaitCode(status, PortResponseTimeout));
+    if (from != peer_) {
+      trace_.Frame(LX36PORT_TRACE_DISCARDED, buffer, size);
+      continue;
+    }
+    if (truncated) return FailExchange(PortResponseTooLong);
+    if (size < kShortestHead) return FailExchange(PortFrameMalformed);
+    const Framing framing =
+        settings_.framing == Framing::kAuto ? DetectFraming(buffer[0]) : settings_.framing;
+    size_t total = 0;
+    if (size < HeadSize(framing) || !FrameLengthFromHead(framing, buffer, &total) ||
+        total != size) {
+      return FailExchange(PortFrameMalformed);
+    }
+    *received = size;
+    return 0;
+  }
+}
+
+// After a broken exchange a reply may still be on its way. TCP: the connection goes, and the
+// next send connects again. UDP: a new socket is opened before the old one closes, so its local
+// port differs and the late reply is dropped by the system.
+uint32_t FramePort::FailExchange(uint32_t code) {
+  if (!settings_.udp) {
+    socket_.Close();
+    return code;
+  }
+  lx36net::Socket fresh;
+  if (OpenUdpSocket(&fresh) == 0) {
+    socket_ = std::move(fresh);
+  } else {
+    socket_.Close();
+  }
+  return code;
+}
+
+// A loopback peer answers from the loopback address; any other needs every interface.
+uint32_t FramePort::OpenUdpSocket(lx36net::Socket* out) const {
+  const bool loopback = (peer_.ipv4 >> 24) == 127;
+  const NetStatus status = lx36net::UdpOpen(loopback ? "127.0.0.1" : "0.0.0.0", 0, out, nullptr);
+  return status == NetStatus::kOk ? 0 : PortSocketError;
+}
+
+uint32_t FramePort::WaitCode(NetStatus status, uint32_t timeoutCode) {
+  switch (status) {
+    case NetStatus::kOk: return 0;
+    case NetStatus::kTimeout: return timeoutCode;
+    case NetStatus::kClosed: return PortPeerClosed;
+    case NetStatus::kCanceled:
+      cancel_.store(false, std::memory_order_release);
+      return PortCanceled;
+    case NetStatus::kRefused: return PortConnectRefused;
+    case NetStatus::kAddressInvalid: return PortAddressInvalid;
+    case NetStatus::kError: break;
+  }
+  return PortSocketError;
+}
+
+int FramePort::RemainingMs(Deadline deadline) const {
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        deadline - std::chrono::steady_clock::now())
+                        .count();
+  return left <= 0 ? 0 : static_cast<int>(left);
+}
+
+}  // namespace lx36port

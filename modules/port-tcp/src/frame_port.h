@@ -1,0 +1,56 @@
+// One port: the settings from the open record, the TCP connection or UDP socket, the cancel
+// flag and the trace. The exported entries forward to it.
+#ifndef LX36PORT_SRC_FRAME_PORT_H
+#define LX36PORT_SRC_FRAME_PORT_H
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+
+#include "lx36net/socket.h"
+#include "port_settings.h"
+#include "wire_trace.h"
+
+namespace lx36port {
+
+class FramePort {
+ public:
+  uint32_t Open(const uint8_t* record);
+  uint32_t Close();
+  uint32_t DataSend(const uint8_t* data, int32_t length);
+  uint32_t DataReceive(uint8_t* buffer, int32_t* length);
+  uint32_t Connect();
+  uint32_t Disconnect();
+  uint32_t Cancel(int32_t flag);
+  uint32_t Ping(int32_t timeoutMs);
+
+  WireTrace& trace() { return trace_; }
+
+ private:
+  using Deadline = std::chrono::steady_clock::time_point;
+
+  uint32_t OpenTransport();
+  uint32_t OpenUdpSocket(lx36net::Socket* out) const;
+  void DropStaleInput();
+  uint32_t ReceiveExact(uint8_t* into, size_t count, Deadline deadline);
+  uint32_t ReceiveTcp(uint8_t* buffer, size_t room, size_t* received);
+  uint32_t ReceiveUdp(uint8_t* buffer, size_t room, size_t* received);
+  uint32_t FailExchange(uint32_t code);
+  uint32_t WaitCode(lx36net::NetStatus status, uint32_t timeoutCode);
+  int RemainingMs(Deadline deadline) const;
+
+  PortSettings settings_;
+  // Set by a successful Open, cleared by Close: entries other than Open need it.
+  bool open_ = false;
+  // The resolved peer; UDP datagrams from any other sender are not a response.
+  lx36net::SocketAddress peer_;
+  // The connection (TCP) or socket (UDP); closed after a broken exchange until the next send.
+  lx36net::Socket socket_;
+  // Set by Cancel from any thread; the wait that sees it ends and clears it.
+  lx36net::CancelFlag cancel_{false};
+  WireTrace trace_;
+};
+
+}  // namespace lx36port
+
+#endif

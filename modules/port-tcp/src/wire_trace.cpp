@@ -1,0 +1,68 @@
+#include "wire_trace.h"
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace lx36port {
+namespace {
+
+const char* DirectionName(int32_t direction) {
+  switch (direction) {
+    case LX36PORT_TRACE_SENT: return "sent";
+    case LX36PORT_TRACE_RECEIVED: return "received";
+    default: return "discarded";
+  }
+}
+
+// One line per 16 bytes: offset, the bytes in hexadecimal, the bytes as text ('.' for bytes
+// that do not print). The whole frame goes out in one write so traces of threads do not mix.
+void PrintFrame(int32_t direction, const uint8_t* data, size_t length) {
+  constexpr size_t kLine = 16;
+  const size_t lines = (length + kLine - 1) / kLine;
+  const size_t size = 64 + lines * 80;
+  char* text = static_cast<char*>(std::malloc(size));
+  if (text == nullptr) return;
+  size_t at = static_cast<size_t>(
+      std::snprintf(text, size, "lx36port %s %lu bytes\n", DirectionName(direction),
+                    static_cast<unsigned long>(length)));
+  for (size_t line = 0; line < lines; ++line) {
+    at += static_cast<size_t>(std::snprintf(text + at, size - at, "  %04lx ",
+                                            static_cast<unsigned long>(line * kLine)));
+    for (size_t i = 0; i < kLine; ++i) {
+      const size_t k = line * kLine + i;
+      if (k < length) {
+        at += static_cast<size_t>(std::snprintf(text + at, size - at, " %02X", data[k]));
+      } else {
+        at += static_cast<size_t>(std::snprintf(text + at, size - at, "   "));
+      }
+    }
+    at += static_cast<size_t>(std::snprintf(text + at, size - at, "  "));
+    for (size_t i = 0; i < kLine && line * kLine + i < length; ++i) {
+      const uint8_t c = data[line * kLine + i];
+      text[at++] = (c >= 0x20 && c < 0x7F) ? static_cast<char>(c) : '.';
+    }
+    text[at++] = '\n';
+  }
+  std::fwrite(text, 1, at, stderr);
+  std::fflush(stderr);
+  std::free(text);
+}
+
+}  // namespace
+
+bool WireTrace::EnvironmentAsks() {
+  const char* value = std::getenv("LX36_TRACE");
+  return value != nullptr && std::strcmp(value, "1") == 0;
+}
+
+void WireTrace::Frame(int32_t direction, const uint8_t* data, size_t length) const {
+  if (callback_ != nullptr) {
+    callback_(context_, direction, data,
+              length > static_cast<size_t>(INT32_MAX) ? INT32_MAX : static_cast<int32_t>(length));
+  }
+  if (toStderr_) PrintFrame(direction, data, length);
+}
+
+}  // namespace lx36port
