@@ -2,11 +2,13 @@
 // forwarders reach their targets; exactly the operation list is exported.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <set>
 #include <string>
 
+#include "export_table.h"
 #include "fixtures/unit_harness.h"
 
 extern "C" int CHeaderCreatesEveryClass(void);
@@ -78,7 +80,22 @@ std::set<std::string> ExpectedExports() {
   return names;
 }
 
-TEST(Exports, ListHasTheTwoHundredFortyNineNames) { EXPECT_EQ(249u, ExpectedExports().size()); }
+std::string DriverPath() {
+#if defined(_WIN32)
+  return "lx36ether.dll";
+#else
+  const char* dir = std::getenv("LX36_MODULE_DIR");
+  return std::string(dir != nullptr ? dir : ".") + "/liblx36ether.so";
+#endif
+}
+
+TEST(Exports, TheLibraryExportsExactlyTheOperationList) {
+  const std::set<std::string> expected = ExpectedExports();
+  EXPECT_EQ(249u, expected.size());
+  const std::set<std::string> exported = ExportedNames(DriverPath());
+  for (const std::string& name : expected) EXPECT_EQ(1u, exported.count(name)) << "not exported: " << name;
+  for (const std::string& name : exported) EXPECT_EQ(1u, expected.count(name)) << "exported by mistake: " << name;
+}
 
 }  // namespace
 }  // namespace lx36test
