@@ -29,7 +29,7 @@ TEST_P(EveryClass, StatusAfterConstructionAndInitialize) {
 TEST_P(EveryClass, OpenCopiesHeaderFieldsAndClosesCleanly) {
   Harness h(GetParam());
   ASSERT_RC(0, h.Open(0x1F, 0xFF, 0x0010));
-  EXPECT_EQ(2176u, h.openRecord[76] | (h.openRecord[77] << 8));
+  EXPECT_EQ(2176, h.openRecord[76] | (h.openRecord[77] << 8));
   EXPECT_RC(0, Close(h.unit));
   EXPECT_EQ(100, h.Status().progressPercent);
   // A second Close finds no frame buffer.
@@ -46,7 +46,7 @@ TEST_P(EveryClass, FailedPortOpenChangesNothingButTheSizeField) {
   Harness h(GetParam());
   FixturePortFailNext(h.port, "Open", 0x01234567);
   EXPECT_RC(0x01234567u, h.Open(0x1F, 0xFF, 0x0010));
-  EXPECT_EQ(2176u, h.openRecord[76] | (h.openRecord[77] << 8));
+  EXPECT_EQ(2176, h.openRecord[76] | (h.openRecord[77] << 8));
   // Still no frame buffer: Close reports it.
   EXPECT_RC(ErrNotOpen, Close(h.unit));
 }
@@ -72,7 +72,7 @@ TEST_P(EveryClass, OpenAllocationFailureKeepsPortOpenWithoutBuffer) {
   // Only a 32-bit process is sure to be refused 0xFFFFFFFE bytes; a 64-bit one may get them.
   if (sizeof(void*) != 4) GTEST_SKIP() << "needs a 32-bit address space";
   Harness h(GetParam());
-  FixturePortSetOpenBufferSize(h.port, -2);
+  FixturePortSetOpenBufferSize(h.port, 0xFFFFFFFEu);
   EXPECT_RC(ErrNoMemory, h.Open());
   EXPECT_RC(ErrNotOpen, Close(h.unit));
 }
