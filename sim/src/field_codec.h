@@ -47,6 +47,12 @@ class FieldReader {
   uint16_t U16() { return static_cast<uint16_t>(Number(2)); }
   uint32_t U32() { return Number(4); }
   void Raw(uint8_t* out, size_t n);
+  // One raw byte (an attribute byte travels as itself in ASCII coding too).
+  uint8_t U8Raw() {
+    uint8_t b = 0;
+    Raw(&b, 1);
+    return b;
+  }
   void Bytes(uint8_t* out, size_t n);
   std::vector<uint8_t> Bits(size_t n);
   DeviceRef Device();
