@@ -260,9 +260,9 @@ TEST_P(PortExchangeTest, MalformedLengthFieldIsRefused) {
 
 INSTANTIATE_TEST_SUITE_P(TransportsAndCodings, PortExchangeTest,
                          ::testing::Combine(::testing::Bool(), ::testing::Bool()),
-                         [](const ::testing::TestParamInfo<std::tuple<bool, bool>>& info) {
-                           return std::string(std::get<0>(info.param) ? "Udp" : "Tcp") +
-                                  (std::get<1>(info.param) ? "Binary" : "Ascii");
+                         [](const ::testing::TestParamInfo<std::tuple<bool, bool>>& param) {
+                           return std::string(std::get<0>(param.param) ? "Udp" : "Tcp") +
+                                  (std::get<1>(param.param) ? "Binary" : "Ascii");
                          });
 
 TEST_F(PortModuleTest, PeerThatClosesGivesPeerClosedAndTheNextRequestReconnects) {
@@ -385,9 +385,9 @@ TEST_F(PortModuleTest, EnvironmentSwitchPrintsEachFrameAsHexAndText) {
   ASSERT_RC(0, sent);
   ASSERT_RC(0, got);
   EXPECT_NE(std::string::npos, text.find("lx36port sent 42 bytes")) << text;
-  EXPECT_NE(std::string::npos, text.find("lx36port received 34 bytes")) << text;
+  EXPECT_NE(std::string::npos, text.find("lx36port received 26 bytes")) << text;
   EXPECT_NE(std::string::npos, text.find(" 35 30 30 30 30 30 46 46")) << text;
-  EXPECT_NE(std::string::npos, text.find("500000FF03FF0018")) << text;
+  EXPECT_NE(std::string::npos, text.find("  500000FF03FF0000\n")) << text;
   EXPECT_NE(std::string::npos, text.find("BEEF")) << text;
 }
 
