@@ -68,3 +68,30 @@ TEST(LocalTime, IsAPlausibleDate) {
 }
 
 }  // namespace
+
+#include "platform/extension_module.h"
+
+namespace {
+
+TEST(ExtensionModule, RegistersOnceAndWithdraws) {
+  int anchorA = 0, anchorB = 0;
+  EXPECT_FALSE(lx36::ExtensionModuleRegister(nullptr));
+  EXPECT_TRUE(lx36::ExtensionModuleRegister(&anchorA));
+  EXPECT_TRUE(lx36::ExtensionModuleRegister(&anchorA));
+  EXPECT_TRUE(lx36::ExtensionModuleRegister(&anchorB));
+  lx36::ExtensionModuleUnregister(&anchorA);
+  EXPECT_FALSE(lx36::ExtensionModuleIsRegistered(&anchorA));
+  EXPECT_TRUE(lx36::ExtensionModuleIsRegistered(&anchorB));
+  lx36::ExtensionModuleUnregister(&anchorB);
+  EXPECT_FALSE(lx36::ExtensionModuleIsRegistered(&anchorB));
+}
+
+TEST(ExtensionModule, AFullTableRefusesTheNextModule) {
+  int anchors[17];
+  int registered = 0;
+  for (int& anchor : anchors) registered += lx36::ExtensionModuleRegister(&anchor) ? 1 : 0;
+  EXPECT_EQ(16, registered);
+  for (int& anchor : anchors) lx36::ExtensionModuleUnregister(&anchor);
+}
+
+}  // namespace
