@@ -1,0 +1,50 @@
+// Serves a Controller over TCP or UDP on a local address. Over TCP every connection is a
+// stream of request frames, each ended where its own data-length field says, and every frame
+// gets one response (none when a fault drops it); several connections are served at once and
+// share the controller. Over UDP every datagram is one request frame.
+#ifndef LX36SIM_SERVER_H
+#define LX36SIM_SERVER_H
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "lx36sim/controller.h"
+
+namespace lx36sim {
+
+struct ServerOptions {
+  std::string host = "127.0.0.1";
+  uint16_t port = 0;  // 0: a free port, reported by Server::port()
+  bool udp = false;
+};
+
+class Server {
+ public:
+  // Serves controller, which must outlive the server.
+  explicit Server(Controller& controller);
+  // Stops serving and closes every connection.
+  ~Server();
+  Server(const Server&) = delete;
+  Server& operator=(const Server&) = delete;
+
+  // Binds and starts serving on threads of its own. False (with a reason in *error, which may
+  // be null) when the address cannot be bound or the server already runs.
+  bool Start(const ServerOptions& options, std::string* error = nullptr);
+  // The port bound by Start; 0 before.
+  uint16_t port() const;
+  // Stops and joins every thread; safe to call more than once.
+  void Stop();
+  // Connections accepted (TCP) since Start.
+  int connectionsAccepted() const;
+
+ private:
+  struct State;
+  Controller& controller_;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace lx36sim
+
+#endif  // LX36SIM_SERVER_H

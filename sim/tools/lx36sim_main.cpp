@@ -1,0 +1,101 @@
+// lx36sim: the simulated controller as a TCP or UDP server on a local address, until stopped
+// by an interrupt or termination signal. The first line on stdout names the address bound.
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+
+#include "lx36sim/controller.h"
+#include "lx36sim/server.h"
+
+namespace {
+
+std::atomic<bool> stopRequested{false};
+
+extern "C" void OnSignal(int) { stopRequested = true; }
+
+void Usage(FILE* out) {
+  std::fputs(
+      "usage: lx36sim [--port N] [--ascii | --binary] [--udp] [--host ADDRESS] [--load DIR]\n"
+      "  --port N        port to listen on (default 5000; 0 binds a free port)\n"
+      "  --ascii         ASCII coding (default)\n"
+      "  --binary        binary coding\n"
+      "  --udp           serve UDP datagrams instead of TCP connections\n"
+      "  --host ADDRESS  address to bind (default 127.0.0.1)\n"
+      "  --load DIR      load drive contents from DIR/0 ... DIR/4 (one file per controller file)\n"
+      "Prints \"listening on ADDRESS:PORT\" first, then serves until interrupted.\n",
+      out);
+}
+
+bool ParsePort(const char* text, uint16_t* port) {
+  char* end = nullptr;
+  long v = std::strtol(text, &end, 10);
+  if (end == text || *end != '\0' || v < 0 || v > 65535) return false;
+  *port = static_cast<uint16_t>(v);
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  lx36sim::ServerOptions options;
+  options.port = 5000;
+  lx36sim::Coding coding = lx36sim::Coding::kAscii;
+  std::string loadDir;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    bool hasValue = i + 1 < argc;
+    if (a == "--help" || a == "-h") {
+      Usage(stdout);
+      return 0;
+    } else if (a == "--ascii") {
+      coding = lx36sim::Coding::kAscii;
+    } else if (a == "--binary") {
+      coding = lx36sim::Coding::kBinary;
+    } else if (a == "--udp") {
+      options.udp = true;
+    } else if (a == "--port" && hasValue) {
+      if (!ParsePort(argv[++i], &options.port)) {
+        std::fprintf(stderr, "lx36sim: not a port number: %s\n", argv[i]);
+        return 2;
+      }
+    } else if (a == "--host" && hasValue) {
+      options.host = argv[++i];
+    } else if (a == "--load" && hasValue) {
+      loadDir = argv[++i];
+    } else {
+      std::fprintf(stderr, "lx36sim: unknown or incomplete option: %s\n", a.c_str());
+      Usage(stderr);
+      return 2;
+    }
+  }
+
+  lx36sim::Controller controller(coding);
+  if (!loadDir.empty()) {
+    std::string error;
+    int loaded = controller.model().files().LoadDirectory(loadDir, &error);
+    if (loaded < 0) {
+      std::fprintf(stderr, "lx36sim: %s\n", error.c_str());
+      return 1;
+    }
+    std::fprintf(stderr, "lx36sim: loaded %d files from %s\n", loaded, loadDir.c_str());
+  }
+  lx36sim::Server server(controller);
+  std::string error;
+  if (!server.Start(options, &error)) {
+    std::fprintf(stderr, "lx36sim: %s\n", error.c_str());
+    return 1;
+  }
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
+  std::printf("listening on %s:%u (%s, %s)\n", options.host.c_str(), static_cast<unsigned>(server.port()),
+              coding == lx36sim::Coding::kAscii ? "ascii" : "binary", options.udp ? "udp" : "tcp");
+  std::fflush(stdout);
+  while (!stopRequested) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  server.Stop();
+  return 0;
+}

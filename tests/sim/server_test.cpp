@@ -1,0 +1,190 @@
+// The simulator served over loopback TCP and UDP, in-process and as the lx36sim program.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "lx36net/socket.h"
+#include "lx36sim/server.h"
+#include "sim_requests.h"
+
+#if !defined(_WIN32)
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+extern char** environ;
+#endif
+
+namespace {
+
+using lx36sim::Coding;
+using lx36sim::Controller;
+using lx36sim::Server;
+using simtest::AsciiRequest;
+using simtest::AsciiResponse;
+using simtest::BinaryRequest;
+using simtest::BinaryResponse;
+using simtest::Bytes;
+
+constexpr int kWaitMs = 5000;
+
+lx36net::Socket Connect(uint16_t port) {
+  lx36net::Socket s;
+  EXPECT_EQ(lx36net::NetStatus::kOk, lx36net::TcpConnect("127.0.0.1", port, kWaitMs, nullptr, &s));
+  return s;
+}
+
+void Send(const lx36net::Socket& s, const std::string& data) {
+  ASSERT_EQ(lx36net::NetStatus::kOk, lx36net::SendAll(s, data.data(), data.size(), kWaitMs, nullptr));
+}
+
+// Receives exactly n bytes (or less when the stream ends or stalls).
+std::string Receive(const lx36net::Socket& s, size_t n) {
+  std::string got;
+  char buffer[512];
+  while (got.size() < n) {
+    size_t size = 0;
+    if (lx36net::ReceiveSome(s, buffer, std::min(sizeof buffer, n - got.size()), &size, kWaitMs, nullptr) !=
+        lx36net::NetStatus::kOk) {
+      break;
+    }
+    got.append(buffer, size);
+  }
+  return got;
+}
+
+class TcpServer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    sim.model().SetWords("D", 0, {0x1111, 0x2222});
+    std::string error;
+    ASSERT_TRUE(server.Start({}, &error)) << error;
+    ASSERT_NE(0, server.port());
+  }
+  Controller sim{Coding::kAscii};
+  Server server{sim};
+  const std::string readD0 = AsciiRequest("0401", "0000", "D*000000" "0001");
+  const std::string readD1 = AsciiRequest("0401", "0000", "D*000001" "0001");
+  const std::string answerD0 = AsciiResponse("0000", "1111");
+  const std::string answerD1 = AsciiResponse("0000", "2222");
+};
+
+TEST_F(TcpServer, FramesAreSplitByTheirOwnLengthField) {
+  lx36net::Socket c = Connect(server.port());
+  Send(c, readD0 + readD1);  // two frames in one piece
+  EXPECT_EQ(answerD0 + answerD1, Receive(c, 2 * answerD0.size()));
+  Send(c, readD0.substr(0, 10));  // one frame in three pieces
+  Send(c, readD0.substr(10, 20));
+  Send(c, readD0.substr(30));
+  EXPECT_EQ(answerD0, Receive(c, answerD0.size()));
+  EXPECT_EQ(3u, sim.log().size());
+}
+
+TEST_F(TcpServer, ServesSeveralConnectionsAtOnce) {
+  lx36net::Socket a = Connect(server.port());
+  lx36net::Socket b = Connect(server.port());
+  Send(b, readD1);
+  Send(a, readD0);
+  EXPECT_EQ(answerD1, Receive(b, answerD1.size()));
+  EXPECT_EQ(answerD0, Receive(a, answerD0.size()));
+  EXPECT_EQ(2, server.connectionsAccepted());
+}
+
+TEST_F(TcpServer, DroppedAndDelayedResponses) {
+  lx36net::Socket c = Connect(server.port());
+  sim.faults().DropNext();
+  sim.faults().DelayNext(std::chrono::milliseconds(30));
+  Send(c, readD0 + readD1);
+  // The first answer is lost; the second comes, late.
+  EXPECT_EQ(answerD1, Receive(c, answerD1.size()));
+}
+
+TEST_F(TcpServer, StopEndsOpenConnections) {
+  lx36net::Socket c = Connect(server.port());
+  Send(c, readD0);
+  EXPECT_EQ(answerD0, Receive(c, answerD0.size()));
+  server.Stop();
+  char byte = 0;
+  size_t got = 0;
+  EXPECT_NE(lx36net::NetStatus::kOk, lx36net::ReceiveSome(c, &byte, 1, &got, kWaitMs, nullptr));
+  server.Stop();
+}
+
+TEST(UdpServer, EachDatagramIsOneRequest) {
+  Controller sim(Coding::kBinary);
+  sim.model().SetWord("W", 0x10, 0xBEEF);
+  Server server(sim);
+  lx36sim::ServerOptions options;
+  options.udp = true;
+  ASSERT_TRUE(server.Start(options));
+  lx36net::Socket client;
+  ASSERT_EQ(lx36net::NetStatus::kOk, lx36net::UdpOpen(nullptr, 0, &client, nullptr));
+  lx36net::SocketAddress to;
+  ASSERT_EQ(lx36net::NetStatus::kOk, lx36net::Resolve("127.0.0.1", server.port(), &to));
+  const Bytes request = BinaryRequest(0x0401, 0, {0x10, 0x00, 0x00, 0xB4, 0x01, 0x00});
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_EQ(lx36net::NetStatus::kOk, lx36net::UdpSendTo(client, request.data(), request.size(), to));
+    Bytes buffer(256);
+    size_t got = 0;
+    ASSERT_EQ(lx36net::NetStatus::kOk,
+              lx36net::UdpReceiveFrom(client, buffer.data(), buffer.size(), &got, nullptr, nullptr, kWaitMs, nullptr));
+    buffer.resize(got);
+    EXPECT_EQ(BinaryResponse(0, {0xEF, 0xBE}), buffer);
+  }
+}
+
+TEST(SimServer, ABusyPortIsReported) {
+  Controller sim(Coding::kAscii);
+  Server first(sim), second(sim);
+  ASSERT_TRUE(first.Start({}));
+  lx36sim::ServerOptions same;
+  same.port = first.port();
+  std::string error;
+  EXPECT_FALSE(second.Start(same, &error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_FALSE(first.Start({}, &error)) << "already running";
+}
+
+#if !defined(_WIN32)
+// lx36sim --port 0 prints the port it bound, serves a second process, and ends on SIGTERM.
+TEST(SimProgram, ServesAnotherProcessOverLoopback) {
+  const char* dir = std::getenv("LX36_MODULE_DIR");
+  std::string program = std::string(dir != nullptr ? dir : ".") + "/lx36sim";
+  int out[2];
+  ASSERT_EQ(0, pipe(out));
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  char* args[] = {const_cast<char*>(program.c_str()), const_cast<char*>("--port"), const_cast<char*>("0"),
+                  const_cast<char*>("--binary"), nullptr};
+  pid_t pid = 0;
+  ASSERT_EQ(0, posix_spawn(&pid, program.c_str(), &actions, nullptr, args, environ)) << program;
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  FILE* lines = fdopen(out[0], "r");
+  char line[128] = {};
+  ASSERT_NE(nullptr, std::fgets(line, sizeof line, lines));
+  unsigned port = 0;
+  EXPECT_EQ(1, std::sscanf(line, "listening on 127.0.0.1:%u", &port)) << line;
+
+  lx36net::Socket c;
+  ASSERT_EQ(lx36net::NetStatus::kOk, lx36net::TcpConnect("127.0.0.1", static_cast<uint16_t>(port), kWaitMs, nullptr, &c));
+  const Bytes request = BinaryRequest(0x0401, 0, {0x90, 0x01, 0x00, 0x91, 0x01, 0x00});  // SM400, one word
+  ASSERT_EQ(lx36net::NetStatus::kOk, lx36net::SendAll(c, request.data(), request.size(), kWaitMs, nullptr));
+  const Bytes expected = BinaryResponse(0, {0x01, 0x00});
+  std::string got = Receive(c, expected.size());
+  EXPECT_EQ(std::string(expected.begin(), expected.end()), got);
+
+  kill(pid, SIGTERM);
+  int status = 0;
+  ASSERT_EQ(pid, waitpid(pid, &status, 0));
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(0, WEXITSTATUS(status));
+  std::fclose(lines);
+}
+#endif
+
+}  // namespace
