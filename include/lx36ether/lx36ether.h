@@ -70,12 +70,19 @@ extern "C" {
   X(ErrRangeInvalid, 0x01802053, "the ping count is outside 1 to 32767")                       \
   X(EndCodeBase, 0x01060000, "the controller answered with a non-zero end code")
 
+#ifdef __cplusplus
+/* Plain unsigned constants in C++, so they mix with uint32_t results without conversions. */
+#define LX36_RESULT_CONSTANT(name, value, meaning) constexpr uint32_t name = value##u;
+LX36_RESULT_CODE_LIST(LX36_RESULT_CONSTANT)
+#undef LX36_RESULT_CONSTANT
+#else
 enum Lx36ResultCode {
 #define LX36_RESULT_ENUM(name, value, meaning) name = value,
   LX36_RESULT_CODE_LIST(LX36_RESULT_ENUM)
 #undef LX36_RESULT_ENUM
   Lx36Success = 0
 };
+#endif
 
 /* A result is the controller's end code e when (result & 0x0080FFFF) == e, which never holds for
  * the driver's own codes. */
