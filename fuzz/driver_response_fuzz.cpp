@@ -1,0 +1,93 @@
+// Whatever a peer answers, the driver reads and writes only within its frame buffer and the
+// caller's buffers. The first byte picks the class and the operation; the rest is the response.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "fixtures/unit_harness.h"
+
+namespace {
+
+using lx36test::Harness;
+
+// Guard words around the caller's buffer show any write past it (and the sanitizer run any read).
+struct Guarded {
+  uint16_t before = 0xA5A5;
+  uint16_t values[64] = {};
+  uint16_t after = 0xA5A5;
+  bool Intact() const { return before == 0xA5A5 && after == 0xA5A5; }
+};
+
+void RunOperation(Harness& h, int operation, Guarded& out) {
+  CString name("D100");
+  CString names[3] = {CString("D100"), CString("M0"), CString("K4M16")};
+  int32_t count = 0;
+  switch (operation) {
+    case 0:
+      DeviceRead(h.unit, &name, 64, &count, out.values);
+      break;
+    case 1:
+      DeviceRandomRead(h.unit, names, 3, 0, 0, 0, out.values);
+      break;
+    case 2: {
+      const char* monitor[2] = {"D0", "W10"};
+      int32_t limit = 0;
+      DeviceMonitorRegist(h.unit, monitor, &limit, 2);
+      int32_t points = 64;
+      DeviceMonitorRead(h.unit, &points, 0, 0, out.values);
+      break;
+    }
+    case 3:
+      BufferRead(h.unit, 0, 64, out.values);
+      break;
+    case 4:
+      SpecialUnitDataRead(h.unit, 1, 0, 128, out.values);
+      break;
+    case 5: {
+      int32_t size = 0;
+      ErrorInformationRead(h.unit, &size, out.values);
+      break;
+    }
+    default: {
+      int32_t room = sizeof out.values;
+      DataSendReceive(h.unit, 0, nullptr, &room, out.values);
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size < 1) return 0;
+  const lx36test::UnitClass& unitClass = lx36test::kUnitClasses[data[0] % 6];
+  Harness h(unitClass);
+  if (h.Open() != 0) return 0;
+  // Every request gets the same answer, so multi-request operations see it again and again.
+  const std::vector<uint8_t> response(data + 1, data + size);
+  for (int i = 0; i < 8; ++i) h.QueueResponse(response);
+  Guarded out;
+  RunOperation(h, (data[0] / 6) % 7, out);
+  if (!out.Intact()) __builtin_trap();
+  return 0;
+}
+
+std::vector<std::vector<uint8_t>> FuzzSeeds() {
+  std::vector<std::vector<uint8_t>> seeds;
+  const std::string ascii = "D00000FF03FF00000C0000" "1234ABCD0001";
+  const std::vector<uint8_t> binary = {0xD0, 0x00, 0x00, 0xFF, 0xFF, 0x03, 0x00, 0x06, 0x00, 0x00, 0x00, 0x34, 0x12};
+  for (int pick = 0; pick < 42; ++pick) {
+    std::vector<uint8_t> seed = {static_cast<uint8_t>(pick)};
+    if (lx36test::kUnitClasses[pick % 6].binary) {
+      seed.insert(seed.end(), binary.begin(), binary.end());
+    } else {
+      seed.insert(seed.end(), ascii.begin(), ascii.end());
+    }
+    seeds.push_back(seed);
+    seeds.push_back(std::vector<uint8_t>(seed.begin(), seed.begin() + 12));  // short
+    std::vector<uint8_t> junk(seed);
+    junk.resize(2100, 'F');  // longer than any room offered
+    seeds.push_back(junk);
+  }
+  return seeds;
+}

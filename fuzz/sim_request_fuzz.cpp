@@ -1,0 +1,23 @@
+// The simulator answers any bytes with a response or a refusal, never a crash. The first byte
+// picks the coding.
+#include <string>
+#include <vector>
+
+#include "lx36sim/controller.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size < 1) return 0;
+  lx36sim::Controller sim((data[0] & 1) != 0 ? lx36sim::Coding::kBinary : lx36sim::Coding::kAscii);
+  sim.Answer(data + 1, size - 1);
+  return 0;
+}
+
+std::vector<std::vector<uint8_t>> FuzzSeeds() {
+  const std::string ascii = std::string("\x00", 1) + "500000FF03FF000018001004010000D*0001000003";
+  const std::vector<uint8_t> binary = {0x01, 0x50, 0x00, 0x00, 0xFF, 0xFF, 0x03, 0x00, 0x0C, 0x00, 0x10, 0x00,
+                                       0x01, 0x04, 0x00, 0x00, 0x64, 0x00, 0x00, 0xA8, 0x03, 0x00};
+  std::vector<std::vector<uint8_t>> seeds = {std::vector<uint8_t>(ascii.begin(), ascii.end()), binary};
+  for (size_t cut = 1; cut < binary.size(); cut += 3) seeds.emplace_back(binary.begin(), binary.begin() + cut);
+  for (size_t cut = 1; cut < ascii.size(); cut += 5) seeds.emplace_back(ascii.begin(), ascii.begin() + cut);
+  return seeds;
+}
