@@ -1,0 +1,154 @@
+// The driver with both reference modules in its records, as a host sets it up, against a
+// scripted loopback peer: the open record carries the driver's fields and the port module's
+// settings side by side, and the frames on the wire are the driver's, byte for byte.
+// Operations the driver does not offer yet are skipped, not failed.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <tuple>
+
+#include "loopback_peer.h"
+#include "lx36ether/lx36ether.h"
+#include "lx36ether/result_codes.h"
+#include "lx36port/port_tcp.h"
+#include "module_loader.h"
+#include "test_frames.h"
+
+namespace {
+
+std::string CodeName(uint32_t code) {
+  if (code == 0) return "0";
+  if (const Lx36ResultCodeInfo* info = Lx36ResultCodeFind(code)) return info->name;
+  char hex[16];
+  std::snprintf(hex, sizeof hex, "0x%08X", static_cast<unsigned>(code));
+  return hex;
+}
+
+#define EXPECT_RC(expected, call) EXPECT_EQ(CodeName(expected), CodeName(call))
+#define ASSERT_RC(expected, call) ASSERT_EQ(CodeName(expected), CodeName(call))
+#define SKIP_IF_UNSUPPORTED(rc) \
+  if ((rc) == ErrUnsupported) GTEST_SKIP() << "the driver does not offer this operation yet"
+
+class DriverThroughModulesTest : public ::testing::TestWithParam<std::tuple<bool, bool>> {
+ protected:
+  bool udp() const { return std::get<0>(GetParam()); }
+  bool binary() const { return std::get<1>(GetParam()); }
+
+  // Creates the unit and opens it on the peer: network 0, PC 0xFF, monitoring timer 0x0010.
+  void OpenOn(const LoopbackPeer& peer) {
+    ASSERT_TRUE(portModule_.handle() && cpuModule_.handle());
+    auto create = portModule_.Entry<Lx36PortCreateFn>("Lx36PortCreate");
+    destroy_ = portModule_.Entry<Lx36PortDestroyFn>("Lx36PortDestroy");
+    ASSERT_TRUE(create && destroy_);
+    port_.slot[0] = portModule_.handle();
+    port_.slot[1] = create();
+    cpu_.slot[0] = cpuModule_.handle();
+    unit_ = binary() ? CommunicationUNITEtherLX36BinaryTelk(&cpu_, 0, &port_)
+                     : CommunicationUNITEtherLX36Telk(&cpu_, 0, &port_);
+    ASSERT_NE(nullptr, unit_);
+    record_[LX36_OPEN_NETWORK_NO] = 0x00;
+    record_[LX36_OPEN_PC_NO] = 0xFF;
+    record_[LX36_OPEN_MONITOR_TIMER] = 0x10;
+    Lx36PortRecordSet(record_, "127.0.0.1", peer.port(), udp() ? LX36PORT_PROTOCOL_UDP : 0,
+                      LX36PORT_FRAMING_AUTO, 2000, 5000, 0);
+    ASSERT_RC(0, Open(unit_, record_));
+    // The driver's field beside the port module's settings.
+    EXPECT_EQ(LX36_FRAME_BUFFER_SIZE, record_[76] | (record_[77] << 8));
+  }
+
+  void TearDown() override {
+    if (unit_ != nullptr) {
+      Close(unit_);
+      DeleteUNIT(unit_);
+    }
+    if (port_.slot[1] != nullptr) destroy_(port_.slot[1]);
+  }
+
+  LoadedModule portModule_{"lx36port"};
+  LoadedModule cpuModule_{"lx36cpu"};
+  Lx36PortDestroyFn destroy_ = nullptr;
+  PortModule port_{};
+  CpuModule cpu_{};
+  void* unit_ = nullptr;
+  uint8_t record_[80] = {};
+};
+
+TEST_P(DriverThroughModulesTest, RawExchangePassesWholeFrames) {
+  const Bytes reply = WordResponse(binary(), {0x1234, 0x5678, 0x9ABC});
+  LoopbackPeer peer(udp(), {{Act::kAnswer, reply}});
+  ASSERT_TRUE(peer.ok());
+  OpenOn(peer);
+  const Bytes request = ReadRequest(binary());
+  uint8_t response[2046];
+  int32_t room = sizeof response;
+  const uint32_t rc = DataSendReceive(unit_, static_cast<int32_t>(request.size()), request.data(),
+                                      &room, response);
+  SKIP_IF_UNSUPPORTED(rc);
+  ASSERT_RC(0, rc);
+  EXPECT_EQ(reply, Bytes(response, response + room));
+}
+
+TEST_P(DriverThroughModulesTest, DeviceReadOfD100SendsTheBatchReadAndReturnsTheWords) {
+  LoopbackPeer peer(udp(), {{Act::kAnswer, WordResponse(binary(), {0x1234, 0x5678, 0x9ABC})}});
+  ASSERT_TRUE(peer.ok());
+  OpenOn(peer);
+  CString name("D100");
+  int32_t countOut = 0;
+  uint16_t values[3] = {};
+  const uint32_t rc = DeviceRead(unit_, &name, 3, &countOut, values);
+  SKIP_IF_UNSUPPORTED(rc);
+  ASSERT_RC(0, rc);
+  EXPECT_EQ(0x1234, values[0]);
+  EXPECT_EQ(0x9ABC, values[2]);
+  ASSERT_TRUE(peer.WaitForRequests(1));
+  EXPECT_EQ(ReadRequest(binary()), peer.requests()[0]);
+}
+
+// R100 is the file register with serial number 100: it goes out as ZR 64 (hexadecimal).
+TEST_P(DriverThroughModulesTest, FileRegisterNamedWithRGoesOutAsItsSerialNumber) {
+  LoopbackPeer peer(udp(), {{Act::kAnswer, WordResponse(binary(), {0x0042})}});
+  ASSERT_TRUE(peer.ok());
+  OpenOn(peer);
+  CString name("R100");
+  int32_t countOut = 0;
+  uint16_t value = 0;
+  const uint32_t rc = DeviceRead(unit_, &name, 1, &countOut, &value);
+  SKIP_IF_UNSUPPORTED(rc);
+  ASSERT_RC(0, rc);
+  EXPECT_EQ(0x0042, value);
+  ASSERT_TRUE(peer.WaitForRequests(1));
+  const Bytes sent = peer.requests()[0];
+  if (binary()) {
+    ASSERT_EQ(21u, sent.size());
+    EXPECT_EQ((Bytes{0x64, 0x00, 0x00, 0xB0}), Bytes(sent.begin() + 15, sent.begin() + 19));
+  } else {
+    ASSERT_EQ(42u, sent.size());
+    EXPECT_EQ("ZR000064", std::string(sent.begin() + 30, sent.begin() + 38));
+  }
+}
+
+TEST_P(DriverThroughModulesTest, DeviceCheckUsesTheModulesKinds) {
+  LoopbackPeer peer(udp(), {});
+  ASSERT_TRUE(peer.ok());
+  OpenOn(peer);
+  DeviceCheckRecord record{CString("R32760"), 8, 0, 0, 0, 0};
+  const uint32_t rc = DeviceCheck(unit_, &record);
+  SKIP_IF_UNSUPPORTED(rc);
+  ASSERT_RC(0, rc);
+  EXPECT_EQ(2u, record.kind);
+  DeviceCheckRecord tooMany{CString("R32760"), 9, 0, 0, 0, 0};
+  EXPECT_RC(ErrSizeInvalid, DeviceCheck(unit_, &tooMany));
+  DeviceCheckRecord digits{CString("K5M0"), 1, 0, 0, 0, 0};
+  EXPECT_RC(0, DeviceCheck(unit_, &digits));
+  EXPECT_EQ(3u, digits.kind);
+}
+
+INSTANTIATE_TEST_SUITE_P(TransportsAndCodings, DriverThroughModulesTest,
+                         ::testing::Combine(::testing::Bool(), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<bool, bool>>& param) {
+                           return std::string(std::get<0>(param.param) ? "Udp" : "Tcp") +
+                                  (std::get<1>(param.param) ? "Binary" : "Ascii");
+                         });
+
+}  // namespace
