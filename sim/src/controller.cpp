@@ -13,6 +13,11 @@ void Controller::ClearLog() {
   log_.clear();
 }
 
+std::vector<RequestRecord> Controller::LogSnapshot() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return log_;
+}
+
 std::vector<uint8_t> Controller::Answer(const uint8_t* request, size_t length) {
   std::lock_guard<std::mutex> lock(mutex_);
   RequestRecord record;

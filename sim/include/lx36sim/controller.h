@@ -62,7 +62,9 @@ class Controller {
   Coding coding() const { return coding_; }
   Model& model() { return model_; }
   Faults& faults() { return faults_; }
+  // Every request answered, in order. While a Server runs, read LogSnapshot instead.
   const std::vector<RequestRecord>& log() const { return log_; }
+  std::vector<RequestRecord> LogSnapshot() const;
   void ClearLog();
   // Held by Answer; a test that changes the model while a server runs takes it too.
   std::mutex& mutex() { return mutex_; }
@@ -73,7 +75,7 @@ class Controller {
   Faults faults_;
   std::vector<MonitorEntry> monitor_;
   std::vector<RequestRecord> log_;
-  std::mutex mutex_;
+  mutable std::mutex mutex_;
 };
 
 }  // namespace lx36sim
