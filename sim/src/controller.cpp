@@ -13,6 +13,11 @@ void Controller::ClearLog() {
   log_.clear();
 }
 
+void Controller::SetLogLimit(size_t most) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  logLimit_ = most;
+}
+
 std::vector<RequestRecord> Controller::LogSnapshot() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return log_;
@@ -45,6 +50,9 @@ std::vector<uint8_t> Controller::Answer(const uint8_t* request, size_t length) {
     }
   }
   record.endCode = endCode;
+  if (logLimit_ > 0 && log_.size() >= logLimit_) {
+    log_.erase(log_.begin(), log_.begin() + static_cast<long>(log_.size() - logLimit_ + 1));
+  }
   log_.push_back(std::move(record));
   std::vector<uint8_t> response = BuildResponse(coding_, header, endCode, out.data());
   if (faults_.TakeDrop()) return {};

@@ -106,6 +106,8 @@ bool Server::Start(const ServerOptions& options, std::string* error) {
             pending.insert(pending.end(), chunk.begin(), chunk.begin() + static_cast<long>(got));
             for (;;) {
               size_t length = RequestFrameLength(coding, pending.data(), pending.size());
+              // A frame that announces more than any request accepted is never waited for.
+              if (length > kMaxRequestBytes) return;
               if (length == 0 || length > pending.size()) break;
               std::vector<uint8_t> response = controller->Answer(pending.data(), length);
               pending.erase(pending.begin(), pending.begin() + static_cast<long>(length));
@@ -115,8 +117,6 @@ bool Server::Start(const ServerOptions& options, std::string* error) {
                 return;
               }
             }
-            // A frame that announces more than any request accepted is never waited for.
-            if (pending.size() > kMaxRequestBytes) return;
           }
         });
       }

@@ -63,6 +63,14 @@ TEST(SimFaults, DroppedAndTruncatedResponsesFollowACarriedOutRequest) {
   EXPECT_EQ(AsciiResponse("0000", "0042"), Ask(sim, kRead));
 }
 
+TEST(SimFaults, TheLogKeepsItsLimit) {
+  Controller sim(Coding::kAscii);
+  sim.SetLogLimit(2);
+  for (const std::string& f : {kRead, kWrite, kRead}) Ask(sim, f);
+  ASSERT_EQ(2u, sim.log().size());
+  EXPECT_EQ(0x1401, sim.log()[0].command);
+}
+
 TEST(SimFaults, DelaysAreCountedForTheServer) {
   Controller sim(Coding::kAscii);
   sim.faults().DelayNext(std::chrono::milliseconds(50), 2);

@@ -112,6 +112,17 @@ TEST_F(TcpServer, StopEndsOpenConnections) {
   server.Stop();
 }
 
+TEST_F(TcpServer, AFrameAnnouncingMoreThanAcceptedClosesTheConnection) {
+  lx36net::Socket c = Connect(server.port());
+  Send(c, "500000FF03FF00" "FFFF");
+  char byte = 0;
+  size_t got = 0;
+  EXPECT_EQ(lx36net::NetStatus::kClosed, lx36net::ReceiveSome(c, &byte, 1, &got, kWaitMs, nullptr));
+  lx36net::Socket next = Connect(server.port());
+  Send(next, readD0);
+  EXPECT_EQ(answerD0, Receive(next, answerD0.size())) << "the server goes on";
+}
+
 TEST(UdpServer, EachDatagramIsOneRequest) {
   Controller sim(Coding::kBinary);
   sim.model().SetWord("W", 0x10, 0xBEEF);

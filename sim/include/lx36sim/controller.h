@@ -66,6 +66,8 @@ class Controller {
   const std::vector<RequestRecord>& log() const { return log_; }
   std::vector<RequestRecord> LogSnapshot() const;
   void ClearLog();
+  // Keeps only the last `most` records (0: all, the default); a long-running server sets it.
+  void SetLogLimit(size_t most);
   // Held by Answer; a test that changes the model while a server runs takes it too.
   std::mutex& mutex() { return mutex_; }
 
@@ -75,6 +77,7 @@ class Controller {
   Faults faults_;
   std::vector<MonitorEntry> monitor_;
   std::vector<RequestRecord> log_;
+  size_t logLimit_ = 0;
   mutable std::mutex mutex_;
 };
 
