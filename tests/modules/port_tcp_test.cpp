@@ -159,9 +159,11 @@ TEST_P(PortExchangeTest, ExtraFrameAfterAResponseIsNeverTakenForTheNextOne) {
   ASSERT_RC(0, Receive(&received));
   EXPECT_EQ(Reply(2), received);
 
+  // Over TCP the stray bytes are dropped with the connection before the second request; over
+  // UDP they were sent to the first request's socket, which is gone.
   bool discarded = false;
   for (const auto& frame : trace.frames) discarded |= frame.first == LX36PORT_TRACE_DISCARDED;
-  EXPECT_TRUE(discarded) << "the stray frame was dropped before the second request";
+  EXPECT_EQ(!udp(), discarded);
 }
 
 TEST_P(PortExchangeTest, LateReplyIsNeverTakenForTheNextRequest) {
@@ -277,6 +279,36 @@ TEST_F(PortModuleTest, PeerThatClosesGivesPeerClosedAndTheNextRequestReconnects)
     ASSERT_RC(0, Receive(&received));
     EXPECT_EQ(WordResponse(binary, {7}), received);
     close_(handle_);
+  }
+}
+
+TEST_F(PortModuleTest, UdpRequestsGoOutFromAFixedLocalPortWhenOneIsSet) {
+  uint16_t localPort = 0;
+  {
+    lx36net::Socket probe;
+    ASSERT_EQ(lx36net::NetStatus::kOk, lx36net::UdpOpen("127.0.0.1", 0, &probe, &localPort));
+  }
+  lx36net::Socket peer;
+  uint16_t peerPort = 0;
+  ASSERT_EQ(lx36net::NetStatus::kOk, lx36net::UdpOpen("127.0.0.1", 0, &peer, &peerPort));
+  Lx36PortRecordSet(record_, "127.0.0.1", peerPort, LX36PORT_PROTOCOL_UDP, 0, 2000, 2000, 0);
+  Lx36PortRecordSetLocalPort(record_, localPort);
+  ASSERT_RC(0, open_(handle_, record_));
+
+  for (uint16_t tag : {1, 2}) {
+    ASSERT_RC(0, Send(ReadRequest(true)));
+    uint8_t request[64];
+    size_t size = 0;
+    lx36net::SocketAddress from;
+    ASSERT_EQ(lx36net::NetStatus::kOk, lx36net::UdpReceiveFrom(peer, request, sizeof request,
+                                                               &size, &from, nullptr, 2000,
+                                                               nullptr));
+    EXPECT_EQ(localPort, from.port);
+    const Bytes reply = WordResponse(true, {tag});
+    ASSERT_EQ(lx36net::NetStatus::kOk, lx36net::UdpSendTo(peer, reply.data(), reply.size(), from));
+    Bytes received;
+    ASSERT_RC(0, Receive(&received));
+    EXPECT_EQ(reply, received);
   }
 }
 

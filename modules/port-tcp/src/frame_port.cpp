@@ -58,9 +58,15 @@ uint32_t FramePort::Ping(int32_t timeoutMs) {
 uint32_t FramePort::DataSend(const uint8_t* data, int32_t length) {
   if (!open_) return PortNotOpen;
   if (length < 0 || (length > 0 && data == nullptr)) return PortArgumentInvalid;
-  if (socket_.IsOpen()) DropStaleInput();
-  if (!socket_.IsOpen()) {
-    if (uint32_t rc = OpenTransport()) return rc;
+  if (settings_.udp && settings_.localPort == 0) {
+    // Each request goes out from a socket of its own, so that nothing sent to an earlier one
+    // (a late reply, a duplicate) can be taken for this request's response.
+    if (uint32_t rc = RenewUdpSocket()) return rc;
+  } else {
+    if (socket_.IsOpen()) DropStaleInput();
+    if (!socket_.IsOpen()) {
+      if (uint32_t rc = OpenTransport()) return rc;
+    }
   }
   const size_t size = static_cast<size_t>(length);
   NetStatus status = settings_.udp ? lx36net::UdpSendTo(socket_, data, size, peer_)
@@ -188,26 +194,27 @@ uint32_t FramePort::ReceiveUdp(uint8_t* buffer, size_t room, size_t* received) {
 }
 
 // After a broken exchange a reply may still be on its way. TCP: the connection goes, and the
-// next send connects again. UDP: a new socket is opened before the old one closes, so its local
-// port differs and the late reply is dropped by the system.
+// next send connects again. UDP: the next send opens a new socket (or, on a fixed local port,
+// first drops what waits).
 uint32_t FramePort::FailExchange(uint32_t code) {
-  if (!settings_.udp) {
-    socket_.Close();
-    return code;
-  }
-  lx36net::Socket fresh;
-  if (OpenUdpSocket(&fresh) == 0) {
-    socket_ = std::move(fresh);
-  } else {
-    socket_.Close();
-  }
+  if (!settings_.udp) socket_.Close();
   return code;
+}
+
+// The new socket is opened before the old one closes, so its local port differs and whatever
+// is addressed to the old one is dropped by the system.
+uint32_t FramePort::RenewUdpSocket() {
+  lx36net::Socket fresh;
+  if (uint32_t rc = OpenUdpSocket(&fresh)) return rc;
+  socket_ = std::move(fresh);
+  return 0;
 }
 
 // A loopback peer answers from the loopback address; any other needs every interface.
 uint32_t FramePort::OpenUdpSocket(lx36net::Socket* out) const {
   const bool loopback = (peer_.ipv4 >> 24) == 127;
-  const NetStatus status = lx36net::UdpOpen(loopback ? "127.0.0.1" : "0.0.0.0", 0, out, nullptr);
+  const NetStatus status =
+      lx36net::UdpOpen(loopback ? "127.0.0.1" : "0.0.0.0", settings_.localPort, out, nullptr);
   return status == NetStatus::kOk ? 0 : PortSocketError;
 }
 

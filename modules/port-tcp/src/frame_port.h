@@ -31,6 +31,7 @@ class FramePort {
 
   uint32_t OpenTransport();
   uint32_t OpenUdpSocket(lx36net::Socket* out) const;
+  uint32_t RenewUdpSocket();
   void DropStaleInput();
   uint32_t ReceiveExact(uint8_t* into, size_t count, Deadline deadline);
   uint32_t ReceiveTcp(uint8_t* buffer, size_t room, size_t* received);
@@ -44,7 +45,8 @@ class FramePort {
   bool open_ = false;
   // The resolved peer; UDP datagrams from any other sender are not a response.
   lx36net::SocketAddress peer_;
-  // The connection (TCP) or socket (UDP); closed after a broken exchange until the next send.
+  // The connection (TCP; closed after a broken exchange until the next send) or the socket
+  // (UDP; one per request unless a fixed local port is set).
   lx36net::Socket socket_;
   // Set by Cancel from any thread; the wait that sees it ends and clears it.
   lx36net::CancelFlag cancel_{false};

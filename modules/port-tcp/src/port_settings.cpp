@@ -39,7 +39,11 @@ uint32_t ReadPortSettings(const uint8_t* record, PortSettings* out) {
   while (length < LX36PORT_REC_ADDRESS_SIZE && address[length] != '\0') ++length;
   if (length == LX36PORT_REC_ADDRESS_SIZE) return PortAddressInvalid;
   if (length > 0) s.address.assign(address, length);
-  s.traceToStderr = (Le32(record + LX36PORT_REC_FLAGS) & LX36PORT_FLAG_TRACE) != 0;
+  const uint16_t flags = static_cast<uint16_t>(record[LX36PORT_REC_FLAGS] |
+                                               (record[LX36PORT_REC_FLAGS + 1] << 8));
+  s.traceToStderr = (flags & LX36PORT_FLAG_TRACE) != 0;
+  s.localPort = static_cast<uint16_t>(record[LX36PORT_REC_LOCAL_PORT] |
+                                      (record[LX36PORT_REC_LOCAL_PORT + 1] << 8));
   *out = s;
   return 0;
 }

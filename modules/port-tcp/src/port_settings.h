@@ -13,6 +13,7 @@ struct PortSettings {
   std::string address = "127.0.0.1";
   uint16_t port = 5000;
   bool udp = false;
+  uint16_t localPort = 0;  // UDP: 0 for a new ephemeral port per request
   Framing framing = Framing::kAuto;
   int connectTimeoutMs = 3000;
   int responseTimeoutMs = 5000;

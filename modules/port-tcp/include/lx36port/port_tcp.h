@@ -19,7 +19,8 @@
  *   16      4      connect timeout, milliseconds        default 3000
  *   20      4      response timeout, milliseconds       default 5000
  *   24      40     address text, zero-terminated        default "127.0.0.1"
- *   64      4      flags: bit 0 wire trace to stderr    default 0
+ *   64      2      flags: bit 0 wire trace to stderr    default 0
+ *   66      2      UDP local port (0: see below)        default 0
  *
  * So the record must have at least 68 bytes from p on (the OpenRecord's 80 are enough). A
  * host fills it with Lx36PortRecordSet below.
@@ -36,10 +37,13 @@
  *
  * Never a late reply for the next request. When an exchange fails (timeout, cancel, a closed
  * peer, a malformed or oversized frame) the TCP connection is closed and the next "DataSend"
- * connects again; over UDP the socket is replaced by one on a new local port, so a reply that
- * arrives late is dropped by the system, and datagrams waiting before a request are discarded.
- * Bytes that wait on an idle TCP connection before a request are likewise discarded together
- * with the connection.
+ * connects again. Over UDP each request goes out from a socket of its own on a new local port
+ * (opened before the previous one closes), so a late or duplicate reply to an earlier request
+ * is dropped by the system. Bytes that wait on an idle TCP connection before a request are
+ * discarded together with the connection. With a fixed UDP local port (for a peer that only
+ * answers one configured port) the socket stays and the datagrams waiting before a request are
+ * discarded; a reply later than the response timeout that arrives after the next request has
+ * gone out then cannot be told from that request's response (frames carry no sequence number).
  *
  * Entries (abi.md): "Open" connects (TCP) or opens the socket (UDP); "Close" closes it;
  * "DataSend" sends one frame, connecting first when needed; "DataReceive" as above, room in
@@ -108,6 +112,7 @@ enum Lx36PortResultCode {
 #define LX36PORT_REC_ADDRESS 24
 #define LX36PORT_REC_ADDRESS_SIZE 40
 #define LX36PORT_REC_FLAGS 64
+#define LX36PORT_REC_LOCAL_PORT 66
 #define LX36PORT_REC_END 68
 
 #define LX36PORT_PROTOCOL_TCP 0
@@ -134,8 +139,9 @@ typedef void*(LX36PORT_CALL* Lx36PortCreateFn)(void);
 typedef void(LX36PORT_CALL* Lx36PortDestroyFn)(void* h);
 typedef uint32_t(LX36PORT_CALL* Lx36PortSetTraceFn)(void* h, Lx36PortTraceFn fn, void* context);
 
-/* Writes the settings into the record area p (at least LX36PORT_REC_END bytes from p). address
- * null or longer than 39 characters leaves the address empty (the default). */
+/* Writes the settings into the record area p (at least LX36PORT_REC_END bytes from p); the UDP
+ * local port becomes 0. address null or longer than 39 characters leaves the address empty (the
+ * default). */
 static inline void Lx36PortRecordSet(void* p, const char* address, uint16_t port,
                                      uint8_t protocol, uint8_t framing,
                                      uint32_t connectTimeoutMs, uint32_t responseTimeoutMs,
@@ -149,12 +155,22 @@ static inline void Lx36PortRecordSet(void* p, const char* address, uint16_t port
   for (i = 0; i < 4; ++i) {
     r[LX36PORT_REC_CONNECT_TIMEOUT + i] = (uint8_t)(connectTimeoutMs >> (8 * i));
     r[LX36PORT_REC_RESPONSE_TIMEOUT + i] = (uint8_t)(responseTimeoutMs >> (8 * i));
-    r[LX36PORT_REC_FLAGS + i] = (uint8_t)(flags >> (8 * i));
   }
+  r[LX36PORT_REC_FLAGS] = (uint8_t)(flags & 0xFF);
+  r[LX36PORT_REC_FLAGS + 1] = (uint8_t)((flags >> 8) & 0xFF);
+  r[LX36PORT_REC_LOCAL_PORT] = 0;
+  r[LX36PORT_REC_LOCAL_PORT + 1] = 0;
   memset(r + LX36PORT_REC_ADDRESS, 0, LX36PORT_REC_ADDRESS_SIZE);
   if (address != NULL && strlen(address) < LX36PORT_REC_ADDRESS_SIZE) {
     memcpy(r + LX36PORT_REC_ADDRESS, address, strlen(address));
   }
+}
+
+/* Sets a fixed UDP local port (after Lx36PortRecordSet, which sets 0). */
+static inline void Lx36PortRecordSetLocalPort(void* p, uint16_t localPort) {
+  uint8_t* r = (uint8_t*)p;
+  r[LX36PORT_REC_LOCAL_PORT] = (uint8_t)(localPort & 0xFF);
+  r[LX36PORT_REC_LOCAL_PORT + 1] = (uint8_t)(localPort >> 8);
 }
 
 #ifdef __cplusplus
