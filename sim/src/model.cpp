@@ -1,6 +1,5 @@
 #include "lx36sim/model.h"
 
-#include <algorithm>
 
 namespace lx36sim {
 namespace {
@@ -18,15 +17,17 @@ bool IsBcd(uint8_t b, uint8_t low, uint8_t high) {
 
 Model::Model() : bufferMemory_(kBufferMemoryWords, 0) {
   memory_.resize(static_cast<size_t>(DeviceStorageCount()));
-  for (int s = 0; s < DeviceStorageCount(); ++s) {
-    memory_[static_cast<size_t>(s)].assign(DeviceStoragePoints(s), 0);
-  }
-  const DeviceSpec& sm = *FindDevice("SM");
-  memory_[sm.storage][kAlwaysOn.number] = 1;
+  Cells(FindDevice("SM")->storage)[kAlwaysOn.number] = 1;
   // Scan times in SD520-SD527 (current, minimum, maximum; milliseconds then microseconds).
   const uint16_t scan[8] = {5, 0, 3, 500, 9, 0, 12, 250};
   for (uint32_t i = 0; i < 8; ++i) SetWord("SD", 520 + i, scan[i]);
   SetRunState(RunState::kRun);
+}
+
+std::vector<uint16_t>& Model::Cells(uint8_t storage) {
+  std::vector<uint16_t>& m = memory_[storage];
+  if (m.empty()) m.assign(DeviceStoragePoints(storage), 0);
+  return m;
 }
 
 bool Model::InRange(const DeviceSpec& d, uint32_t number, uint64_t points) {
@@ -35,6 +36,7 @@ bool Model::InRange(const DeviceSpec& d, uint32_t number, uint64_t points) {
 
 uint16_t Model::ReadWord(const DeviceSpec& d, uint32_t number) const {
   const std::vector<uint16_t>& m = memory_[d.storage];
+  if (m.empty()) return 0;
   if (!d.bit) return m[number];
   uint16_t w = 0;
   for (uint32_t i = 0; i < 16; ++i) {
@@ -45,18 +47,19 @@ uint16_t Model::ReadWord(const DeviceSpec& d, uint32_t number) const {
 
 void Model::WriteWord(const DeviceSpec& d, uint32_t number, uint16_t value) {
   if (!d.bit) {
-    memory_[d.storage][number] = value;
+    Cells(d.storage)[number] = value;
     return;
   }
   for (uint32_t i = 0; i < 16; ++i) WriteBit(d, number + i, (value >> i) & 1);
 }
 
 bool Model::ReadBit(const DeviceSpec& d, uint32_t number) const {
-  return (memory_[d.storage][number] & 1) != 0;
+  const std::vector<uint16_t>& m = memory_[d.storage];
+  return !m.empty() && (m[number] & 1) != 0;
 }
 
 void Model::WriteBit(const DeviceSpec& d, uint32_t number, bool on) {
-  uint16_t& cell = memory_[d.storage][number];
+  uint16_t& cell = Cells(d.storage)[number];
   bool was = (cell & 1) != 0;
   if (&d == FindDevice("SM") && number == kAlwaysOn.number) return;
   cell = on ? 1 : 0;
@@ -94,7 +97,7 @@ void Model::TakeClock() {
                w3 <= 6;
   bool accepted = valid && !refuseClock_;
   if (accepted) clock_ = c;
-  memory_[FindDevice("SM")->storage][kSmClockRefused] = accepted ? 0 : 1;
+  Cells(FindDevice("SM")->storage)[kSmClockRefused] = accepted ? 0 : 1;
 }
 
 bool Model::SetWord(std::string_view code, uint32_t number, uint16_t value) {
@@ -179,8 +182,7 @@ void Model::SetRunState(RunState state) {
 
 void Model::ClearLatches() {
   ++latchClearCount_;
-  std::vector<uint16_t>& l = memory_[FindDevice("L")->storage];
-  std::fill(l.begin(), l.end(), 0);
+  memory_[FindDevice("L")->storage].clear();
 }
 
 void Model::ClearDevices(bool latches) {
@@ -189,7 +191,7 @@ void Model::ClearDevices(bool latches) {
   for (size_t s = 0; s < memory_.size(); ++s) {
     bool kept = false;
     for (size_t k = 0; k < (latches ? 3u : 4u); ++k) kept = kept || keep[k] == s;
-    if (!kept) std::fill(memory_[s].begin(), memory_[s].end(), 0);
+    if (!kept) memory_[s].clear();
   }
 }
 

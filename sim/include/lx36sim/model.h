@@ -76,6 +76,8 @@ class Model {
   const FileSystem& files() const { return files_; }
 
  private:
+  // The memory of a storage index, allocated on its first write (an empty one reads 0).
+  std::vector<uint16_t>& Cells(uint8_t storage);
   void AfterBitWrite(const DeviceSpec& d, uint32_t number, bool was, bool now);
   void LatchClock();
   void TakeClock();
