@@ -1,8 +1,6 @@
 #include "lx36net/socket.h"
 
 #include <chrono>
-#include <cstring>
-#include <vector>
 
 #include "socket_os.h"
 
@@ -302,20 +300,16 @@ NetStatus UdpReceiveFrom(const Socket& socket, void* buffer, size_t room, size_t
                          SocketAddress* from, bool* truncated, int timeoutMs,
                          const CancelFlag* cancel) {
   *received = 0;
-  // A whole datagram is taken into a buffer of the largest size, so that a datagram longer
-  // than room is recognised in the same way on every platform.
-  std::vector<char> datagram(65536);
   for (;;) {
     if (NetStatus rc = WaitFor(socket.native(), os::Wait::kRead, timeoutMs, cancel);
         rc != NetStatus::kOk) {
       return rc;
     }
     sockaddr_in sender{};
-    os::SockLen length = sizeof sender;
-    const auto n = ::recvfrom(socket.native(), datagram.data(),
-                              static_cast<os::IoLength>(datagram.size()), 0,
-                              reinterpret_cast<sockaddr*>(&sender), &length);
-    if (n < 0) {
+    size_t stored = 0;
+    bool cut = false;
+    if (os::ReceiveDatagram(socket.native(), static_cast<char*>(buffer), room, &sender, &stored,
+                            &cut) != 0) {
       // Winsock reports an ICMP "port unreachable" from an earlier send as a reset here.
       if (os::WouldBlock(os::Error()) || os::Interrupted(os::Error()) ||
           os::PeerGone(os::Error())) {
@@ -323,11 +317,8 @@ NetStatus UdpReceiveFrom(const Socket& socket, void* buffer, size_t room, size_t
       }
       return Fail();
     }
-    const size_t size = static_cast<size_t>(n);
-    const size_t stored = size < room ? size : room;
-    if (stored > 0) std::memcpy(buffer, datagram.data(), stored);
     *received = stored;
-    if (truncated != nullptr) *truncated = size > room;
+    if (truncated != nullptr) *truncated = cut;
     if (from != nullptr) *from = FromNative(sender);
     return NetStatus::kOk;
   }

@@ -58,6 +58,33 @@ inline bool SetNonBlocking(NativeSocket s) {
 }
 #endif
 
+// Receives one datagram into room bytes: 0 with *stored and *truncated set, or -1 (see Error()).
+// Winsock reports a datagram longer than room as WSAEMSGSIZE after filling room; POSIX tells
+// the whole length through MSG_TRUNC.
+inline int ReceiveDatagram(NativeSocket s, char* buffer, size_t room, sockaddr_in* from,
+                           size_t* stored, bool* truncated) {
+  SockLen length = sizeof *from;
+#if defined(_WIN32)
+  const int n = ::recvfrom(static_cast<SOCKET>(s), buffer, static_cast<int>(room), 0,
+                           reinterpret_cast<sockaddr*>(from), &length);
+  if (n == SOCKET_ERROR) {
+    if (WSAGetLastError() != WSAEMSGSIZE) return -1;
+    *stored = room;
+    *truncated = true;
+    return 0;
+  }
+  *stored = static_cast<size_t>(n);
+  *truncated = false;
+#else
+  const ssize_t n =
+      ::recvfrom(s, buffer, room, MSG_TRUNC, reinterpret_cast<sockaddr*>(from), &length);
+  if (n < 0) return -1;
+  *truncated = static_cast<size_t>(n) > room;
+  *stored = *truncated ? room : static_cast<size_t>(n);
+#endif
+  return 0;
+}
+
 enum class Wait { kRead, kWrite };
 
 // Waits up to ms (at most one slice) for the socket; 1 ready, 0 not yet, -1 error.
