@@ -1,0 +1,98 @@
+// What every subcommand gets: the global options, its own arguments, a session it opens once
+// its arguments are known to be good, and the two ways of reporting (text or one JSON object).
+#ifndef LX36CTL_COMMAND_H
+#define LX36CTL_COMMAND_H
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cli_options.h"
+#include "json_writer.h"
+#include "session.h"
+
+namespace lx36ctl {
+
+class CommandContext {
+ public:
+  CommandContext(const GlobalOptions& options, std::string command, std::vector<std::string> args)
+      : options_(options), command_(std::move(command)), args_(std::move(args)) {}
+
+  const GlobalOptions& options() const { return options_; }
+  bool json() const { return options_.json; }
+  const std::string& command() const { return command_; }
+  std::vector<std::string>& args() { return args_; }
+
+  // Starts the session on first use; null after reporting why it could not start (the exit
+  // code is then in setupExitCode()).
+  Session* Connect();
+  int setupExitCode() const { return setupExitCode_; }
+
+  // Reports a bad command line (message, then the subcommand's usage) and returns kExitUsage.
+  int UsageError(const std::string& message);
+  // Reports a failed driver operation: the result code's name and meaning on stderr and, with
+  // --json, an error object on stdout. Returns the exit code for code.
+  int OperationFailed(const std::string& operation, uint32_t code);
+  // Prints the JSON object of a successful command ("command" and "ok" are added first).
+  void PrintJson(const JsonObject& body);
+  // An error object without a result code (setup failures).
+  void PrintJsonError(const std::string& message, int exitCode);
+
+  // Set by the demo, which runs several subcommands in one session and gathers their JSON
+  // objects into its own.
+  void ShareSession(Session* session) { shared_ = session; }
+  void CaptureJson(std::vector<JsonObject>* sink) { capture_ = sink; }
+
+ private:
+  const GlobalOptions& options_;
+  std::string command_;
+  std::vector<std::string> args_;
+  std::unique_ptr<Session> session_;
+  Session* shared_ = nullptr;
+  std::vector<JsonObject>* capture_ = nullptr;
+  int setupExitCode_ = 0;
+};
+
+using CommandFn = int (*)(CommandContext& context);
+
+struct CommandInfo {
+  const char* name;
+  const char* usage;    // "read DEVICE COUNT"
+  const char* summary;  // one line for the overview
+  const char* details;  // the subcommand's --help text after the usage line
+  CommandFn run;
+  bool movesMachine;    // needs --yes against a --host
+};
+
+// Every subcommand, in the order the overview lists them.
+const std::vector<CommandInfo>& Commands();
+const CommandInfo* FindCommand(const std::string& name);
+
+void PrintOverview(FILE* out);
+void PrintCommandHelp(FILE* out, const CommandInfo& command);
+
+// The subcommands, by family.
+int RunRead(CommandContext& context);
+int RunWrite(CommandContext& context);
+int RunRandomRead(CommandContext& context);
+int RunRandomWrite(CommandContext& context);
+int RunBitOn(CommandContext& context);
+int RunBitOff(CommandContext& context);
+int RunMonitor(CommandContext& context);
+int RunRun(CommandContext& context);
+int RunStop(CommandContext& context);
+int RunPause(CommandContext& context);
+int RunReset(CommandContext& context);
+int RunLatchClear(CommandContext& context);
+int RunClock(CommandContext& context);
+int RunIdentify(CommandContext& context);
+int RunStatus(CommandContext& context);
+int RunErrors(CommandContext& context);
+int RunBuffer(CommandContext& context);
+int RunModule(CommandContext& context);
+int RunDemo(CommandContext& context);
+
+}  // namespace lx36ctl
+
+#endif

@@ -1,0 +1,90 @@
+#include <cstdio>
+
+#include "command.h"
+#include "exit_codes.h"
+#include "result_text.h"
+
+namespace lx36ctl {
+
+Session* CommandContext::Connect() {
+  if (shared_ != nullptr) return shared_;
+  if (session_ != nullptr) return session_.get();
+  auto session = std::make_unique<Session>(options_);
+  std::string message;
+  int exitCode = session->Start(&message);
+  if (exitCode != kExitOk) {
+    std::fprintf(stderr, "lx36ctl: %s\n", message.c_str());
+    PrintJsonError(message, exitCode);
+    setupExitCode_ = exitCode;
+    return nullptr;
+  }
+  session_ = std::move(session);
+  return session_.get();
+}
+
+int CommandContext::UsageError(const std::string& message) {
+  std::fprintf(stderr, "lx36ctl %s: %s\n", command_.c_str(), message.c_str());
+  if (const CommandInfo* info = FindCommand(command_)) {
+    std::fprintf(stderr, "usage: lx36ctl [options] %s\n", info->usage);
+  }
+  std::fprintf(stderr, "(lx36ctl %s --help explains)\n", command_.c_str());
+  PrintJsonError(message, kExitUsage);
+  return kExitUsage;
+}
+
+int CommandContext::OperationFailed(const std::string& operation, uint32_t code) {
+  Session* session = shared_ != nullptr ? shared_ : session_.get();
+  std::string sentence = session != nullptr ? session->Explain(code) : ResultSentence(code);
+  std::fprintf(stderr, "lx36ctl %s: %s failed: %s\n", command_.c_str(), operation.c_str(),
+               sentence.c_str());
+  int exitCode = ExitCodeForResult(code);
+  if (json()) {
+    ResultText text = DescribeResult(code, session != nullptr && session->embedded()
+                                               ? &EmbeddedSimulator::EndCodeMeaning
+                                               : nullptr);
+    JsonObject error;
+    error.Add("code", static_cast<int64_t>(code))
+        .Add("hex", Hex32(code))
+        .Add("name", text.name)
+        .Add("meaning", text.meaning)
+        .Add("source", text.source);
+    JsonObject body;
+    body.Add("command", command_)
+        .Add("ok", false)
+        .Add("operation", operation)
+        .Add("error", error)
+        .Add("exitCode", static_cast<int64_t>(exitCode));
+    if (capture_ != nullptr) {
+      capture_->push_back(body);
+    } else {
+      std::printf("%s\n", body.Text().c_str());
+    }
+  }
+  return exitCode;
+}
+
+void CommandContext::PrintJson(const JsonObject& body) {
+  JsonObject full;
+  full.Add("command", command_).Add("ok", true).Append(body);
+  if (capture_ != nullptr) {
+    capture_->push_back(full);
+  } else {
+    std::printf("%s\n", full.Text().c_str());
+  }
+}
+
+void CommandContext::PrintJsonError(const std::string& message, int exitCode) {
+  if (!json()) return;
+  JsonObject body;
+  body.Add("command", command_.empty() ? std::string("demo") : command_)
+      .Add("ok", false)
+      .Add("message", message)
+      .Add("exitCode", static_cast<int64_t>(exitCode));
+  if (capture_ != nullptr) {
+    capture_->push_back(body);
+  } else {
+    std::printf("%s\n", body.Text().c_str());
+  }
+}
+
+}  // namespace lx36ctl

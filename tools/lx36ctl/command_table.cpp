@@ -1,0 +1,132 @@
+// The subcommands with their help texts.
+#include <cstdio>
+
+#include "command.h"
+
+namespace lx36ctl {
+
+const std::vector<CommandInfo>& Commands() {
+  static const std::vector<CommandInfo> commands = {
+      {"read", "read DEVICE COUNT", "read COUNT words from DEVICE on (DeviceRead)",
+       "Reads COUNT consecutive words starting at DEVICE (D100, W1F, R0, ZR10, or a bit device\n"
+       "such as M0 or X10, where one word carries 16 points). Long runs are divided into\n"
+       "several requests by the driver. JSON: {\"device\", \"count\", \"values\": [words]}.\n",
+       RunRead, false},
+      {"write", "write DEVICE VALUE...", "write words to DEVICE on (DeviceWrite)",
+       "Writes the values to consecutive words from DEVICE on. Values are decimal (0 to 65535,\n"
+       "or -32768 to -1) or hexadecimal with 0x, e.g. lx36ctl write D100 1 2 0x1F.\n",
+       RunWrite, false},
+      {"random-read", "random-read DEVICE...", "read single devices anywhere (DeviceRandomRead)",
+       "Reads one value per device; a digit-specified device of 5 to 8 digits (K8M0) gives a\n"
+       "32-bit value. Bits of words (D100.F) and digit-specified devices (K4M0) are accepted.\n"
+       "JSON: {\"devices\", \"values\": [words as the driver returns them], \"points\"}.\n",
+       RunRandomRead, false},
+      {"random-write", "random-write DEVICE=VALUE...", "write single devices (DeviceRandomWrite)",
+       "Writes one value per device, e.g. lx36ctl random-write D100=5 M0=1 K8M0=0x12345678.\n",
+       RunRandomWrite, false},
+      {"bit-on", "bit-on DEVICE...", "switch bits on (BitDeviceON)",
+       "Sets each bit device (M0, Y10) or bit of a word device (D100.3).\n", RunBitOn, false},
+      {"bit-off", "bit-off DEVICE...", "switch bits off (BitDeviceOFF)",
+       "Resets each bit device or bit of a word device.\n", RunBitOff, false},
+      {"monitor", "monitor DEVICE... [--repeat N] [--interval MS]",
+       "register devices and read them repeatedly (DeviceMonitorRegist/Read)",
+       "Registers the devices once, then reads them N times (default 1; 0 reads until Ctrl-C),\n"
+       "waiting MS milliseconds between rounds (default 1000). One row per round.\n"
+       "JSON: {\"devices\", \"limit\", \"samples\": [{\"round\", \"values\"}]}.\n",
+       RunMonitor, false},
+      {"run", "run [--mode 1|3] [--clear 0|1|2]", "remote RUN (RemoteRun)",
+       "Puts the controller into RUN. --mode (default 1) and --clear (default 0) go into the\n"
+       "remote operation record; the driver refuses other values. Needs --yes with --host.\n",
+       RunRun, true},
+      {"stop", "stop", "remote STOP (RemoteStop)",
+       "Puts the controller into STOP. Needs --yes with --host.\n", RunStop, true},
+      {"pause", "pause [--mode 1|3]", "remote PAUSE (RemotePause)",
+       "Puts the controller into PAUSE. Needs --yes with --host.\n", RunPause, true},
+      {"reset", "reset", "remote RESET (RemoteReset)",
+       "Resets the controller. Needs --yes with --host.\n", RunReset, true},
+      {"latch-clear", "latch-clear", "clear latched devices (RemoteLatchClear)",
+       "Clears the latched devices. Needs --yes with --host.\n", RunLatchClear, true},
+      {"clock", "clock [read] | clock set [YYYY-MM-DDTHH:MM:SS]",
+       "read or set the controller clock (ClockDataRead/Write)",
+       "Without arguments reads the clock. 'clock set' sets it from the host's local time, or\n"
+       "from the time given (1980 to 2079; the day of the week is worked out). The controller\n"
+       "keeps two BCD digits per field. JSON: {\"valid\", \"time\", \"dayName\", \"raw\"}.\n",
+       RunClock, false},
+      {"identify", "identify", "controller model and CPU type (Confirmation)",
+       "Checks that the controller answers (SM400 reads 1) and shows its model and CPU type.\n"
+       "JSON: {\"cpuType\", \"cpuTypeHex\", \"model\", \"endpoint\"}.\n",
+       RunIdentify, false},
+      {"status", "status", "operating state and scan values (StatusInformationRead)",
+       "Shows the status record: the run state from SD203, the switch code from SD200 and the\n"
+       "three scan values from SD520 to SD527.\n",
+       RunStatus, false},
+      {"errors", "errors", "error information SD0 to SD26 (ErrorInformationRead)",
+       "Shows the 27 words of error information. JSON: {\"size\", \"values\"}.\n", RunErrors,
+       false},
+      {"buffer", "buffer read ADDRESS COUNT | buffer write ADDRESS VALUE...",
+       "buffer memory by word address (BufferRead/Write)",
+       "Reads COUNT words from, or writes the values to, buffer memory from the word ADDRESS on.\n",
+       RunBuffer, false},
+      {"module", "module read MODULE ADDRESS COUNT | module write MODULE ADDRESS VALUE...",
+       "intelligent-module memory by byte address (SpecialUnitDataRead/Write)",
+       "Reads COUNT words (2 x COUNT bytes, shown as a hex dump) from, or writes the values to,\n"
+       "the memory of module number MODULE from the byte ADDRESS on. JSON: {\"module\",\n"
+       "\"address\", \"count\", \"values\": [words], \"bytes\"}.\n",
+       RunModule, false},
+      {"demo", "demo", "a short session: identify, write, read back, monitor",
+       "What runs when no subcommand is given: identify the controller, write D100 to D102,\n"
+       "read them back, switch M0 on and monitor them three times. JSON: {\"steps\": [...]}.\n",
+       RunDemo, false},
+  };
+  return commands;
+}
+
+const CommandInfo* FindCommand(const std::string& name) {
+  for (const CommandInfo& command : Commands()) {
+    if (name == command.name) return &command;
+  }
+  return nullptr;
+}
+
+void PrintOverview(FILE* out) {
+  std::fprintf(out,
+               "usage: lx36ctl [options] [SUBCOMMAND [ARGS...]]\n"
+               "\n"
+               "Talks to a controller through the lx36ether driver, which it loads at run time\n"
+               "together with the lx36port and lx36cpu modules. Without --host it starts the\n"
+               "controller simulator in its own process and talks to it over loopback. Without a\n"
+               "subcommand it runs 'demo'.\n"
+               "\n"
+               "options (before the subcommand):\n"
+               "  --host ADDRESS      the interface module's address (default: embedded simulator)\n"
+               "  --port N            its port (default 5000; the simulator takes a free one)\n"
+               "  --udp               UDP instead of TCP\n"
+               "  --ascii, --binary   frame coding (default ASCII)\n"
+               "  --class vora|telk|nlk60   the counterpart (default telk)\n"
+               "  --timeout MS        connect and response timeout (default 3000 and 5000)\n"
+               "  --trace             print every frame on stderr\n"
+               "  --json              one JSON object on stdout\n"
+               "  --yes               confirm run, stop, pause, reset, latch-clear with --host\n"
+               "  --help, --version\n"
+               "\n"
+               "subcommands (lx36ctl SUBCOMMAND --help for details):\n");
+  size_t width = 0;
+  for (const CommandInfo& command : Commands()) {
+    width = std::string(command.name).size() > width ? std::string(command.name).size() : width;
+  }
+  for (const CommandInfo& command : Commands()) {
+    std::fprintf(out, "  %-*s  %s\n", static_cast<int>(width), command.name, command.summary);
+  }
+  std::fprintf(out,
+               "\n"
+               "exit codes: 0 success, 1 unknown result code, 2 usage, 3 setup (driver, modules,\n"
+               "simulator), 4 communication, 5 controller refused (end code), 6 request refused\n"
+               "by the driver or CPU-support module, 7 not offered by the unit class,\n"
+               "8 needs --yes\n");
+}
+
+void PrintCommandHelp(FILE* out, const CommandInfo& command) {
+  std::fprintf(out, "usage: lx36ctl [options] %s\n\n%s", command.usage, command.details);
+}
+
+}  // namespace lx36ctl

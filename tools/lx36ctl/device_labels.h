@@ -1,0 +1,41 @@
+// Names of the words a run covers, written the way the user wrote the first one: D100, D101 ...
+// in the device's radix, and X0, X10 ... for a bit device, where one word holds 16 points.
+#ifndef LX36CTL_DEVICE_LABELS_H
+#define LX36CTL_DEVICE_LABELS_H
+
+#include <cstdint>
+#include <string>
+
+#include "session.h"
+
+namespace lx36ctl {
+
+// Kinds as the CPU-support module reports them.
+constexpr uint32_t kKindBit = 1, kKindWord = 2, kKindFileRegister = 4;
+inline bool IsDigitSpecified(uint32_t kind) { return ((kind >> 16) & 0xF) == 1; }
+inline int DigitCount(uint32_t kind) { return static_cast<int>((kind >> 8) & 0xFF); }
+// A digit-specified device of 5 to 8 digits takes two words in random access.
+inline int RandomValueCount(uint32_t kind) {
+  return IsDigitSpecified(kind) && DigitCount(kind) > 4 ? 2 : 1;
+}
+
+class DeviceLabeler {
+ public:
+  // info null: the name could not be converted, labels become name+index.
+  DeviceLabeler(const std::string& name, const DeviceInfo* info);
+  std::string Label(int64_t wordIndex) const;
+
+ private:
+  std::string name_;
+  std::string prefix_;
+  bool numbered_ = false;
+  int64_t number_ = 0;
+  uint32_t radix_ = 10;
+  int64_t step_ = 1;
+};
+
+std::string NumberInRadix(int64_t value, uint32_t radix);
+
+}  // namespace lx36ctl
+
+#endif

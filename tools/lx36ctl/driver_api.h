@@ -1,0 +1,36 @@
+// The driver's exports that lx36ctl calls, looked up by name in the loaded driver. The function
+// types come from the public header's declarations, so a signature cannot drift from the driver.
+#ifndef LX36CTL_DRIVER_API_H
+#define LX36CTL_DRIVER_API_H
+
+#include <string>
+
+#include "library_loader.h"
+#include "lx36ether/lx36ether.h"
+
+namespace lx36ctl {
+
+#define LX36CTL_DRIVER_ENTRY_LIST(X)                                                          \
+  X(CommunicationUNITEtherLX36Vora) X(CommunicationUNITEtherLX36BinaryVora)                   \
+  X(CommunicationUNITEtherLX36Telk) X(CommunicationUNITEtherLX36BinaryTelk)                   \
+  X(CommunicationUNITEtherLX36NLK60) X(CommunicationUNITEtherLX36BinaryNLK60)                 \
+  X(DeleteUNIT) X(StatusInitialize) X(Open) X(Close) X(StatusRead)                            \
+  X(DeviceRead) X(DeviceWrite) X(DeviceRandomRead) X(DeviceRandomWrite)                       \
+  X(BitDeviceON) X(BitDeviceOFF) X(DeviceMonitorRegist) X(DeviceMonitorRead)                  \
+  X(Confirmation) X(StatusInformationRead) X(ErrorInformationRead)                            \
+  X(RemoteRun) X(RemoteStop) X(RemotePause) X(RemoteReset) X(RemoteLatchClear)                \
+  X(ClockDataRead) X(ClockDataWrite) X(BufferRead) X(BufferWrite)                             \
+  X(SpecialUnitDataRead) X(SpecialUnitDataWrite)
+
+struct DriverApi {
+#define LX36CTL_DRIVER_MEMBER(name) decltype(&::name) name = nullptr;
+  LX36CTL_DRIVER_ENTRY_LIST(LX36CTL_DRIVER_MEMBER)
+#undef LX36CTL_DRIVER_MEMBER
+};
+
+// Fills api from the loaded driver. False with the first missing name in *missing.
+bool ResolveDriverApi(const LoadedLibrary& driver, DriverApi* api, std::string* missing);
+
+}  // namespace lx36ctl
+
+#endif

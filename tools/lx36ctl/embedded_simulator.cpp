@@ -1,0 +1,42 @@
+#include "embedded_simulator.h"
+
+#include "lx36sim/constants.h"
+#include "lx36sim/controller.h"
+#include "lx36sim/server.h"
+
+namespace lx36ctl {
+
+EmbeddedSimulator::EmbeddedSimulator() = default;
+
+EmbeddedSimulator::~EmbeddedSimulator() { Stop(); }
+
+bool EmbeddedSimulator::Start(Coding coding, bool udp, uint16_t port, std::string* error) {
+  controller_ = std::make_unique<lx36sim::Controller>(
+      coding == Coding::kAscii ? lx36sim::Coding::kAscii : lx36sim::Coding::kBinary);
+  server_ = std::make_unique<lx36sim::Server>(*controller_);
+  lx36sim::ServerOptions options;
+  options.host = "127.0.0.1";
+  options.port = port;
+  options.udp = udp;
+  return server_->Start(options, error);
+}
+
+void EmbeddedSimulator::Stop() {
+  // The server goes first: its threads use the controller.
+  if (server_ != nullptr) server_->Stop();
+  server_.reset();
+  controller_.reset();
+}
+
+uint16_t EmbeddedSimulator::port() const { return server_ != nullptr ? server_->port() : 0; }
+
+const char* EmbeddedSimulator::EndCodeMeaning(uint16_t endCode) {
+  size_t count = 0;
+  const lx36sim::EndCodeInfo* table = lx36sim::EndCodeTable(&count);
+  for (size_t i = 0; i < count; ++i) {
+    if (table[i].code == endCode) return table[i].meaning;
+  }
+  return nullptr;
+}
+
+}  // namespace lx36ctl

@@ -1,0 +1,61 @@
+// lx36ctl: the command-line host of the lx36ether driver.
+#include <cstdio>
+
+#include "cli_options.h"
+#include "command.h"
+#include "exit_codes.h"
+
+#ifndef LX36CTL_VERSION
+#define LX36CTL_VERSION "unknown"
+#endif
+
+using namespace lx36ctl;
+
+int main(int argc, char** argv) {
+  GlobalOptions options;
+  std::string error;
+  if (!ParseGlobalOptions(argc, argv, &options, &error)) {
+    std::fprintf(stderr, "lx36ctl: %s\n(lx36ctl --help lists the options)\n", error.c_str());
+    return kExitUsage;
+  }
+  if (options.version) {
+    std::printf("lx36ctl %s\n", LX36CTL_VERSION);
+    return kExitOk;
+  }
+  std::string name = options.command.empty() ? "demo" : options.command;
+  if (name == "help") {
+    if (options.args.empty()) {
+      PrintOverview(stdout);
+      return kExitOk;
+    }
+    name = options.args[0];
+    options.args.clear();
+    options.help = true;
+  }
+  const CommandInfo* command = FindCommand(name);
+  if (command == nullptr) {
+    std::fprintf(stderr, "lx36ctl: unknown subcommand '%s'\n(lx36ctl --help lists them)\n",
+                 name.c_str());
+    return kExitUsage;
+  }
+  // --help and --yes may also follow the subcommand.
+  if (TakeFlag(&options.args, "--help") || TakeFlag(&options.args, "-h")) options.help = true;
+  if (TakeFlag(&options.args, "--yes")) options.yes = true;
+  if (options.help) {
+    if (options.command.empty()) {
+      PrintOverview(stdout);
+    } else {
+      PrintCommandHelp(stdout, *command);
+    }
+    return kExitOk;
+  }
+  CommandContext context(options, name, options.args);
+  if (command->movesMachine && !options.host.empty() && !options.yes) {
+    std::string message = std::string("'") + name + "' changes the state of the controller at " +
+                          options.host + "; add --yes to go ahead";
+    std::fprintf(stderr, "lx36ctl: %s\n", message.c_str());
+    context.PrintJsonError(message, kExitNeedsConfirmation);
+    return kExitNeedsConfirmation;
+  }
+  return command->run(context);
+}

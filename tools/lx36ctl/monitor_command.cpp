@@ -1,0 +1,117 @@
+// monitor: registers devices once, then reads them round after round.
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <thread>
+
+#include "command.h"
+#include "exit_codes.h"
+
+namespace lx36ctl {
+namespace {
+
+std::atomic<bool> interrupted{false};
+
+void OnInterrupt(int) { interrupted = true; }
+
+// The unit keeps at most 96 monitor entries; the room is generous beyond that.
+constexpr size_t kValueRoom = 1024;
+
+// Waits for the interval in short steps, so Ctrl-C ends the wait at once.
+void Pause(int64_t milliseconds) {
+  auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+  while (!interrupted && std::chrono::steady_clock::now() < end) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
+void PrintRow(const std::vector<std::string>& cells, const std::vector<size_t>& widths) {
+  std::string line;
+  for (size_t i = 0; i < cells.size(); ++i) {
+    if (i > 0) line += "  ";
+    line += std::string(widths[i] > cells[i].size() ? widths[i] - cells[i].size() : 0, ' ') +
+            cells[i];
+  }
+  std::printf("%s\n", line.c_str());
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+int RunMonitor(CommandContext& context) {
+  auto& args = context.args();
+  std::string text, error;
+  int64_t repeat = 1, interval = 1000;
+  if (TakeOptionValue(&args, "--repeat", &text, &error) &&
+      !ParseInteger(text, 0, 1000000000, &repeat)) {
+    return context.UsageError("--repeat needs a count (0: until interrupted), not '" + text + "'");
+  }
+  if (TakeOptionValue(&args, "--interval", &text, &error) &&
+      !ParseInteger(text, 0, 86400000, &interval)) {
+    return context.UsageError("--interval needs milliseconds, not '" + text + "'");
+  }
+  if (!error.empty()) return context.UsageError(error);
+  if (args.empty()) return context.UsageError("needs at least one device");
+  if (args.size() > 256) return context.UsageError("at most 256 devices");
+  const std::vector<std::string> names = args;
+
+  Session* session = context.Connect();
+  if (session == nullptr) return context.setupExitCode();
+  std::vector<const char*> pointers;
+  for (const std::string& name : names) pointers.push_back(name.c_str());
+  int32_t limit = 0;
+  uint32_t rc = session->api().DeviceMonitorRegist(session->unit(), pointers.data(), &limit,
+                                                   static_cast<int32_t>(pointers.size()));
+  if (rc != 0) return context.OperationFailed("DeviceMonitorRegist", rc);
+
+  interrupted = false;
+  auto previous = std::signal(SIGINT, OnInterrupt);
+  std::vector<JsonObject> samples;
+  std::vector<size_t> widths;
+  int exitCode = kExitOk;
+  for (int64_t round = 1; repeat == 0 || round <= repeat; ++round) {
+    std::vector<uint16_t> values(kValueRoom);
+    int32_t points = 0;
+    rc = session->api().DeviceMonitorRead(session->unit(), &points, 0, 0, values.data());
+    if (rc != 0) {
+      exitCode = context.OperationFailed("DeviceMonitorRead", rc);
+      break;
+    }
+    if (points < 0) points = 0;
+    values.resize(static_cast<size_t>(points) < kValueRoom ? static_cast<size_t>(points) : kValueRoom);
+    if (context.json()) {
+      samples.push_back(JsonObject().Add("round", round).Add("values", values));
+    } else {
+      if (round == 1) {
+        std::printf("monitoring %zu device%s (registration limit %d entries)\n", names.size(),
+                    names.size() == 1 ? "" : "s", static_cast<int>(limit));
+        // Values line up under their names when each device gave one word.
+        std::vector<std::string> headers{"round"};
+        for (size_t i = 0; i < values.size(); ++i) {
+          headers.push_back(values.size() == names.size() ? names[i] : "value" + std::to_string(i));
+        }
+        for (const std::string& header : headers) widths.push_back(header.size() < 6 ? 6 : header.size());
+        PrintRow(headers, widths);
+      }
+      std::vector<std::string> cells{std::to_string(round)};
+      for (uint16_t value : values) cells.push_back(std::to_string(value));
+      widths.resize(cells.size(), 6);
+      PrintRow(cells, widths);
+    }
+    if (interrupted || (repeat != 0 && round == repeat)) break;
+    Pause(interval);
+    if (interrupted) break;
+  }
+  std::signal(SIGINT, previous);
+  if (exitCode != kExitOk) return exitCode;
+  if (context.json()) {
+    context.PrintJson(JsonObject()
+                          .Add("devices", names)
+                          .Add("limit", static_cast<int64_t>(limit))
+                          .Add("samples", samples));
+  }
+  return kExitOk;
+}
+
+}  // namespace lx36ctl

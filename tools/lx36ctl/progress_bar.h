@@ -1,0 +1,49 @@
+// A progress bar on stderr for long transfers, drawn from the unit's own progress status
+// (StatusInitialize before the operation, StatusRead as it goes). The unit runs on lx36ctl's
+// thread, so the bar is redrawn from the port module's trace callback, which that same thread
+// calls for every frame: no second thread ever touches the unit.
+#ifndef LX36CTL_PROGRESS_BAR_H
+#define LX36CTL_PROGRESS_BAR_H
+
+#include <cstdint>
+#include <string>
+
+#include "driver_api.h"
+
+namespace lx36ctl {
+
+class ProgressBar {
+ public:
+  // Draws only when stderr is a terminal (or LX36CTL_PROGRESS=1 asks for it regardless).
+  ProgressBar();
+
+  void Attach(const DriverApi* api, void* unit) {
+    api_ = api;
+    unit_ = unit;
+  }
+
+  // Calls StatusInitialize; the bar appears once a second request goes out.
+  void Begin(const std::string& label);
+  // Draws the final state and ends the line, when anything was drawn.
+  void End();
+
+  // Called for every frame sent while a transfer runs.
+  void OnFrameSent();
+
+  int framesSent() const { return framesSent_; }
+
+ private:
+  void Draw(int32_t percent);
+
+  const DriverApi* api_ = nullptr;
+  void* unit_ = nullptr;
+  bool enabled_ = false;
+  bool active_ = false;
+  bool drawn_ = false;
+  int framesSent_ = 0;
+  std::string label_;
+};
+
+}  // namespace lx36ctl
+
+#endif
