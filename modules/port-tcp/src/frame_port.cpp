@@ -51,7 +51,6 @@ uint32_t FramePort::Ping(int32_t timeoutMs) {
   const NetStatus status =
       lx36net::TcpConnect(settings_.address.c_str(), settings_.port,
                           timeoutMs > 0 ? timeoutMs : settings_.connectTimeoutMs, &cancel_, &probe);
-  if (status == NetStatus::kTimeout) return PortConnectTimeout;
   return WaitCode(status, PortConnectTimeout);
 }
 
