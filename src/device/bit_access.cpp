@@ -1,13 +1,63 @@
-// Placeholder: answers ErrUnsupported until this area is built.
-#include "unit/ether_unit_telk.h"
+// BitDeviceON, BitDeviceOFF and DeviceCheck. A bit device is set or reset by one random bit
+// write; a bit of a word device by reading the word, changing the bit and writing it back.
+#include <cstdint>
+
+#include "device/converted_device.h"
+#include "device/device_kind.h"
+#include "unit/ether_unit_vora.h"
 
 namespace lx36 {
+namespace {
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-uint32_t EtherUnitVora::BitDeviceON(const CString* name) { return ErrUnsupported; }
-uint32_t EtherUnitVora::BitDeviceOFF(const CString* name) { return ErrUnsupported; }
-uint32_t EtherUnitVora::DeviceCheck(DeviceCheckRecord* record) { return ErrUnsupported; }
-#pragma GCC diagnostic pop
+uint32_t BitDeviceSet(EtherUnitVora& unit, const CString& name, bool on) {
+  ConvertedDevice device;
+  uint32_t result = ConvertDevice(unit, name, &device);
+  if (result != 0) return result;
+  if ((device.kind != kKindBit && !IsWordBitKind(device.kind)) || device.number < 0) return ErrDeviceInvalid;
+  CString pointName;
+  result = DevicePointName(device, device.number, &pointName);
+  if (result != 0) return result;
+  if (device.kind == kKindBit) {
+    const uint16_t value = on ? 1 : 0;
+    result = unit.CmdRandomWriteBit(&pointName, 1, &value);
+  } else {
+    uint16_t word = 0;
+    result = unit.CmdBatchReadWord(pointName, 1, &word);
+    if (result != 0) return result;
+    const uint16_t bit = static_cast<uint16_t>(1u << WordBitNumber(device.kind));
+    word = on ? (word | bit) : (word & ~bit);
+    result = unit.CmdBatchWriteWord(pointName, 1, &word);
+  }
+  if (result == 0 && unit.progressEnabled == 1) unit.ProgressFinish();
+  return result;
+}
+
+}  // namespace
+
+uint32_t EtherUnitVora::BitDeviceON(const CString* name) { return BitDeviceSet(*this, *name, true); }
+
+uint32_t EtherUnitVora::BitDeviceOFF(const CString* name) { return BitDeviceSet(*this, *name, false); }
+
+// The module's answer, with file register ranges checked and the kind rewritten into the access
+// class: 1 bit, 2 word, 3 double word (digit-specified devices of 5 digits or more).
+uint32_t EtherUnitVora::DeviceCheck(DeviceCheckRecord* record) {
+  const uint32_t result = Cpu().DeviceCheckConvert(record);
+  if (result != 0) return result;
+  const uint32_t kind = record->kind;
+  if (kind == kKindFileRegister) {
+    const int64_t number = record->number;
+    const int64_t count = record->pointCount;
+    if (NamesFileRegisterBlock(record->name) && number % kFileRegisterBlock + count > kFileRegisterBlock) {
+      return ErrSizeInvalid;
+    }
+    if (number + count > kFileRegisterTotal) return ErrSizeInvalid;
+    record->kind = kKindWord;
+  } else if (IsDigitKind(kind)) {
+    record->kind = DigitCount(kind) > 4 ? kKindDoubleWord : kKindWord;
+  } else if (IsWordBitKind(kind)) {
+    record->kind = kKindBit;
+  }
+  return 0;
+}
 
 }  // namespace lx36

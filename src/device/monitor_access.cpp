@@ -1,12 +1,135 @@
-// Placeholder: answers ErrUnsupported until this area is built.
+// DeviceMonitorRegist and DeviceMonitorRead. The controller keeps the registered device list;
+// the unit keeps, per registered word, the entry type that turns the word into a value.
+#include <cstdint>
+
+#include "device/converted_device.h"
+#include "device/device_kind.h"
+#include "device/digit_words.h"
+#include "device/frame_room.h"
+#include "device/working_storage.h"
 #include "unit/ether_unit_telk.h"
 
 namespace lx36 {
+namespace {
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-uint32_t EtherUnitTelk::DeviceMonitorRegist(const char* const* names, int32_t* limit, int32_t count) { return ErrUnsupported; }
-uint32_t EtherUnitTelk::DeviceMonitorRead(int32_t* points, intptr_t a2, intptr_t a3, uint16_t* values) { return ErrUnsupported; }
-#pragma GCC diagnostic pop
+constexpr int32_t kMonitorLimit = 8;
+constexpr uint32_t kMonitorTableSize = sizeof(EtherUnitVora::monitorTable) / sizeof(uint32_t);
+
+// Entry types of digit-specified devices: digit field 1 to 4 keeps that many digits of the
+// word; digit field 0 is a word that is registered and read but yields no value.
+constexpr uint32_t kDigitEntryBase = 0x10000;
+constexpr uint32_t kDigitEntryWhole = 0x10400;
+
+uint32_t DigitEntryType(DigitWordUse use, uint32_t digits) {
+  if (use == DigitWordUse::kWhole) return kDigitEntryWhole;
+  if (use == DigitWordUse::kUnused) return kDigitEntryBase;
+  return digits % 4 == 0 ? kDigitEntryWhole : kDigitEntryBase + (digits % 4) * 0x100;
+}
+
+// The value of one registered word; false when the entry yields none.
+bool EntryValue(const EtherUnitVora& unit, uint32_t type, uint16_t raw, uint16_t* value) {
+  if (type == kKindBit) {
+    *value = raw & 1;
+  } else if (IsDigitKind(type)) {
+    const uint32_t digits = DigitCount(type);
+    if (digits < 1 || digits > 4) return false;
+    *value = raw & unit.digitMaskTable[digits % 4];
+  } else if (IsWordBitKind(type)) {
+    *value = (raw >> WordBitNumber(type)) & 1;
+  } else {
+    *value = raw;
+  }
+  return true;
+}
+
+// The registration being built; it replaces the one in force only once the controller has
+// accepted it.
+struct MonitorList {
+  std::unique_ptr<CString[]> names;
+  uint32_t types[kMonitorTableSize] = {};
+  int32_t count = 0;
+  int32_t room = 0;
+
+  uint32_t Add(const ConvertedDevice& device, int64_t number, uint32_t type) {
+    if (count >= room) return ErrSizeInvalid;
+    const uint32_t result = DevicePointName(device, number, &names[count]);
+    if (result == 0) types[count++] = type;
+    return result;
+  }
+};
+
+uint32_t AddDeviceEntries(const ConvertedDevice& device, MonitorList* list) {
+  const uint32_t kind = device.kind;
+  if (device.number < 0) return ErrDeviceInvalid;
+  if (kind == kKindBit || kind == kKindWord || kind == kKindFileRegister || IsWordBitKind(kind)) {
+    return list->Add(device, device.number, kind);
+  }
+  if (!IsDigitKind(kind)) return ErrDeviceInvalid;
+  const uint32_t digits = DigitCount(kind);
+  if (device.number + 4 * static_cast<int64_t>(digits) - 1 > INT32_MAX) return ErrSizeInvalid;
+  DigitWords words;
+  if (!ExpandDigitWords(device.number, digits, &words)) return ErrDeviceInvalid;
+  for (int k = 0; k < words.count; ++k) {
+    const uint32_t result = list->Add(device, words.words[k].number, DigitEntryType(words.words[k].use, digits));
+    if (result != 0) return result;
+  }
+  return 0;
+}
+
+}  // namespace
+
+uint32_t EtherUnitTelk::DeviceMonitorRegist(const char* const* names, int32_t* limit, int32_t count) {
+  int64_t extra = 0;
+  for (int32_t i = 0; i < count; ++i) {
+    const CString name(names[i]);
+    if (name.NoMemory()) return ErrNoMemory;
+    ConvertedDevice device;
+    const uint32_t result = ConvertDevice(*this, name, &device);
+    if (result != 0) return result;
+    if (IsDigitKind(device.kind)) extra += DigitWordCount(device.number, DigitCount(device.kind)) - 1;
+  }
+  // The table holds 96 entry types; a larger answer is clipped, and the clipped value reported.
+  uint32_t entryLimit = RequestLimitThatFits(*this, kMonitorLimit, kMonitorSize);
+  if (entryLimit > kMonitorTableSize) entryLimit = kMonitorTableSize;
+  *limit = static_cast<int32_t>(entryLimit);
+  if (count == 0) return 0;
+  if (count < 0) return ErrSizeInvalid;
+  if (count + extra > static_cast<int64_t>(entryLimit)) return ErrSizeInvalid;
+
+  MonitorList list;
+  list.room = static_cast<int32_t>(count + extra);
+  list.names = AllocateStorage<CString>(list.room);
+  if (!list.names) return ErrNoMemory;
+  for (int32_t i = 0; i < count; ++i) {
+    const CString name(names[i]);
+    if (name.NoMemory()) return ErrNoMemory;
+    ConvertedDevice device;
+    if (ConvertDevice(*this, name, &device) != 0) return ErrDeviceInvalid;
+    const uint32_t result = AddDeviceEntries(device, &list);
+    if (result != 0) return result;
+  }
+  const uint32_t result = CmdMonitorRegist(list.names.get(), static_cast<uint16_t>(list.count), 0);
+  if (result != 0) return result;
+  for (int32_t i = 0; i < list.count; ++i) monitorTable[i] = list.types[i];
+  monitorCount = list.count;
+  if (progressEnabled == 1) ProgressFinish();
+  return 0;
+}
+
+uint32_t EtherUnitTelk::DeviceMonitorRead(int32_t* points, intptr_t, intptr_t, uint16_t* values) {
+  if (monitorCount == 0) return ErrMonitorNotRegistered;
+  *points = monitorCount;
+  const int32_t entries = monitorCount;
+  uint16_t raw[kMonitorTableSize] = {};
+  const uint32_t result = CmdMonitorRead(static_cast<uint16_t>(entries), raw);
+  if (result != 0) return result;
+  int32_t stored = 0;
+  for (int32_t i = 0; i < entries; ++i) {
+    if (EntryValue(*this, monitorTable[i], raw[i], &values[stored])) ++stored;
+  }
+  *points = stored;
+  if (progressEnabled == 1) ProgressFinish();
+  return 0;
+}
 
 }  // namespace lx36

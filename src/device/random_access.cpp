@@ -1,12 +1,331 @@
-// Placeholder: answers ErrUnsupported until this area is built.
-#include "unit/ether_unit_telk.h"
+// DeviceRandomRead and DeviceRandomWrite: lists of single devices of every kind, turned into the
+// word points of command 0403 and the bit and word points of command 1402.
+#include <cstdint>
+#include <cstring>
+#include <memory>
+
+#include "device/converted_device.h"
+#include "device/device_kind.h"
+#include "device/digit_words.h"
+#include "device/frame_room.h"
+#include "device/working_storage.h"
+#include "unit/ether_unit_vora.h"
 
 namespace lx36 {
+namespace {
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-uint32_t EtherUnitVora::DeviceRandomRead(const CString* names, int32_t count, intptr_t a3, intptr_t a4, intptr_t a5, uint16_t* values) { return ErrUnsupported; }
-uint32_t EtherUnitVora::DeviceRandomWrite(const CString* names, int32_t count, const uint16_t* values) { return ErrUnsupported; }
-#pragma GCC diagnostic pop
+constexpr int32_t kRandomReadLimit = 5;
+constexpr int32_t kBitWriteLimit = 6;
+constexpr int32_t kWordWriteLimit = 7;
+
+bool IsSingleKind(uint32_t kind) {
+  return kind == kKindBit || kind == kKindWord || kind == kKindFileRegister || IsWordBitKind(kind);
+}
+
+uint32_t ConvertAll(EtherUnitVora& unit, const CString* names, int32_t count, ConvertedDevice* devices) {
+  for (int32_t i = 0; i < count; ++i) {
+    const uint32_t result = ConvertDevice(unit, names[i], &devices[i]);
+    if (result != 0) return result;
+  }
+  return 0;
+}
+
+// Negative numbers, and digit-specified devices whose last bit is beyond 32 bits, cannot be
+// addressed by any request.
+uint32_t CheckAddress(const ConvertedDevice& device) {
+  if (device.number < 0) return ErrDeviceInvalid;
+  if (IsDigitKind(device.kind) && device.number + 4 * static_cast<int64_t>(DigitCount(device.kind)) - 1 > INT32_MAX) {
+    return ErrSizeInvalid;
+  }
+  return 0;
+}
+
+// ---- Read ----
+
+// Word points the device takes in a 0403 request; 0 for a kind the read does not know.
+int ReadPoints(const ConvertedDevice& device) {
+  if (IsDigitKind(device.kind)) return DigitWordCount(device.number, DigitCount(device.kind));
+  return IsSingleKind(device.kind) ? 1 : 0;
+}
+
+// Before anything is sent: every device the read knows must be addressable and fit one request.
+uint32_t CheckReadable(const ConvertedDevice* devices, int32_t count, uint32_t limit) {
+  for (int32_t i = 0; i < count; ++i) {
+    if (ReadPoints(devices[i]) == 0) continue;  // refused when its request is built
+    const uint32_t result = CheckAddress(devices[i]);
+    if (result != 0) return result;
+    if (static_cast<uint32_t>(ReadPoints(devices[i])) > limit) return ErrSizeInvalid;
+  }
+  return 0;
+}
+
+// Appends the word points of one device to the request's name list.
+uint32_t PlaceReadPoints(const ConvertedDevice& device, CString* pointNames, int* points) {
+  if (!IsDigitKind(device.kind)) return DevicePointName(device, device.number, &pointNames[(*points)++]);
+  DigitWords words;
+  if (!ExpandDigitWords(device.number, DigitCount(device.kind), &words)) return ErrDeviceInvalid;
+  for (int k = 0; k < words.count; ++k) {
+    const uint32_t result = DevicePointName(device, words.words[k].number, &pointNames[(*points)++]);
+    if (result != 0) return result;
+  }
+  return 0;
+}
+
+// Stores the values of one device from the words read for it; returns the words it used.
+int StoreReadValues(const EtherUnitVora& unit, const ConvertedDevice& device, const uint16_t* words,
+                    uint16_t* values, int64_t* valueIndex) {
+  if (device.kind == kKindBit) {
+    values[(*valueIndex)++] = words[0] & 1;
+    return 1;
+  }
+  if (IsWordBitKind(device.kind)) {
+    values[(*valueIndex)++] = (words[0] >> WordBitNumber(device.kind)) & 1;
+    return 1;
+  }
+  if (!IsDigitKind(device.kind)) {
+    values[(*valueIndex)++] = words[0];
+    return 1;
+  }
+  DigitWords expansion;
+  ExpandDigitWords(device.number, DigitCount(device.kind), &expansion);
+  const uint16_t mask = unit.digitMaskTable[DigitCount(device.kind) % 4];
+  for (int k = 0; k < expansion.count; ++k) {
+    if (expansion.words[k].use == DigitWordUse::kWhole) values[(*valueIndex)++] = words[k];
+    if (expansion.words[k].use == DigitWordUse::kMasked) values[(*valueIndex)++] = words[k] & mask;
+  }
+  return expansion.count;
+}
+
+// ---- Write ----
+
+// Bit and word points gathered for 1402 requests, in gathering order. A word is held once: every
+// later change of the call to the same word changes the value gathered for it, so changes to
+// bits of one word all take effect, in name order.
+struct WritePoints {
+  std::unique_ptr<CString[]> bitNames, wordNames;
+  std::unique_ptr<uint16_t[]> bitValues, wordValues;
+  int64_t bits = 0, words = 0;
+
+  uint32_t AddBit(const ConvertedDevice& device, int64_t number, uint16_t value) {
+    const uint32_t result = DevicePointName(device, number, &bitNames[bits]);
+    if (result == 0) bitValues[bits++] = value;
+    return result;
+  }
+  // The index of the word named pointName, or -1.
+  int64_t FindWord(const CString& pointName) const {
+    for (int64_t i = 0; i < words; ++i) {
+      if (std::strcmp(wordNames[i].c_str(), pointName.c_str()) == 0) return i;
+    }
+    return -1;
+  }
+  uint32_t SetWord(const ConvertedDevice& device, int64_t number, uint16_t value) {
+    CString pointName;
+    const uint32_t result = DevicePointName(device, number, &pointName);
+    if (result != 0) return result;
+    int64_t index = FindWord(pointName);
+    if (index < 0) {
+      index = words;
+      if (!wordNames[index].Assign(pointName.c_str())) return ErrNoMemory;
+      ++words;
+    }
+    wordValues[index] = value;
+    return 0;
+  }
+};
+
+struct WriteNeeds {
+  int64_t bits;
+  int64_t words;
+};
+
+// Bit and word points of one device; false for a kind that the write passes over.
+bool WriteNeedsOf(const ConvertedDevice& device, WriteNeeds* needs) {
+  if (device.kind == kKindBit) {
+    *needs = {1, 0};
+  } else if (IsSingleKind(device.kind)) {
+    *needs = {0, 1};
+  } else if (IsDigitKind(device.kind)) {
+    const uint32_t digits = DigitCount(device.kind);
+    *needs = {4 * static_cast<int64_t>(digits % 4), digits / 4};
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// Before anything is sent: digit counts, addresses, and every device within one request of
+// each kind. Sums the points the call can gather.
+uint32_t CheckWritable(const ConvertedDevice* devices, int32_t count, uint32_t bitLimit, uint32_t wordLimit,
+                       WriteNeeds* total) {
+  *total = {0, 0};
+  for (int32_t i = 0; i < count; ++i) {
+    WriteNeeds needs{};
+    if (!WriteNeedsOf(devices[i], &needs)) continue;
+    const uint32_t digits = DigitCount(devices[i].kind);
+    if (IsDigitKind(devices[i].kind) && (digits < 1 || digits > 8)) return ErrDeviceInvalid;
+    const uint32_t result = CheckAddress(devices[i]);
+    if (result != 0) return result;
+    if (needs.bits > bitLimit || needs.words > wordLimit) return ErrSizeInvalid;
+    total->bits += needs.bits;
+    total->words += needs.words;
+  }
+  return 0;
+}
+
+uint32_t GatherDigitDevice(const ConvertedDevice& device, const uint16_t* values, int64_t v, WritePoints* points) {
+  const uint32_t digits = DigitCount(device.kind);
+  const int64_t s = device.number;
+  uint32_t result = 0;
+  if (digits >= 4) result = points->SetWord(device, s, values[v]);
+  if (result == 0 && digits == 8) result = points->SetWord(device, s + 16, values[v + 1]);
+  const int64_t bitStart = digits >= 4 ? s + 16 : s;
+  const uint16_t bitSource = digits >= 5 ? values[v + 1] : values[v];
+  for (uint32_t j = 0; result == 0 && j < 4 * (digits % 4); ++j) {
+    result = points->AddBit(device, bitStart + j, (bitSource >> j) & 1);
+  }
+  return result;
+}
+
+// The word of a bit of a word device is read once, when the call first changes it.
+uint32_t GatherWordBit(EtherUnitVora& unit, const ConvertedDevice& device, uint16_t value, WritePoints* points) {
+  CString pointName;
+  uint32_t result = DevicePointName(device, device.number, &pointName);
+  if (result != 0) return result;
+  int64_t index = points->FindWord(pointName);
+  if (index < 0) {
+    uint16_t word = 0;
+    result = unit.CmdBatchReadWord(pointName, 1, &word);
+    if (result == 0) result = points->SetWord(device, device.number, word);
+    if (result != 0) return result;
+    index = points->words - 1;
+  }
+  const uint16_t bit = static_cast<uint16_t>(1u << WordBitNumber(device.kind));
+  points->wordValues[index] = (value & 1) != 0 ? (points->wordValues[index] | bit) : (points->wordValues[index] & ~bit);
+  return 0;
+}
+
+uint32_t Gather(EtherUnitVora& unit, const ConvertedDevice* devices, int32_t count, const uint16_t* values,
+                WritePoints* points) {
+  int64_t v = 0;
+  for (int32_t i = 0; i < count; ++i, ++v) {
+    const ConvertedDevice& device = devices[i];
+    uint32_t result = 0;
+    if (device.kind == kKindBit) {
+      result = points->AddBit(device, device.number, values[v] & 1);
+    } else if (device.kind == kKindWord || device.kind == kKindFileRegister) {
+      result = points->SetWord(device, device.number, values[v]);
+    } else if (IsWordBitKind(device.kind)) {
+      result = GatherWordBit(unit, device, values[v], points);
+    } else if (IsDigitKind(device.kind)) {
+      result = GatherDigitDevice(device, values, v, points);
+      if (DigitCount(device.kind) >= 5) ++v;
+    }
+    if (result != 0) return result;
+  }
+  return 0;
+}
+
+int32_t RequestsFor(int64_t points, uint32_t limit) { return static_cast<int32_t>((points + limit - 1) / limit); }
+
+uint16_t Smaller(int64_t remaining, uint32_t limit) {
+  return static_cast<uint16_t>(remaining < limit ? remaining : limit);
+}
+
+// Bit and word requests alternate, bits first, each kind in gathering order. Progress counts the
+// requests of this call against the plan.
+uint32_t SendWritePoints(EtherUnitVora& unit, const WritePoints& points, uint32_t bitLimit, uint32_t wordLimit) {
+  if (unit.progressTotal == 0) {
+    unit.progressTotal = RequestsFor(points.bits, bitLimit) + RequestsFor(points.words, wordLimit);
+  }
+  int32_t requests = 0;
+  auto sent = [&unit, &requests](uint32_t result) {
+    if (result != 0) return result;
+    ++requests;
+    if (unit.progressEnabled == 1 && unit.progressTotal != 0) unit.progressPercent = requests * 100 / unit.progressTotal;
+    return result;
+  };
+  int64_t bitsSent = 0, wordsSent = 0;
+  while (bitsSent < points.bits || wordsSent < points.words) {
+    if (bitsSent < points.bits) {
+      const uint16_t n = Smaller(points.bits - bitsSent, bitLimit);
+      const uint32_t result = sent(unit.CmdRandomWriteBit(&points.bitNames[bitsSent], n, &points.bitValues[bitsSent]));
+      if (result != 0) return result;
+      bitsSent += n;
+    }
+    if (wordsSent < points.words) {
+      const uint16_t n = Smaller(points.words - wordsSent, wordLimit);
+      const uint32_t result =
+          sent(unit.CmdRandomWriteWord(&points.wordNames[wordsSent], n, 0, &points.wordValues[wordsSent]));
+      if (result != 0) return result;
+      wordsSent += n;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+uint32_t EtherUnitVora::DeviceRandomRead(const CString* names, int32_t count, intptr_t, intptr_t, intptr_t,
+                                         uint16_t* values) {
+  if (count <= 0) return ErrSizeInvalid;
+  const uint32_t limit = RequestLimitThatFits(*this, kRandomReadLimit, kRandomReadSize);
+  if (limit == 0) return ErrSizeInvalid;
+  auto words = AllocateStorage<uint16_t>(limit);
+  auto pointNames = AllocateStorage<CString>(limit);
+  auto devices = AllocateStorage<ConvertedDevice>(count);
+  if (!words || !pointNames || !devices) return ErrNoMemory;
+  uint32_t result = ConvertAll(*this, names, count, devices.get());
+  if (result == 0) result = CheckReadable(devices.get(), count, limit);
+  if (result != 0) return result;
+  ProgressPlan(static_cast<int32_t>((static_cast<int64_t>(count) + limit - 1) / limit));
+
+  int64_t valueIndex = 0;
+  for (int32_t start = 0; start < count;) {
+    int points = 0;
+    int32_t used = 0;
+    while (start + used < count && static_cast<uint32_t>(points) < limit) {
+      const ConvertedDevice& device = devices[start + used];
+      const int needed = ReadPoints(device);
+      if (needed == 0) return ErrDeviceInvalid;
+      if (static_cast<uint32_t>(needed) > limit - points) break;  // opens the next request
+      result = PlaceReadPoints(device, pointNames.get(), &points);
+      if (result != 0) return result;
+      ++used;
+    }
+    result = CmdRandomRead(pointNames.get(), static_cast<uint16_t>(points), 0, words.get());
+    if (result != 0) return result;
+    int w = 0;
+    for (int32_t i = 0; i < used; ++i) {
+      w += StoreReadValues(*this, devices[start + i], words.get() + w, values, &valueIndex);
+    }
+    ProgressStep();
+    start += used;
+  }
+  return 0;
+}
+
+uint32_t EtherUnitVora::DeviceRandomWrite(const CString* names, int32_t count, const uint16_t* values) {
+  if (count <= 0) return ErrSizeInvalid;
+  auto devices = AllocateStorage<ConvertedDevice>(count);
+  if (!devices) return ErrNoMemory;
+  uint32_t result = ConvertAll(*this, names, count, devices.get());
+  if (result != 0) return result;
+  const uint32_t bitLimit = RequestLimitThatFits(*this, kBitWriteLimit, kRandomWriteBitSize);
+  const uint32_t wordLimit = RequestLimitThatFits(*this, kWordWriteLimit, kRandomWriteWordSize);
+  if (bitLimit == 0 || wordLimit == 0) return ErrSizeInvalid;
+  WriteNeeds total{};
+  result = CheckWritable(devices.get(), count, bitLimit, wordLimit, &total);
+  if (result != 0) return result;
+
+  WritePoints points;
+  points.bitNames = AllocateStorage<CString>(total.bits);
+  points.bitValues = AllocateStorage<uint16_t>(total.bits);
+  points.wordNames = AllocateStorage<CString>(total.words);
+  points.wordValues = AllocateStorage<uint16_t>(total.words);
+  if (!points.bitNames || !points.bitValues || !points.wordNames || !points.wordValues) return ErrNoMemory;
+  result = Gather(*this, devices.get(), count, values, &points);
+  if (result != 0) return result;
+  return SendWritePoints(*this, points, bitLimit, wordLimit);
+}
 
 }  // namespace lx36

@@ -1,0 +1,24 @@
+#include "device/converted_device.h"
+
+#include "device/device_kind.h"
+#include "frame/point_name.h"
+#include "platform/upper_case.h"
+
+namespace lx36 {
+
+uint32_t ConvertDevice(EtherUnitVora& unit, const CString& name, ConvertedDevice* out) {
+  return unit.DeviceNameConvert(name, &out->code, &out->number, &out->kind, &out->radix);
+}
+
+uint32_t DevicePointName(const ConvertedDevice& device, int64_t number, CString* pointName) {
+  const uint32_t radix = device.kind == kKindFileRegister ? 16 : device.radix;
+  return PointNameMake(device.code, static_cast<uint32_t>(number), radix, pointName) ? 0 : ErrNoMemory;
+}
+
+bool NamesFileRegisterBlock(const CString& name) {
+  const char* text = name.c_str();
+  const char first = UpperCase(text[0]);
+  return first == 'R' || (first == 'E' && UpperCase(text[1]) == 'R');
+}
+
+}  // namespace lx36

@@ -1,0 +1,33 @@
+#ifndef LX36_DEVICE_CONVERTED_DEVICE_H
+#define LX36_DEVICE_CONVERTED_DEVICE_H
+
+#include <cstdint>
+
+#include "lx36ether/cstring.h"
+#include "unit/ether_unit_vora.h"
+
+namespace lx36 {
+
+// What DeviceNameConvert reports for one device name.
+struct ConvertedDevice {
+  CString code;
+  int32_t number = 0;
+  uint32_t kind = 0;
+  uint32_t radix = 10;
+};
+
+// Converts name through the unit's own DeviceNameConvert slot; its code is returned unchanged.
+uint32_t ConvertDevice(EtherUnitVora& unit, const CString& name, ConvertedDevice* out);
+
+// The point name of device number `number` of the converted device's type: the code text, then
+// the number in the reported radix (hexadecimal for file registers). number must lie in 0 to
+// 0xFFFFFFFF. 0, or ErrNoMemory.
+uint32_t DevicePointName(const ConvertedDevice& device, int64_t number, CString* pointName);
+
+// True when the device name starts with "R" or "ER" (either case): file registers named by
+// block, whose runs must stay within one block.
+bool NamesFileRegisterBlock(const CString& name);
+
+}  // namespace lx36
+
+#endif
