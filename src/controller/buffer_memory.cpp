@@ -1,14 +1,80 @@
-// Placeholder: answers ErrUnsupported until this area is built.
+// Buffer memory (word addresses, walked from the end of the run down to its start) and
+// intelligent-module buffers (byte addresses, walked upward), divided by the CPU-support
+// module's limits through the one chunking helper.
+#include <cstdint>
+
+#include "unit/chunked_transfer.h"
 #include "unit/ether_unit_telk.h"
 
 namespace lx36 {
+namespace {
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-uint32_t EtherUnitTelk::BufferRead(int32_t address, int32_t count, uint16_t* values) { return ErrUnsupported; }
-uint32_t EtherUnitTelk::BufferWrite(int32_t address, int32_t count, const uint16_t* values) { return ErrUnsupported; }
-uint32_t EtherUnitTelk::SpecialUnitDataRead(int32_t module, int32_t address, int32_t count, void* data) { return ErrUnsupported; }
-uint32_t EtherUnitTelk::SpecialUnitDataWrite(int32_t module, int32_t address, int32_t count, const void* data) { return ErrUnsupported; }
-#pragma GCC diagnostic pop
+constexpr int32_t kBufferReadLimit = 10;   // words
+constexpr int32_t kBufferWriteLimit = 11;  // words
+constexpr int32_t kModuleReadLimit = 16;   // bytes
+constexpr int32_t kModuleWriteLimit = 17;  // bytes
+
+// Every address a run reaches must stay a signed 32-bit value.
+constexpr int64_t kLastAddress = INT32_MAX;
+// Module data are counted in bytes on the wire: 2 per word, kept within a signed 32-bit count.
+constexpr int32_t kModuleWordsMost = INT32_MAX / 2;
+
+uint32_t BufferRunCheck(int32_t address, int32_t count) {
+  if (count <= 0) return ErrSizeInvalid;
+  if (static_cast<int64_t>(address) + count - 1 > kLastAddress) return ErrOffsetInvalid;
+  return 0;
+}
+
+uint32_t ModuleRunCheck(int32_t module, int32_t address, int32_t count) {
+  if (module < 0) return ErrModuleNoInvalid;
+  if (address < 0) return ErrOffsetInvalid;
+  if (count <= 0 || count > kModuleWordsMost) return ErrSizeInvalid;
+  if (static_cast<int64_t>(address) + 2 * static_cast<int64_t>(count) - 1 > kLastAddress) return ErrOffsetInvalid;
+  return 0;
+}
+
+// The address of a chunk: the run's start plus the elements before it; a negative start goes out
+// as its two's complement.
+uint32_t ChunkAddress(int32_t start, const Chunk& chunk) {
+  return static_cast<uint32_t>(start) + static_cast<uint32_t>(chunk.index);
+}
+
+}  // namespace
+
+uint32_t EtherUnitTelk::BufferRead(int32_t address, int32_t count, uint16_t* values) {
+  const uint32_t refused = BufferRunCheck(address, count);
+  if (refused != 0) return refused;
+  return RunChunks(*this, count, RequestLimit(kBufferReadLimit), ChunkOrder::kEndFirst, [&](const Chunk& chunk) {
+    return CmdBufferMemoryRead(ChunkAddress(address, chunk), static_cast<uint16_t>(chunk.count), values + chunk.index);
+  });
+}
+
+uint32_t EtherUnitTelk::BufferWrite(int32_t address, int32_t count, const uint16_t* values) {
+  const uint32_t refused = BufferRunCheck(address, count);
+  if (refused != 0) return refused;
+  return RunChunks(*this, count, RequestLimit(kBufferWriteLimit), ChunkOrder::kEndFirst, [&](const Chunk& chunk) {
+    return CmdBufferMemoryWrite(ChunkAddress(address, chunk), static_cast<uint16_t>(chunk.count), values + chunk.index);
+  });
+}
+
+uint32_t EtherUnitTelk::SpecialUnitDataRead(int32_t module, int32_t address, int32_t count, void* data) {
+  const uint32_t refused = ModuleRunCheck(module, address, count);
+  if (refused != 0) return refused;
+  uint8_t* bytes = static_cast<uint8_t*>(data);
+  return RunChunks(*this, 2 * count, RequestLimit(kModuleReadLimit), ChunkOrder::kUpward, [&](const Chunk& chunk) {
+    return CmdModuleBufferRead(static_cast<uint16_t>(module), ChunkAddress(address, chunk),
+                               static_cast<uint16_t>(chunk.count), bytes + chunk.index);
+  });
+}
+
+uint32_t EtherUnitTelk::SpecialUnitDataWrite(int32_t module, int32_t address, int32_t count, const void* data) {
+  const uint32_t refused = ModuleRunCheck(module, address, count);
+  if (refused != 0) return refused;
+  const uint8_t* bytes = static_cast<const uint8_t*>(data);
+  return RunChunks(*this, 2 * count, RequestLimit(kModuleWriteLimit), ChunkOrder::kUpward, [&](const Chunk& chunk) {
+    return CmdModuleBufferWrite(static_cast<uint16_t>(module), ChunkAddress(address, chunk),
+                                static_cast<uint16_t>(chunk.count), bytes + chunk.index);
+  });
+}
 
 }  // namespace lx36

@@ -1,12 +1,73 @@
-// Placeholder: answers ErrUnsupported until this area is built.
+// The controller clock lives in SD210-SD213, one byte per field as the controller keeps it:
+//   SD210 year (high byte) month (low), SD211 day, hour, SD212 minute, second, SD213 day of week.
+// SM213 is pulsed around a read so the four words are latched together; SM210 is pulsed after a
+// write to take them, and SM211 then tells whether the controller refused the new time.
 #include "unit/ether_unit_telk.h"
 
 namespace lx36 {
+namespace {
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-uint32_t EtherUnitTelk::ClockDataRead(ClockRecord* clock) { return ErrUnsupported; }
-uint32_t EtherUnitTelk::ClockDataWrite(const ClockRecord* clock, int32_t zero, intptr_t a3) { return ErrUnsupported; }
-#pragma GCC diagnostic pop
+constexpr int32_t kClockWords = 4;
+
+uint8_t HighByte(uint16_t word) { return static_cast<uint8_t>(word >> 8); }
+uint8_t LowByte(uint16_t word) { return static_cast<uint8_t>(word); }
+uint16_t Word(uint16_t high, uint16_t low) { return static_cast<uint16_t>((LowByte(high) << 8) | LowByte(low)); }
+
+// One special bit set (1) or reset (0) in one random bit write request.
+uint32_t SpecialBitWrite(EtherUnitTelk& unit, const char* name, uint16_t value) {
+  const CString names[1] = {CString(name)};
+  if (names[0].NoMemory()) return ErrNoMemory;
+  return unit.CmdRandomWriteBit(names, 1, &value);
+}
+
+constexpr char kClockDevice[] = "SD210";
+
+}  // namespace
+
+uint32_t EtherUnitTelk::ClockDataRead(ClockRecord* clock) {
+  uint32_t result = SpecialBitWrite(*this, "SM213", 0);
+  if (result == 0) result = SpecialBitWrite(*this, "SM213", 1);
+  uint16_t words[kClockWords] = {};
+  const CString device(kClockDevice);
+  int32_t countOut = 0;
+  if (result == 0) result = device.NoMemory() ? ErrNoMemory : DeviceRead(&device, kClockWords, &countOut, words);
+  if (result == 0) result = SpecialBitWrite(*this, "SM213", 0);
+  if (result != 0) return result;
+  clock->year = HighByte(words[0]);
+  clock->month = LowByte(words[0]);
+  clock->day = HighByte(words[1]);
+  clock->hour = LowByte(words[1]);
+  clock->minute = HighByte(words[2]);
+  clock->second = LowByte(words[2]);
+  clock->dayOfWeek = static_cast<uint16_t>(words[3] & 0x000F);
+  if (progressEnabled == 1) ProgressFinish();
+  return 0;
+}
+
+uint32_t EtherUnitTelk::ClockDataWrite(const ClockRecord* clock, int32_t zero, intptr_t /*a3*/) {
+  if (zero != 0) return ErrReservedNonZero;
+  const uint16_t words[kClockWords] = {
+      Word(clock->year, clock->month),
+      Word(clock->day, clock->hour),
+      Word(clock->minute, clock->second),
+      LowByte(clock->dayOfWeek),
+  };
+  const CString device(kClockDevice);
+  int32_t countOut = 0;
+  uint32_t result = device.NoMemory() ? ErrNoMemory : DeviceWrite(&device, kClockWords, &countOut, words);
+  // The pulse goes out whatever the controller will make of the time; SM211 reports a refusal.
+  if (result == 0) result = SpecialBitWrite(*this, "SM210", 0);
+  if (result == 0) result = SpecialBitWrite(*this, "SM210", 1);
+  if (result == 0) result = SpecialBitWrite(*this, "SM210", 0);
+  uint16_t refused = 0;
+  if (result == 0) {
+    const CString flag("SM211");
+    result = flag.NoMemory() ? ErrNoMemory : CmdBatchReadBit(flag, 1, &refused);
+  }
+  if (result != 0) return result;
+  if (refused != 0) return ErrClockSetRefused;
+  if (progressEnabled == 1) ProgressFinish();
+  return 0;
+}
 
 }  // namespace lx36

@@ -1,14 +1,110 @@
-// Placeholder: answers ErrUnsupported until this area is built.
+// Identification and status of a Telk controller, composed of reads of fixed special devices:
+// SM400 (always on) proves the CPU answers, SD200-SD203 and SD520-SD527 give the status record,
+// SD0-SD26 the error information block.
+#include <cstring>
+
+#include "frame/fields.h"
 #include "unit/ether_unit_telk.h"
 
 namespace lx36 {
+namespace {
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-uint32_t EtherUnitTelk::CpuAliveCheck(uint8_t* code) { return ErrUnsupported; }
-uint32_t EtherUnitTelk::Confirmation(intptr_t first, uint32_t* code, char* model) { return ErrUnsupported; }
-uint32_t EtherUnitTelk::StatusInformationRead(void* statusRecord) { return ErrUnsupported; }
-uint32_t EtherUnitTelk::ErrorInformationRead(int32_t* size, uint16_t* block) { return ErrUnsupported; }
-#pragma GCC diagnostic pop
+constexpr uint8_t kCpuTypeCode = 0x21;
+constexpr char kModelText[] = "T4RCPU";  // copied with its terminating zero
+
+// The status record, 14 bytes, little-endian: length (4) 14, state code (2) from SD203,
+// switch code (2) from SD200, then SD524, SD520 and SD526 (2 each), each plus 1 when the
+// device after it is not 0.
+constexpr uint32_t kStatusRecordLength = 14;
+constexpr int kStateCodeAt = 4;
+constexpr int kSwitchCodeAt = 6;
+constexpr int kScanValuesAt = 8;
+
+constexpr int32_t kErrorBlockWords = 27;  // SD0 to SD26
+
+// Device value (low 4 bits) to record code; values not listed leave the caller's word.
+struct CodeMapping {
+  uint16_t device;
+  uint16_t code;
+};
+constexpr CodeMapping kStateCodes[] = {{0, 0}, {1, 3}, {2, 1}, {3, 2}};   // SD203
+constexpr CodeMapping kSwitchCodes[] = {{0, 0}, {1, 1}, {2, 4}};          // SD200
+
+template <size_t N>
+void PutMappedCode(uint8_t* field, const CodeMapping (&table)[N], uint16_t deviceValue) {
+  for (const CodeMapping& row : table) {
+    if (row.device == (deviceValue & 0x000F)) {
+      PutLE16(field, row.code);
+      return;
+    }
+  }
+}
+
+// value, plus 1 when its high part is not 0; 16-bit, so 0xFFFF plus 1 is 0.
+uint16_t CarriedValue(uint16_t value, uint16_t high) {
+  return static_cast<uint16_t>(value + (high != 0 ? 1 : 0));
+}
+
+uint32_t SpecialWordsRead(EtherUnitTelk& unit, const char* name, int32_t count, uint16_t* words) {
+  const CString device(name);
+  if (device.NoMemory()) return ErrNoMemory;
+  int32_t countOut = 0;
+  return unit.DeviceRead(&device, count, &countOut, words);
+}
+
+}  // namespace
+
+uint32_t EtherUnitTelk::CpuAliveCheck(uint8_t* code) {
+  const CString names[1] = {CString("SM400")};
+  if (names[0].NoMemory()) return ErrNoMemory;
+  uint32_t unusedFourth = 0;
+  uint32_t unusedFifth = 0;
+  uint16_t value = 0;
+  const uint32_t result = DeviceRandomRead(names, 1, 0, reinterpret_cast<intptr_t>(&unusedFourth),
+                                           reinterpret_cast<intptr_t>(&unusedFifth), &value);
+  if (result != 0) return result;
+  if (value != 1) return ErrCpuNotAlive;
+  *code = kCpuTypeCode;
+  if (progressEnabled == 1) ProgressFinish();
+  return 0;
+}
+
+uint32_t EtherUnitTelk::Confirmation(intptr_t /*first*/, uint32_t* code, char* model) {
+  *code = 0;
+  // The type code goes into the low byte; the other three stay 0.
+  uint8_t typeCode = 0;
+  const uint32_t result = CpuAliveCheck(&typeCode);
+  if (result != 0) return result;
+  *code = typeCode;
+  std::memcpy(model, kModelText, sizeof kModelText);
+  if (progressEnabled == 1) ProgressFinish();
+  return 0;
+}
+
+uint32_t EtherUnitTelk::StatusInformationRead(void* statusRecord) {
+  uint8_t* record = static_cast<uint8_t*>(statusRecord);
+  PutLE32(record, kStatusRecordLength);
+  uint16_t sd200[4] = {};
+  uint32_t result = SpecialWordsRead(*this, "SD200", 4, sd200);
+  if (result != 0) return result;
+  uint16_t sd520[8] = {};
+  result = SpecialWordsRead(*this, "SD520", 8, sd520);
+  if (result != 0) return result;
+  PutMappedCode(record + kStateCodeAt, kStateCodes, sd200[3]);
+  PutMappedCode(record + kSwitchCodeAt, kSwitchCodes, sd200[0]);
+  PutLE16(record + kScanValuesAt, CarriedValue(sd520[4], sd520[5]));
+  PutLE16(record + kScanValuesAt + 2, CarriedValue(sd520[0], sd520[1]));
+  PutLE16(record + kScanValuesAt + 4, CarriedValue(sd520[6], sd520[7]));
+  if (progressEnabled == 1) ProgressFinish();
+  return 0;
+}
+
+uint32_t EtherUnitTelk::ErrorInformationRead(int32_t* size, uint16_t* block) {
+  *size = kErrorBlockWords * 2;
+  if (block == nullptr) return 0;
+  const uint32_t result = SpecialWordsRead(*this, "SD0", kErrorBlockWords, block);
+  if (progressEnabled == 1) ProgressFinish();
+  return result;
+}
 
 }  // namespace lx36
