@@ -151,20 +151,16 @@ uint16_t RandomWrite(CommandContext& c) {
   };
   std::vector<Point> points;
   uint32_t words = 0, doubles = 0;
+  if (c.subcommand != kWordUnits && c.subcommand != kBitUnits) return kEndSubcommandInvalid;
   bool bits = c.subcommand == kBitUnits;
-  if (bits) {
-    words = c.in.U8();
-  } else {
-    words = c.in.U8();
-    doubles = c.in.U8();
-  }
+  words = c.in.U8();
+  if (!bits) doubles = c.in.U8();
   for (uint32_t i = 0; i < words + doubles && c.in.ok(); ++i) {
     DeviceRef ref = c.in.Device();
     uint32_t value = bits ? c.in.U8() : i < words ? c.in.U16() : c.in.U32();
     points.push_back({ref, value});
   }
   if (!c.in.Complete()) return kEndRequestMalformed;
-  if (c.subcommand != kWordUnits && c.subcommand != kBitUnits) return kEndSubcommandInvalid;
   uint32_t n = words + doubles;
   if (n == 0 || n > (bits ? kMaxRandomBitPoints : kMaxRandomWritePoints)) return kEndCountInvalid;
   for (size_t i = 0; i < points.size(); ++i) Record(c, points[i].ref, bits || i < words ? 1 : 2);

@@ -216,6 +216,8 @@ uint16_t FileWrite(CommandContext& c) {
 }
 
 uint16_t FileModify(CommandContext& c) {
+  // The subcommand decides the layout of the rest.
+  if (c.subcommand > 2) return kEndSubcommandInvalid;
   DriveBlock block = c.in.Drive();
   uint16_t number = c.in.U16();
   NameField name = ReadName(c.in);
@@ -238,7 +240,7 @@ uint16_t FileModify(CommandContext& c) {
     zero = c.in.U16();
     allowed = static_cast<uint16_t>(kChangeName | kChangeAttribute | kChangeSize | (c.subcommand == 2 ? allowed : 0));
   }
-  if (uint16_t code = CheckRequest(c, c.subcommand <= 2)) return code;
+  if (uint16_t code = CheckRequest(c, true)) return code;
   c.record.fileNumber = number;
   Drive* d = nullptr;
   SimFile* f = nullptr;

@@ -135,6 +135,7 @@ TEST_F(AsciiFrames, RefusalsAnswerEndCodes) {
       {"count not hexadecimal", AsciiRequest("0401", "0000", "D*000100" "00G3"), "C100"},
       {"request data cut short", AsciiRequest("0401", "0000", "D*000100" "00"), "C100"},
       {"subcommand 0002", AsciiRequest("0401", "0002", "D*000100" "0003"), "C103"},
+      {"random write subcommand 0002", AsciiRequest("1402", "0002", "01" "M*000001" "01"), "C103"},
       {"unknown device code", AsciiRequest("0401", "0000", "QQ000100" "0003"), "C104"},
       {"digit outside the radix", AsciiRequest("0401", "0000", "D*00001F" "0001"), "C104"},
       {"past the last D", AsciiRequest("0401", "0000", "D*032767" "0002"), "C105"},
