@@ -1,5 +1,7 @@
 #include "lx36sim/model.h"
 
+#include <ctime>
+
 
 namespace lx36sim {
 namespace {
@@ -13,7 +15,24 @@ bool IsBcd(uint8_t b, uint8_t low, uint8_t high) {
   return v >= low && v <= high;
 }
 
+uint8_t ToBcd(int v) { return static_cast<uint8_t>((v / 10 % 10) << 4 | v % 10); }
+
 }  // namespace
+
+ClockData HostClock() {
+  std::time_t now = std::time(nullptr);
+  std::tm* t = std::localtime(&now);
+  ClockData c;
+  if (t == nullptr) return c;
+  c.year = ToBcd(t->tm_year % 100);
+  c.month = ToBcd(t->tm_mon + 1);
+  c.day = ToBcd(t->tm_mday);
+  c.hour = ToBcd(t->tm_hour);
+  c.minute = ToBcd(t->tm_min);
+  c.second = ToBcd(t->tm_sec);
+  c.dayOfWeek = static_cast<uint8_t>(t->tm_wday);
+  return c;
+}
 
 Model::Model() : bufferMemory_(kBufferMemoryWords, 0) {
   memory_.resize(static_cast<size_t>(DeviceStorageCount()));

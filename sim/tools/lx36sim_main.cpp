@@ -76,6 +76,7 @@ int main(int argc, char** argv) {
 
   lx36sim::Controller controller(coding);
   controller.SetLogLimit(1000);  // nobody reads the log of the program; keep its memory bounded
+  controller.model().SetClock(lx36sim::HostClock());
   if (!loadDir.empty()) {
     std::string error;
     int loaded = controller.model().files().LoadDirectory(loadDir, &error);

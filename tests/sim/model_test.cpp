@@ -79,6 +79,15 @@ TEST(SimModel, Sm210PulseSetsTheClockOrReportsRefusalInSm211) {
   EXPECT_TRUE(m.Bit("SM", 211));
 }
 
+TEST(SimModel, TheHostClockIsATimeTheControllerAccepts) {
+  Model m;
+  ClockData host = lx36sim::HostClock();
+  m.SetWords("SD", 210, {static_cast<uint16_t>(host.year << 8 | host.month), static_cast<uint16_t>(host.day << 8 | host.hour),
+                         static_cast<uint16_t>(host.minute << 8 | host.second), host.dayOfWeek});
+  m.SetBit("SM", 210, true);
+  EXPECT_FALSE(m.Bit("SM", 211));
+}
+
 TEST(SimModel, BufferMemoryAndModuleBuffersStayInRange) {
   Model m;
   EXPECT_TRUE(m.SetBufferWord(0xFFFF, 9));

@@ -28,6 +28,10 @@ struct ClockData {
   uint8_t dayOfWeek = 0x04;  // 0 Sunday to 6 Saturday
 };
 
+// The host's local time in the controller's form (the program starts its clock with it; tests
+// keep the fixed default).
+ClockData HostClock();
+
 class Model {
  public:
   Model();
