@@ -13,10 +13,12 @@ namespace {
 
 const char* RefusalName(uint32_t code) {
   switch (code) {
-    case 0: return "0";
+    case 0:
+      return "0";
 #define LX36CPU_REFUSAL_CASE(name, value, meaning) \
-  case value: return #name;
-    LX36CPU_REFUSAL_CODE_LIST(LX36CPU_REFUSAL_CASE)
+  case value:                                      \
+    return #name;
+      LX36CPU_REFUSAL_CODE_LIST(LX36CPU_REFUSAL_CASE)
 #undef LX36CPU_REFUSAL_CASE
   }
   return "unknown code";
@@ -69,29 +71,51 @@ struct NameCase {
 // Every device of the device code table, in upper and lower case, each number form, and the
 // two derived forms; file registers always come back as "ZR" with their serial number.
 constexpr NameCase kNames[] = {
-    {"SM400", "SM", 400, 1, 10},       {"SD520", "SD", 520, 2, 10},
-    {"X1F", "X*", 0x1F, 1, 16},        {"Y0", "Y*", 0, 1, 16},
-    {"M0", "M*", 0, 1, 10},            {"m10", "M*", 10, 1, 10},
-    {"L10", "L*", 10, 1, 10},          {"F5", "F*", 5, 1, 10},
-    {"V7", "V*", 7, 1, 10},            {"BfF", "B*", 0xFF, 1, 16},
-    {"D100", "D*", 100, 2, 10},        {"D0100", "D*", 100, 2, 10},
-    {"D999999", "D*", 999999, 2, 10},  {"W10", "W*", 0x10, 2, 16},
-    {"TS3", "TS", 3, 1, 10},           {"TC3", "TC", 3, 1, 10},
-    {"TN3", "TN", 3, 2, 10},           {"SS4", "SS", 4, 1, 10},
-    {"SC4", "SC", 4, 1, 10},           {"SN4", "SN", 4, 2, 10},
-    {"CS5", "CS", 5, 1, 10},           {"CC5", "CC", 5, 1, 10},
-    {"CN5", "CN", 5, 2, 10},           {"SB1A", "SB", 0x1A, 1, 16},
-    {"SW1A", "SW", 0x1A, 2, 16},       {"S12", "S*", 12, 1, 10},
-    {"DX10", "DX", 0x10, 1, 16},       {"DY10", "DY", 0x10, 1, 16},
-    {"Z3", "Z*", 3, 2, 10},            {"XFFFFFF", "X*", 0xFFFFFF, 1, 16},
-    {"R100", "ZR", 100, 4, 16},        {"R32767", "ZR", 32767, 4, 16},
-    {"ZR100", "ZR", 0x100, 4, 16},     {"zrFE7FF", "ZR", 0xFE7FF, 4, 16},
-    {"ER1R100", "ZR", 32868, 4, 16},   {"ER0R5", "ZR", 5, 4, 16},
+    {"SM400", "SM", 400, 1, 10},
+    {"SD520", "SD", 520, 2, 10},
+    {"X1F", "X*", 0x1F, 1, 16},
+    {"Y0", "Y*", 0, 1, 16},
+    {"M0", "M*", 0, 1, 10},
+    {"m10", "M*", 10, 1, 10},
+    {"L10", "L*", 10, 1, 10},
+    {"F5", "F*", 5, 1, 10},
+    {"V7", "V*", 7, 1, 10},
+    {"BfF", "B*", 0xFF, 1, 16},
+    {"D100", "D*", 100, 2, 10},
+    {"D0100", "D*", 100, 2, 10},
+    {"D999999", "D*", 999999, 2, 10},
+    {"W10", "W*", 0x10, 2, 16},
+    {"TS3", "TS", 3, 1, 10},
+    {"TC3", "TC", 3, 1, 10},
+    {"TN3", "TN", 3, 2, 10},
+    {"SS4", "SS", 4, 1, 10},
+    {"SC4", "SC", 4, 1, 10},
+    {"SN4", "SN", 4, 2, 10},
+    {"CS5", "CS", 5, 1, 10},
+    {"CC5", "CC", 5, 1, 10},
+    {"CN5", "CN", 5, 2, 10},
+    {"SB1A", "SB", 0x1A, 1, 16},
+    {"SW1A", "SW", 0x1A, 2, 16},
+    {"S12", "S*", 12, 1, 10},
+    {"DX10", "DX", 0x10, 1, 16},
+    {"DY10", "DY", 0x10, 1, 16},
+    {"Z3", "Z*", 3, 2, 10},
+    {"XFFFFFF", "X*", 0xFFFFFF, 1, 16},
+    {"R100", "ZR", 100, 4, 16},
+    {"R32767", "ZR", 32767, 4, 16},
+    {"ZR100", "ZR", 0x100, 4, 16},
+    {"zrFE7FF", "ZR", 0xFE7FF, 4, 16},
+    {"ER1R100", "ZR", 32868, 4, 16},
+    {"ER0R5", "ZR", 5, 4, 16},
     {"ER31R26623", "ZR", 0xFE7FF, 4, 16},
-    {"K4M0", "M*", 0, 0x10400, 10},    {"K1X1F", "X*", 0x1F, 0x10100, 16},
-    {"k8B10", "B*", 0x10, 0x10800, 16}, {"K5SM10", "SM", 10, 0x10500, 10},
-    {"D100.F", "D*", 100, 0x20F00, 10}, {"W1.0", "W*", 1, 0x20000, 16},
-    {"SD0.a", "SD", 0, 0x20A00, 10},   {"R10.3", "ZR", 10, 0x20300, 16},
+    {"K4M0", "M*", 0, 0x10400, 10},
+    {"K1X1F", "X*", 0x1F, 0x10100, 16},
+    {"k8B10", "B*", 0x10, 0x10800, 16},
+    {"K5SM10", "SM", 10, 0x10500, 10},
+    {"D100.F", "D*", 100, 0x20F00, 10},
+    {"W1.0", "W*", 1, 0x20000, 16},
+    {"SD0.a", "SD", 0, 0x20A00, 10},
+    {"R10.3", "ZR", 10, 0x20300, 16},
 };
 
 TEST_F(CpuModuleTest, NameTableGivesCodeNumberKindAndRadix) {
@@ -112,11 +136,11 @@ TEST_F(CpuModuleTest, ReportedRadixIsTheDeviceCodeTableRadix) {
     const char* code;
     uint32_t radix;
   };
-  constexpr TableRow kTable[] = {
-      {"SM", 10}, {"SD", 10}, {"X*", 16}, {"Y*", 16}, {"M*", 10}, {"L*", 10}, {"F*", 10},
-      {"V*", 10}, {"B*", 16}, {"D*", 10}, {"W*", 16}, {"TS", 10}, {"TC", 10}, {"TN", 10},
-      {"SS", 10}, {"SC", 10}, {"SN", 10}, {"CS", 10}, {"CC", 10}, {"CN", 10}, {"SB", 16},
-      {"SW", 16}, {"S*", 10}, {"DX", 16}, {"DY", 16}, {"Z*", 10}, {"ZR", 16}};
+  constexpr TableRow kTable[] = {{"SM", 10}, {"SD", 10}, {"X*", 16}, {"Y*", 16}, {"M*", 10}, {"L*", 10},
+                                 {"F*", 10}, {"V*", 10}, {"B*", 16}, {"D*", 10}, {"W*", 16}, {"TS", 10},
+                                 {"TC", 10}, {"TN", 10}, {"SS", 10}, {"SC", 10}, {"SN", 10}, {"CS", 10},
+                                 {"CC", 10}, {"CN", 10}, {"SB", 16}, {"SW", 16}, {"S*", 10}, {"DX", 16},
+                                 {"DY", 16}, {"Z*", 10}, {"ZR", 16}};
   for (const NameCase& c : kNames) {
     const Converted out = Convert(c.name);
     const TableRow* row = nullptr;
@@ -135,25 +159,44 @@ TEST_F(CpuModuleTest, MalformedNamesAreRefusedAndNothingIsStored) {
   };
   constexpr Refusal kRefusals[] = {
       {"", CpuNameEmpty},
-      {"Q100", CpuDeviceUnknown},          {"T100", CpuDeviceUnknown},
-      {"K4", CpuDeviceUnknown},            {"100", CpuDeviceUnknown},
-      {"D", CpuNumberMissing},             {"ZR", CpuNumberMissing},
-      {"ER1R", CpuNumberMissing},          {"DA", CpuNumberInvalid},
-      {"D10X", CpuNumberInvalid},          {"D 10", CpuNumberInvalid},
-      {"D10 ", CpuNumberInvalid},          {"X1G", CpuNumberInvalid},
-      {"D-1", CpuNumberInvalid},           {"D1000000", CpuNumberRange},
-      {"X1000000", CpuNumberRange},        {"R32768", CpuNumberRange},
-      {"ZRFE800", CpuNumberRange},         {"D99999999999999999999999", CpuNumberRange},
-      {"ER31R26624", CpuNumberRange},      {"ER1R32768", CpuNumberRange},
-      {"K0M0", CpuDigitCountInvalid},      {"K9M0", CpuDigitCountInvalid},
-      {"K10M0", CpuDigitCountInvalid},     {"KM0", CpuDigitCountInvalid},
-      {"K4D0", CpuDigitTargetInvalid},     {"K4R0", CpuDigitTargetInvalid},
-      {"K4ZR0", CpuDigitTargetInvalid},    {"K4M0.1", CpuBitTargetInvalid},
-      {"M0.1", CpuBitTargetInvalid},       {"X0.1", CpuBitTargetInvalid},
-      {"D100.", CpuBitNumberInvalid},      {"D100.G", CpuBitNumberInvalid},
-      {"D100.10", CpuBitNumberInvalid},    {"D100.1.2", CpuBitNumberInvalid},
-      {"ER", CpuBlockInvalid},             {"ER1", CpuBlockInvalid},
-      {"ER1X1", CpuBlockInvalid},          {"ER32R0", CpuBlockInvalid},
+      {"Q100", CpuDeviceUnknown},
+      {"T100", CpuDeviceUnknown},
+      {"K4", CpuDeviceUnknown},
+      {"100", CpuDeviceUnknown},
+      {"D", CpuNumberMissing},
+      {"ZR", CpuNumberMissing},
+      {"ER1R", CpuNumberMissing},
+      {"DA", CpuNumberInvalid},
+      {"D10X", CpuNumberInvalid},
+      {"D 10", CpuNumberInvalid},
+      {"D10 ", CpuNumberInvalid},
+      {"X1G", CpuNumberInvalid},
+      {"D-1", CpuNumberInvalid},
+      {"D1000000", CpuNumberRange},
+      {"X1000000", CpuNumberRange},
+      {"R32768", CpuNumberRange},
+      {"ZRFE800", CpuNumberRange},
+      {"D99999999999999999999999", CpuNumberRange},
+      {"ER31R26624", CpuNumberRange},
+      {"ER1R32768", CpuNumberRange},
+      {"K0M0", CpuDigitCountInvalid},
+      {"K9M0", CpuDigitCountInvalid},
+      {"K10M0", CpuDigitCountInvalid},
+      {"KM0", CpuDigitCountInvalid},
+      {"K4D0", CpuDigitTargetInvalid},
+      {"K4R0", CpuDigitTargetInvalid},
+      {"K4ZR0", CpuDigitTargetInvalid},
+      {"K4M0.1", CpuBitTargetInvalid},
+      {"M0.1", CpuBitTargetInvalid},
+      {"X0.1", CpuBitTargetInvalid},
+      {"D100.", CpuBitNumberInvalid},
+      {"D100.G", CpuBitNumberInvalid},
+      {"D100.10", CpuBitNumberInvalid},
+      {"D100.1.2", CpuBitNumberInvalid},
+      {"ER", CpuBlockInvalid},
+      {"ER1", CpuBlockInvalid},
+      {"ER1X1", CpuBlockInvalid},
+      {"ER32R0", CpuBlockInvalid},
   };
   for (const Refusal& c : kRefusals) {
     const Converted out = Convert(c.name);
@@ -209,16 +252,16 @@ struct FrameSizes {
 };
 
 constexpr FrameSizes kFrames[] = {
-    {3, {42, 0}, {22, 4}, {21, 0}, {11, 2}, 65535},   // 0401 word read
-    {4, {42, 4}, {22, 0}, {21, 2}, {11, 0}, 65535},   // 1401 word write
-    {5, {34, 8}, {22, 4}, {17, 4}, {11, 2}, 255},     // 0403 random read
-    {6, {32, 10}, {22, 0}, {16, 5}, {11, 0}, 255},    // 1402/0001 bit write
-    {7, {34, 12}, {22, 0}, {17, 6}, {11, 0}, 255},    // 1402/0000 word write
-    {8, {34, 8}, {22, 4}, {17, 4}, {11, 2}, 96},      // 0801 registration, 0802 read
-    {10, {42, 0}, {22, 4}, {21, 0}, {11, 2}, 65535},  // 0613 buffer read
-    {11, {42, 4}, {22, 0}, {21, 2}, {11, 0}, 65535},  // 1613 buffer write
-    {12, {70, 2}, {22, 2}, {41, 1}, {11, 1}, 65535},  // 0206 read; also 1203 parts write
-    {13, {70, 2}, {22, 0}, {41, 1}, {11, 0}, 65535},  // 1203 file write
+    {3, {42, 0}, {22, 4}, {21, 0}, {11, 2}, 65535},     // 0401 word read
+    {4, {42, 4}, {22, 0}, {21, 2}, {11, 0}, 65535},     // 1401 word write
+    {5, {34, 8}, {22, 4}, {17, 4}, {11, 2}, 255},       // 0403 random read
+    {6, {32, 10}, {22, 0}, {16, 5}, {11, 0}, 255},      // 1402/0001 bit write
+    {7, {34, 12}, {22, 0}, {17, 6}, {11, 0}, 255},      // 1402/0000 word write
+    {8, {34, 8}, {22, 4}, {17, 4}, {11, 2}, 96},        // 0801 registration, 0802 read
+    {10, {42, 0}, {22, 4}, {21, 0}, {11, 2}, 65535},    // 0613 buffer read
+    {11, {42, 4}, {22, 0}, {21, 2}, {11, 0}, 65535},    // 1613 buffer write
+    {12, {70, 2}, {22, 2}, {41, 1}, {11, 1}, 65535},    // 0206 read; also 1203 parts write
+    {13, {70, 2}, {22, 0}, {41, 1}, {11, 0}, 65535},    // 1203 file write
     {14, {50, 0}, {30, 64}, {25, 0}, {15, 54}, 65535},  // 0202 directory with headers
     {15, {110, 0}, {22, 0}, {67, 0}, {11, 0}, 65535},   // 1206 copy carries no data
     {16, {46, 0}, {22, 2}, {23, 0}, {11, 1}, 65535},    // 0601 module buffer read
@@ -232,8 +275,7 @@ TEST_F(CpuModuleTest, EveryLimitKeepsFramesWithinTheBuffersInBothCodings) {
     EXPECT_GE(n, 1) << f.limitNumber;
     EXPECT_LE(n, f.maxByField) << f.limitNumber;
     EXPECT_LE(f.asciiRequest[0] + f.asciiRequest[1] * n, LX36_FRAME_BUFFER_SIZE) << f.limitNumber;
-    EXPECT_LE(f.binaryRequest[0] + f.binaryRequest[1] * n, LX36_FRAME_BUFFER_SIZE)
-        << f.limitNumber;
+    EXPECT_LE(f.binaryRequest[0] + f.binaryRequest[1] * n, LX36_FRAME_BUFFER_SIZE) << f.limitNumber;
     EXPECT_LE(f.asciiResponse[0] + f.asciiResponse[1] * n, 2040) << f.limitNumber;
     EXPECT_LE(f.binaryResponse[0] + f.binaryResponse[1] * n, 2040) << f.limitNumber;
     EXPECT_EQ(lx36cpu::DefaultLimit(f.limitNumber), n) << f.limitNumber;

@@ -82,8 +82,8 @@ TEST_P(DriverThroughModulesTest, RawExchangePassesWholeFrames) {
   const Bytes request = ReadRequest(binary());
   uint8_t response[2046];
   int32_t room = sizeof response;
-  const uint32_t rc = DataSendReceive(unit_, static_cast<int32_t>(request.size()), request.data(),
-                                      &room, response);
+  const uint32_t rc =
+      DataSendReceive(unit_, static_cast<int32_t>(request.size()), request.data(), &room, response);
   SKIP_IF_UNSUPPORTED(rc);
   ASSERT_RC(0, rc);
   EXPECT_EQ(reply, Bytes(response, response + room));

@@ -27,8 +27,7 @@ void Send(const lx36net::Socket& s, const Bytes& bytes) {
 
 }  // namespace
 
-LoopbackPeer::LoopbackPeer(bool udp, std::vector<Step> script)
-    : udp_(udp), script_(std::move(script)) {
+LoopbackPeer::LoopbackPeer(bool udp, std::vector<Step> script) : udp_(udp), script_(std::move(script)) {
   const NetStatus status = udp ? lx36net::UdpOpen("127.0.0.1", 0, &socket_, &port_)
                                : lx36net::TcpListen("127.0.0.1", 0, &socket_, &port_);
   if (status != NetStatus::kOk) {
@@ -69,8 +68,8 @@ bool LoopbackPeer::ReadRequest(const lx36net::Socket& connection, Bytes* request
     size_t done = 0;
     while (done < count) {
       size_t got = 0;
-      if (lx36net::ReceiveSome(connection, request->data() + start + done, count - done, &got,
-                               -1, &stop_) != NetStatus::kOk) {
+      if (lx36net::ReceiveSome(connection, request->data() + start + done, count - done, &got, -1, &stop_) !=
+          NetStatus::kOk) {
         return false;
       }
       done += got;
@@ -111,7 +110,9 @@ void LoopbackPeer::ServeTcp() {
         break;
       }
       switch (step.act) {
-        case Act::kAnswer: Send(connection, step.reply); break;
+        case Act::kAnswer:
+          Send(connection, step.reply);
+          break;
         case Act::kAnswerInPieces:
           for (uint8_t byte : step.reply) Send(connection, Bytes{byte});
           break;
@@ -121,9 +122,14 @@ void LoopbackPeer::ServeTcp() {
           Send(connection, both);
           break;
         }
-        case Act::kStall: Send(connection, Bytes(step.reply.begin(), step.reply.begin() + 10)); break;
-        case Act::kFlood: Send(connection, FloodHead(step.reply)); break;
-        default: break;  // kSilent
+        case Act::kStall:
+          Send(connection, Bytes(step.reply.begin(), step.reply.begin() + 10));
+          break;
+        case Act::kFlood:
+          Send(connection, FloodHead(step.reply));
+          break;
+        default:
+          break;  // kSilent
       }
     }
   }
@@ -137,8 +143,8 @@ void LoopbackPeer::ServeUdp() {
   while (!stop_.load()) {
     size_t size = 0;
     lx36net::SocketAddress from;
-    if (lx36net::UdpReceiveFrom(socket_, buffer.data(), buffer.size(), &size, &from, nullptr, -1,
-                                &stop_) != NetStatus::kOk) {
+    if (lx36net::UdpReceiveFrom(socket_, buffer.data(), buffer.size(), &size, &from, nullptr, -1, &stop_) !=
+        NetStatus::kOk) {
       return;
     }
     const Step& step = Record(Bytes(buffer.begin(), buffer.begin() + static_cast<long>(size)));
@@ -149,12 +155,16 @@ void LoopbackPeer::ServeUdp() {
     const Bytes& reply = step.reply;
     switch (step.act) {
       case Act::kAnswer:
-      case Act::kAnswerInPieces: lx36net::UdpSendTo(socket_, reply.data(), reply.size(), from); break;
+      case Act::kAnswerInPieces:
+        lx36net::UdpSendTo(socket_, reply.data(), reply.size(), from);
+        break;
       case Act::kAnswerPlusStray:
         lx36net::UdpSendTo(socket_, reply.data(), reply.size(), from);
         lx36net::UdpSendTo(socket_, step.stray.data(), step.stray.size(), from);
         break;
-      case Act::kStall: lx36net::UdpSendTo(socket_, reply.data(), 10, from); break;
+      case Act::kStall:
+        lx36net::UdpSendTo(socket_, reply.data(), 10, from);
+        break;
       case Act::kFlood: {
         const Bytes flood = FloodHead(reply);
         lx36net::UdpSendTo(socket_, flood.data(), flood.size(), from);
@@ -165,7 +175,8 @@ void LoopbackPeer::ServeUdp() {
         heldReply = reply;
         holding = true;
         break;
-      default: break;  // kSilent, kClose
+      default:
+        break;  // kSilent, kClose
     }
   }
 }

@@ -41,8 +41,7 @@ class LoadedModule {
   Fn Entry(const char* name) const {
     if (handle_ == nullptr) return nullptr;
 #if defined(_WIN32)
-    return reinterpret_cast<Fn>(
-        reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(handle_), name)));
+    return reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(handle_), name)));
 #else
     return reinterpret_cast<Fn>(dlsym(handle_, name));
 #endif

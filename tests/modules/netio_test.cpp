@@ -25,11 +25,9 @@ struct TcpPair {
 void Connect(TcpPair* pair) {
   ASSERT_NET(NetStatus::kOk, lx36net::TcpListen(nullptr, 0, &pair->listener, &pair->port));
   ASSERT_NE(0, pair->port);
-  ASSERT_NET(NetStatus::kOk, lx36net::TcpConnect("localhost", pair->port, 2000, nullptr,
-                                                 &pair->client));
+  ASSERT_NET(NetStatus::kOk, lx36net::TcpConnect("localhost", pair->port, 2000, nullptr, &pair->client));
   lx36net::SocketAddress peer;
-  ASSERT_NET(NetStatus::kOk,
-             lx36net::TcpAccept(pair->listener, 2000, nullptr, &pair->server, &peer));
+  ASSERT_NET(NetStatus::kOk, lx36net::TcpAccept(pair->listener, 2000, nullptr, &pair->server, &peer));
   EXPECT_EQ(0x7F000001u, peer.ipv4);
 }
 
@@ -45,8 +43,8 @@ TEST(NetioTcp, TransfersEverythingSentAndReportsTheEndOfTheStream) {
   char buffer[4096];
   size_t got = 0;
   NetStatus status;
-  while ((status = lx36net::ReceiveSome(pair.server, buffer, sizeof buffer, &got, 5000,
-                                        nullptr)) == NetStatus::kOk) {
+  while ((status = lx36net::ReceiveSome(pair.server, buffer, sizeof buffer, &got, 5000, nullptr)) ==
+         NetStatus::kOk) {
     received.append(buffer, got);
   }
   sender.join();
@@ -59,19 +57,17 @@ TEST(NetioTcp, WaitsEndByTimeoutOrCancel) {
   Connect(&pair);
   char buffer[16];
   size_t got = 1;
-  EXPECT_NET(NetStatus::kTimeout, lx36net::ReceiveSome(pair.server, buffer, sizeof buffer, &got,
-                                                       50, nullptr));
+  EXPECT_NET(NetStatus::kTimeout,
+             lx36net::ReceiveSome(pair.server, buffer, sizeof buffer, &got, 50, nullptr));
   EXPECT_EQ(0u, got);
-  EXPECT_NET(NetStatus::kTimeout, lx36net::ReceiveSome(pair.server, buffer, sizeof buffer, &got,
-                                                       0, nullptr));
+  EXPECT_NET(NetStatus::kTimeout, lx36net::ReceiveSome(pair.server, buffer, sizeof buffer, &got, 0, nullptr));
   lx36net::CancelFlag cancel{false};
   std::thread canceler([&] { cancel.store(true); });
-  EXPECT_NET(NetStatus::kCanceled, lx36net::ReceiveSome(pair.server, buffer, sizeof buffer, &got,
-                                                        -1, &cancel));
+  EXPECT_NET(NetStatus::kCanceled,
+             lx36net::ReceiveSome(pair.server, buffer, sizeof buffer, &got, -1, &cancel));
   canceler.join();
   Socket accepted;
-  EXPECT_NET(NetStatus::kCanceled, lx36net::TcpAccept(pair.listener, -1, &cancel, &accepted,
-                                                      nullptr));
+  EXPECT_NET(NetStatus::kCanceled, lx36net::TcpAccept(pair.listener, -1, &cancel, &accepted, nullptr));
 }
 
 TEST(NetioTcp, NothingListeningIsRefusedAndBadNamesAreNotResolved) {
@@ -101,24 +97,24 @@ TEST(NetioUdp, DatagramsKeepTheirBoundsAndPendingOnesCanBeDropped) {
   size_t got = 0;
   bool truncated = true;
   lx36net::SocketAddress from;
-  ASSERT_NET(NetStatus::kOk, lx36net::UdpReceiveFrom(b, buffer, sizeof buffer, &got, &from,
-                                                     &truncated, 2000, nullptr));
+  ASSERT_NET(NetStatus::kOk,
+             lx36net::UdpReceiveFrom(b, buffer, sizeof buffer, &got, &from, &truncated, 2000, nullptr));
   EXPECT_EQ("hello", std::string(buffer, got));
   EXPECT_FALSE(truncated);
   EXPECT_EQ(portA, from.port);
-  ASSERT_NET(NetStatus::kOk, lx36net::UdpReceiveFrom(b, buffer, sizeof buffer, &got, nullptr,
-                                                     &truncated, 2000, nullptr));
+  ASSERT_NET(NetStatus::kOk,
+             lx36net::UdpReceiveFrom(b, buffer, sizeof buffer, &got, nullptr, &truncated, 2000, nullptr));
   EXPECT_EQ("01234567", std::string(buffer, got));
   EXPECT_TRUE(truncated);
 
   ASSERT_NET(NetStatus::kOk, lx36net::UdpSendTo(a, "x", 1, toB));
   ASSERT_NET(NetStatus::kOk, lx36net::UdpSendTo(a, "y", 1, toB));
   // Wait for the second one to be there before dropping both.
-  ASSERT_NET(NetStatus::kOk, lx36net::UdpReceiveFrom(b, buffer, sizeof buffer, &got, nullptr,
-                                                     nullptr, 2000, nullptr));
+  ASSERT_NET(NetStatus::kOk,
+             lx36net::UdpReceiveFrom(b, buffer, sizeof buffer, &got, nullptr, nullptr, 2000, nullptr));
   EXPECT_EQ(1, lx36net::UdpDiscardPending(b));
-  EXPECT_NET(NetStatus::kTimeout, lx36net::UdpReceiveFrom(b, buffer, sizeof buffer, &got, nullptr,
-                                                          nullptr, 0, nullptr));
+  EXPECT_NET(NetStatus::kTimeout,
+             lx36net::UdpReceiveFrom(b, buffer, sizeof buffer, &got, nullptr, nullptr, 0, nullptr));
 }
 
 }  // namespace

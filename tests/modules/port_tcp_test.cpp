@@ -19,10 +19,12 @@ namespace {
 
 const char* PortCodeName(uint32_t code) {
   switch (code) {
-    case 0: return "0";
+    case 0:
+      return "0";
 #define LX36PORT_CODE_CASE(name, value, meaning) \
-  case value: return #name;
-    LX36PORT_RESULT_CODE_LIST(LX36PORT_CODE_CASE)
+  case value:                                    \
+    return #name;
+      LX36PORT_RESULT_CODE_LIST(LX36PORT_CODE_CASE)
 #undef LX36PORT_CODE_CASE
   }
   return "unknown code";
@@ -51,8 +53,7 @@ struct TraceRecord {
   std::vector<std::pair<int32_t, Bytes>> frames;
 };
 
-void LX36PORT_CALL CollectTrace(void* context, int32_t direction, const uint8_t* data,
-                                int32_t length) {
+void LX36PORT_CALL CollectTrace(void* context, int32_t direction, const uint8_t* data, int32_t length) {
   static_cast<TraceRecord*>(context)->frames.emplace_back(direction, Bytes(data, data + length));
 }
 
@@ -82,14 +83,12 @@ class PortModuleTest : public ::testing::Test {
 
   uint32_t OpenAt(uint16_t port, bool udp, uint32_t responseTimeoutMs = 0) {
     std::memset(record_, 0, sizeof record_);
-    Lx36PortRecordSet(record_, "127.0.0.1", port, udp ? LX36PORT_PROTOCOL_UDP : 0,
-                      LX36PORT_FRAMING_AUTO, 2000, responseTimeoutMs, 0);
+    Lx36PortRecordSet(record_, "127.0.0.1", port, udp ? LX36PORT_PROTOCOL_UDP : 0, LX36PORT_FRAMING_AUTO,
+                      2000, responseTimeoutMs, 0);
     return open_(handle_, record_);
   }
 
-  uint32_t Send(Bytes frame) {
-    return send_(handle_, frame.data(), static_cast<int32_t>(frame.size()));
-  }
+  uint32_t Send(Bytes frame) { return send_(handle_, frame.data(), static_cast<int32_t>(frame.size())); }
 
   // Receives into a room of 2040 bytes (what the driver offers) unless told otherwise.
   uint32_t Receive(Bytes* frame, int32_t room = 2040) {
@@ -114,8 +113,7 @@ class PortModuleTest : public ::testing::Test {
 };
 
 // Every case runs over TCP and UDP, in ASCII and binary coding.
-class PortExchangeTest : public PortModuleTest,
-                         public ::testing::WithParamInterface<std::tuple<bool, bool>> {
+class PortExchangeTest : public PortModuleTest, public ::testing::WithParamInterface<std::tuple<bool, bool>> {
  protected:
   bool udp() const { return std::get<0>(GetParam()); }
   bool binary() const { return std::get<1>(GetParam()); }
@@ -198,8 +196,7 @@ TEST_P(PortExchangeTest, StalledPeerTimesOutAndTheNextExchangeWorks) {
 }
 
 TEST_P(PortExchangeTest, FrameLongerThanTheRoomIsRefusedWithoutWritingPastIt) {
-  LoopbackPeer peer(udp(), {{Act::kFlood, Reply(1)}, {Act::kAnswer, Reply(2)},
-                            {Act::kAnswer, Reply(3)}});
+  LoopbackPeer peer(udp(), {{Act::kFlood, Reply(1)}, {Act::kAnswer, Reply(2)}, {Act::kAnswer, Reply(3)}});
   ASSERT_TRUE(peer.ok());
   ASSERT_RC(0, OpenAt(peer.port(), udp()));
 
@@ -300,9 +297,8 @@ TEST_F(PortModuleTest, UdpRequestsGoOutFromAFixedLocalPortWhenOneIsSet) {
     uint8_t request[64];
     size_t size = 0;
     lx36net::SocketAddress from;
-    ASSERT_EQ(lx36net::NetStatus::kOk, lx36net::UdpReceiveFrom(peer, request, sizeof request,
-                                                               &size, &from, nullptr, 2000,
-                                                               nullptr));
+    ASSERT_EQ(lx36net::NetStatus::kOk,
+              lx36net::UdpReceiveFrom(peer, request, sizeof request, &size, &from, nullptr, 2000, nullptr));
     EXPECT_EQ(localPort, from.port);
     const Bytes reply = WordResponse(true, {tag});
     ASSERT_EQ(lx36net::NetStatus::kOk, lx36net::UdpSendTo(peer, reply.data(), reply.size(), from));

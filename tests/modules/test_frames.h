@@ -21,7 +21,13 @@ inline Bytes AsciiFrame(const char* subheader, const std::string& afterLength) {
 }
 
 inline Bytes BinaryFrame(uint8_t subheader, const Bytes& afterLength) {
-  Bytes frame = {subheader, 0x00, /*net*/ 0x00, /*pc*/ 0xFF, /*io*/ 0xFF, 0x03, /*st*/ 0x00,
+  Bytes frame = {subheader,
+                 0x00,
+                 /*net*/ 0x00,
+                 /*pc*/ 0xFF,
+                 /*io*/ 0xFF,
+                 0x03,
+                 /*st*/ 0x00,
                  static_cast<uint8_t>(afterLength.size() & 0xFF),
                  static_cast<uint8_t>(afterLength.size() >> 8)};
   frame.insert(frame.end(), afterLength.begin(), afterLength.end());

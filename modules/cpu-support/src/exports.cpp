@@ -11,8 +11,8 @@
 extern "C" {
 
 LX36CPU_EXPORT uint32_t LX36CPU_CALL DeviceConvert(void* /*h*/, DeviceConvertRecord* record) {
-  if (record == nullptr || record->name == nullptr || record->code == nullptr ||
-      record->number == nullptr || record->kind == nullptr || record->radix == nullptr) {
+  if (record == nullptr || record->name == nullptr || record->code == nullptr || record->number == nullptr ||
+      record->kind == nullptr || record->radix == nullptr) {
     return CpuArgumentNull;
   }
   lx36cpu::ParsedDevice device{};

@@ -84,13 +84,20 @@ NetStatus BindTo(const Socket& s, const char* host, uint16_t port, uint16_t* bou
 
 const char* NetStatusName(NetStatus status) {
   switch (status) {
-    case NetStatus::kOk: return "ok";
-    case NetStatus::kTimeout: return "timeout";
-    case NetStatus::kClosed: return "closed by peer";
-    case NetStatus::kCanceled: return "canceled";
-    case NetStatus::kRefused: return "connection refused";
-    case NetStatus::kAddressInvalid: return "address not resolved";
-    case NetStatus::kError: return "socket error";
+    case NetStatus::kOk:
+      return "ok";
+    case NetStatus::kTimeout:
+      return "timeout";
+    case NetStatus::kClosed:
+      return "closed by peer";
+    case NetStatus::kCanceled:
+      return "canceled";
+    case NetStatus::kRefused:
+      return "connection refused";
+    case NetStatus::kAddressInvalid:
+      return "address not resolved";
+    case NetStatus::kError:
+      return "socket error";
   }
   return "unknown";
 }
@@ -150,8 +157,7 @@ void Socket::Close() {
   native_ = kNoSocket;
 }
 
-NetStatus TcpConnect(const char* host, uint16_t port, int timeoutMs, const CancelFlag* cancel,
-                     Socket* out) {
+NetStatus TcpConnect(const char* host, uint16_t port, int timeoutMs, const CancelFlag* cancel, Socket* out) {
   out->Close();
   SocketAddress address;
   if (NetStatus rc = Resolve(host, port, &address); rc != NetStatus::kOk) return rc;
@@ -161,14 +167,12 @@ NetStatus TcpConnect(const char* host, uint16_t port, int timeoutMs, const Cance
   sockaddr_in native = ToNative(address);
   if (::connect(s.native(), reinterpret_cast<sockaddr*>(&native), sizeof native) != 0) {
     if (!os::WouldBlock(os::Error())) return Fail();
-    if (NetStatus rc = WaitFor(s.native(), os::Wait::kWrite, timeoutMs, cancel);
-        rc != NetStatus::kOk) {
+    if (NetStatus rc = WaitFor(s.native(), os::Wait::kWrite, timeoutMs, cancel); rc != NetStatus::kOk) {
       return rc;
     }
     int error = 0;
     os::SockLen length = sizeof error;
-    if (::getsockopt(s.native(), SOL_SOCKET, SO_ERROR, reinterpret_cast<char*>(&error),
-                     &length) != 0) {
+    if (::getsockopt(s.native(), SOL_SOCKET, SO_ERROR, reinterpret_cast<char*>(&error), &length) != 0) {
       return Fail();
     }
     if (error != 0) {
@@ -177,8 +181,7 @@ NetStatus TcpConnect(const char* host, uint16_t port, int timeoutMs, const Cance
     }
   }
   int on = 1;
-  ::setsockopt(s.native(), IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char*>(&on),
-               sizeof on);
+  ::setsockopt(s.native(), IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char*>(&on), sizeof on);
   *out = std::move(s);
   return NetStatus::kOk;
 }
@@ -191,8 +194,7 @@ NetStatus TcpListen(const char* host, uint16_t port, Socket* out, uint16_t* boun
   // A restarted server may take its port again at once; on Windows the same option would let
   // two servers share one port, so it stays off there.
   int on = 1;
-  ::setsockopt(s.native(), SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const char*>(&on),
-               sizeof on);
+  ::setsockopt(s.native(), SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const char*>(&on), sizeof on);
 #endif
   if (NetStatus rc = BindTo(s, host, port, boundPort); rc != NetStatus::kOk) return rc;
   if (::listen(s.native(), 16) != 0) return Fail();
@@ -205,8 +207,7 @@ NetStatus TcpAccept(const Socket& listener, int timeoutMs, const CancelFlag* can
                     SocketAddress* peer) {
   out->Close();
   for (;;) {
-    if (NetStatus rc = WaitFor(listener.native(), os::Wait::kRead, timeoutMs, cancel);
-        rc != NetStatus::kOk) {
+    if (NetStatus rc = WaitFor(listener.native(), os::Wait::kRead, timeoutMs, cancel); rc != NetStatus::kOk) {
       return rc;
     }
     sockaddr_in from{};
@@ -220,8 +221,7 @@ NetStatus TcpAccept(const Socket& listener, int timeoutMs, const CancelFlag* can
     Socket accepted(static_cast<NativeSocket>(s));
     if (!os::SetNonBlocking(accepted.native())) return Fail();
     int on = 1;
-    ::setsockopt(accepted.native(), IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char*>(&on),
-                 sizeof on);
+    ::setsockopt(accepted.native(), IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char*>(&on), sizeof on);
     if (peer != nullptr) *peer = FromNative(from);
     *out = std::move(accepted);
     return NetStatus::kOk;
@@ -247,17 +247,15 @@ NetStatus SendAll(const Socket& socket, const void* data, size_t length, int tim
   return NetStatus::kOk;
 }
 
-NetStatus ReceiveSome(const Socket& socket, void* buffer, size_t room, size_t* received,
-                      int timeoutMs, const CancelFlag* cancel) {
+NetStatus ReceiveSome(const Socket& socket, void* buffer, size_t room, size_t* received, int timeoutMs,
+                      const CancelFlag* cancel) {
   *received = 0;
   if (room == 0) return NetStatus::kError;
   for (;;) {
-    if (NetStatus rc = WaitFor(socket.native(), os::Wait::kRead, timeoutMs, cancel);
-        rc != NetStatus::kOk) {
+    if (NetStatus rc = WaitFor(socket.native(), os::Wait::kRead, timeoutMs, cancel); rc != NetStatus::kOk) {
       return rc;
     }
-    const auto n = ::recv(socket.native(), static_cast<char*>(buffer),
-                          static_cast<os::IoLength>(room), 0);
+    const auto n = ::recv(socket.native(), static_cast<char*>(buffer), static_cast<os::IoLength>(room), 0);
     if (n == 0) return NetStatus::kClosed;
     if (n < 0) {
       if (os::WouldBlock(os::Error()) || os::Interrupted(os::Error())) continue;
@@ -286,33 +284,27 @@ NetStatus UdpOpen(const char* host, uint16_t port, Socket* out, uint16_t* boundP
   return NetStatus::kOk;
 }
 
-NetStatus UdpSendTo(const Socket& socket, const void* data, size_t length,
-                    const SocketAddress& to) {
+NetStatus UdpSendTo(const Socket& socket, const void* data, size_t length, const SocketAddress& to) {
   sockaddr_in native = ToNative(to);
-  const auto n = ::sendto(socket.native(), static_cast<const char*>(data),
-                          static_cast<os::IoLength>(length), os::kSendFlags,
-                          reinterpret_cast<sockaddr*>(&native), sizeof native);
+  const auto n = ::sendto(socket.native(), static_cast<const char*>(data), static_cast<os::IoLength>(length),
+                          os::kSendFlags, reinterpret_cast<sockaddr*>(&native), sizeof native);
   if (n < 0 || static_cast<size_t>(n) != length) return Fail();
   return NetStatus::kOk;
 }
 
 NetStatus UdpReceiveFrom(const Socket& socket, void* buffer, size_t room, size_t* received,
-                         SocketAddress* from, bool* truncated, int timeoutMs,
-                         const CancelFlag* cancel) {
+                         SocketAddress* from, bool* truncated, int timeoutMs, const CancelFlag* cancel) {
   *received = 0;
   for (;;) {
-    if (NetStatus rc = WaitFor(socket.native(), os::Wait::kRead, timeoutMs, cancel);
-        rc != NetStatus::kOk) {
+    if (NetStatus rc = WaitFor(socket.native(), os::Wait::kRead, timeoutMs, cancel); rc != NetStatus::kOk) {
       return rc;
     }
     sockaddr_in sender{};
     size_t stored = 0;
     bool cut = false;
-    if (os::ReceiveDatagram(socket.native(), static_cast<char*>(buffer), room, &sender, &stored,
-                            &cut) != 0) {
+    if (os::ReceiveDatagram(socket.native(), static_cast<char*>(buffer), room, &sender, &stored, &cut) != 0) {
       // Winsock reports an ICMP "port unreachable" from an earlier send as a reset here.
-      if (os::WouldBlock(os::Error()) || os::Interrupted(os::Error()) ||
-          os::PeerGone(os::Error())) {
+      if (os::WouldBlock(os::Error()) || os::Interrupted(os::Error()) || os::PeerGone(os::Error())) {
         continue;
       }
       return Fail();
@@ -329,8 +321,8 @@ int UdpDiscardPending(const Socket& socket) {
   char scrap[512];
   size_t received = 0;
   bool truncated = false;
-  while (UdpReceiveFrom(socket, scrap, sizeof scrap, &received, nullptr, &truncated, 0,
-                        nullptr) == NetStatus::kOk) {
+  while (UdpReceiveFrom(socket, scrap, sizeof scrap, &received, nullptr, &truncated, 0, nullptr) ==
+         NetStatus::kOk) {
     ++dropped;
   }
   return dropped;

@@ -7,7 +7,6 @@
 #include <ws2tcpip.h>
 #else
 #include <arpa/inet.h>
-#include <cerrno>
 #include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
@@ -15,6 +14,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <cerrno>
 #endif
 
 #include "lx36net/socket.h"
@@ -61,8 +61,8 @@ inline bool SetNonBlocking(NativeSocket s) {
 // Receives one datagram into room bytes: 0 with *stored and *truncated set, or -1 (see Error()).
 // Winsock reports a datagram longer than room as WSAEMSGSIZE after filling room; POSIX tells
 // the whole length through MSG_TRUNC.
-inline int ReceiveDatagram(NativeSocket s, char* buffer, size_t room, sockaddr_in* from,
-                           size_t* stored, bool* truncated) {
+inline int ReceiveDatagram(NativeSocket s, char* buffer, size_t room, sockaddr_in* from, size_t* stored,
+                           bool* truncated) {
   SockLen length = sizeof *from;
 #if defined(_WIN32)
   const int n = ::recvfrom(static_cast<SOCKET>(s), buffer, static_cast<int>(room), 0,
@@ -76,8 +76,7 @@ inline int ReceiveDatagram(NativeSocket s, char* buffer, size_t room, sockaddr_i
   *stored = static_cast<size_t>(n);
   *truncated = false;
 #else
-  const ssize_t n =
-      ::recvfrom(s, buffer, room, MSG_TRUNC, reinterpret_cast<sockaddr*>(from), &length);
+  const ssize_t n = ::recvfrom(s, buffer, room, MSG_TRUNC, reinterpret_cast<sockaddr*>(from), &length);
   if (n < 0) return -1;
   *truncated = static_cast<size_t>(n) > room;
   *stored = *truncated ? room : static_cast<size_t>(n);

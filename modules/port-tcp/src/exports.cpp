@@ -22,14 +22,11 @@ constexpr uint32_t kUnsupported = PortUnsupported;
 
 extern "C" {
 
-LX36PORT_EXPORT void* LX36PORT_CALL Lx36PortCreate(void) {
-  return new (std::nothrow) lx36port::FramePort();
-}
+LX36PORT_EXPORT void* LX36PORT_CALL Lx36PortCreate(void) { return new (std::nothrow) lx36port::FramePort(); }
 
 LX36PORT_EXPORT void LX36PORT_CALL Lx36PortDestroy(void* h) { delete Port(h); }
 
-LX36PORT_EXPORT uint32_t LX36PORT_CALL Lx36PortSetTrace(void* h, Lx36PortTraceFn fn,
-                                                        void* context) {
+LX36PORT_EXPORT uint32_t LX36PORT_CALL Lx36PortSetTrace(void* h, Lx36PortTraceFn fn, void* context) {
   if (h == nullptr) return kHandleNull;
   Port(h)->trace().SetCallback(fn, context);
   return 0;
@@ -44,13 +41,11 @@ LX36PORT_EXPORT uint32_t LX36PORT_CALL Close(void* h) {
 }
 
 LX36PORT_EXPORT uint32_t LX36PORT_CALL DataSend(void* h, void* buffer, int32_t length) {
-  return h == nullptr ? kHandleNull
-                      : Port(h)->DataSend(static_cast<const uint8_t*>(buffer), length);
+  return h == nullptr ? kHandleNull : Port(h)->DataSend(static_cast<const uint8_t*>(buffer), length);
 }
 
 LX36PORT_EXPORT uint32_t LX36PORT_CALL DataReceive(void* h, void* buffer, int32_t* length) {
-  return h == nullptr ? kHandleNull
-                      : Port(h)->DataReceive(static_cast<uint8_t*>(buffer), length);
+  return h == nullptr ? kHandleNull : Port(h)->DataReceive(static_cast<uint8_t*>(buffer), length);
 }
 
 LX36PORT_EXPORT uint32_t LX36PORT_CALL Connect(void* h) {
@@ -94,9 +89,8 @@ LX36PORT_EXPORT uint32_t LX36PORT_CALL PollingResultClear(void* h) {
   return h == nullptr ? kHandleNull : kUnsupported;
 }
 
-LX36PORT_EXPORT uint32_t LX36PORT_CALL PollingReceiveResultGet(void* h, intptr_t /*a1*/,
-                                                               intptr_t /*a2*/, intptr_t /*a3*/,
-                                                               intptr_t /*a4*/) {
+LX36PORT_EXPORT uint32_t LX36PORT_CALL PollingReceiveResultGet(void* h, intptr_t /*a1*/, intptr_t /*a2*/,
+                                                               intptr_t /*a3*/, intptr_t /*a4*/) {
   return h == nullptr ? kHandleNull : kUnsupported;
 }
 

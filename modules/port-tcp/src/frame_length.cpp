@@ -19,9 +19,7 @@ Framing DetectFraming(uint8_t firstByte) {
   return HexValue(firstByte) >= 0 ? Framing::kAscii : Framing::kBinary;
 }
 
-size_t HeadSize(Framing framing) {
-  return framing == Framing::kAscii ? kAsciiHeadSize : kBinaryHeadSize;
-}
+size_t HeadSize(Framing framing) { return framing == Framing::kAscii ? kAsciiHeadSize : kBinaryHeadSize; }
 
 bool FrameLengthFromHead(Framing framing, const uint8_t* head, size_t* total) {
   if (framing == Framing::kBinary) {

@@ -9,6 +9,17 @@ namespace lx36port {
 
 using lx36net::NetStatus;
 
+namespace {
+
+int RemainingMs(std::chrono::steady_clock::time_point deadline) {
+  const auto left =
+      std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now())
+          .count();
+  return left <= 0 ? 0 : static_cast<int>(left);
+}
+
+}  // namespace
+
 uint32_t FramePort::Open(const uint8_t* record) {
   if (record == nullptr) return PortArgumentInvalid;
   Close();
@@ -68,9 +79,9 @@ uint32_t FramePort::DataSend(const uint8_t* data, int32_t length) {
     }
   }
   const size_t size = static_cast<size_t>(length);
-  NetStatus status = settings_.udp ? lx36net::UdpSendTo(socket_, data, size, peer_)
-                                   : lx36net::SendAll(socket_, data, size,
-                                                      settings_.responseTimeoutMs, &cancel_);
+  NetStatus status = settings_.udp
+                         ? lx36net::UdpSendTo(socket_, data, size, peer_)
+                         : lx36net::SendAll(socket_, data, size, settings_.responseTimeoutMs, &cancel_);
   if (status != NetStatus::kOk) {
     const uint32_t rc = WaitCode(status, PortSendFailed);
     return FailExchange(rc == PortSocketError ? static_cast<uint32_t>(PortSendFailed) : rc);
@@ -115,8 +126,8 @@ void FramePort::DropStaleInput() {
   size_t received = 0;
   if (settings_.udp) {
     bool truncated = false;
-    while (lx36net::UdpReceiveFrom(socket_, scrap, sizeof scrap, &received, nullptr, &truncated,
-                                   0, nullptr) == NetStatus::kOk) {
+    while (lx36net::UdpReceiveFrom(socket_, scrap, sizeof scrap, &received, nullptr, &truncated, 0,
+                                   nullptr) == NetStatus::kOk) {
       trace_.Frame(LX36PORT_TRACE_DISCARDED, scrap, received);
     }
     return;
@@ -131,8 +142,8 @@ uint32_t FramePort::ReceiveExact(uint8_t* into, size_t count, Deadline deadline)
   size_t done = 0;
   while (done < count) {
     size_t received = 0;
-    const NetStatus status = lx36net::ReceiveSome(socket_, into + done, count - done, &received,
-                                                  RemainingMs(deadline), &cancel_);
+    const NetStatus status =
+        lx36net::ReceiveSome(socket_, into + done, count - done, &received, RemainingMs(deadline), &cancel_);
     if (status != NetStatus::kOk) return WaitCode(status, PortResponseTimeout);
     done += received;
   }
@@ -146,8 +157,7 @@ uint32_t FramePort::ReceiveTcp(uint8_t* buffer, size_t room, size_t* received) {
       std::chrono::steady_clock::now() + std::chrono::milliseconds(settings_.responseTimeoutMs);
   uint8_t head[kAsciiHeadSize];
   if (uint32_t rc = ReceiveExact(head, kShortestHead, deadline)) return FailExchange(rc);
-  const Framing framing =
-      settings_.framing == Framing::kAuto ? DetectFraming(head[0]) : settings_.framing;
+  const Framing framing = settings_.framing == Framing::kAuto ? DetectFraming(head[0]) : settings_.framing;
   const size_t headSize = HeadSize(framing);
   if (uint32_t rc = ReceiveExact(head + kShortestHead, headSize - kShortestHead, deadline)) {
     return FailExchange(rc);
@@ -171,8 +181,8 @@ uint32_t FramePort::ReceiveUdp(uint8_t* buffer, size_t room, size_t* received) {
     size_t size = 0;
     bool truncated = false;
     lx36net::SocketAddress from;
-    const NetStatus status = lx36net::UdpReceiveFrom(socket_, buffer, room, &size, &from,
-                                                     &truncated, RemainingMs(deadline), &cancel_);
+    const NetStatus status = lx36net::UdpReceiveFrom(socket_, buffer, room, &size, &from, &truncated,
+                                                     RemainingMs(deadline), &cancel_);
     if (status != NetStatus::kOk) return FailExchange(WaitCode(status, PortResponseTimeout));
     if (from != peer_) {
       trace_.Frame(LX36PORT_TRACE_DISCARDED, buffer, size);
@@ -183,8 +193,7 @@ uint32_t FramePort::ReceiveUdp(uint8_t* buffer, size_t room, size_t* received) {
     const Framing framing =
         settings_.framing == Framing::kAuto ? DetectFraming(buffer[0]) : settings_.framing;
     size_t total = 0;
-    if (size < HeadSize(framing) || !FrameLengthFromHead(framing, buffer, &total) ||
-        total != size) {
+    if (size < HeadSize(framing) || !FrameLengthFromHead(framing, buffer, &total) || total != size) {
       return FailExchange(PortFrameMalformed);
     }
     *received = size;
@@ -219,24 +228,23 @@ uint32_t FramePort::OpenUdpSocket(lx36net::Socket* out) const {
 
 uint32_t FramePort::WaitCode(NetStatus status, uint32_t timeoutCode) {
   switch (status) {
-    case NetStatus::kOk: return 0;
-    case NetStatus::kTimeout: return timeoutCode;
-    case NetStatus::kClosed: return PortPeerClosed;
+    case NetStatus::kOk:
+      return 0;
+    case NetStatus::kTimeout:
+      return timeoutCode;
+    case NetStatus::kClosed:
+      return PortPeerClosed;
     case NetStatus::kCanceled:
       cancel_.store(false, std::memory_order_release);
       return PortCanceled;
-    case NetStatus::kRefused: return PortConnectRefused;
-    case NetStatus::kAddressInvalid: return PortAddressInvalid;
-    case NetStatus::kError: break;
+    case NetStatus::kRefused:
+      return PortConnectRefused;
+    case NetStatus::kAddressInvalid:
+      return PortAddressInvalid;
+    case NetStatus::kError:
+      break;
   }
   return PortSocketError;
-}
-
-int FramePort::RemainingMs(Deadline deadline) const {
-  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                        deadline - std::chrono::steady_clock::now())
-                        .count();
-  return left <= 0 ? 0 : static_cast<int>(left);
 }
 
 }  // namespace lx36port

@@ -38,7 +38,6 @@ class FramePort {
   uint32_t ReceiveUdp(uint8_t* buffer, size_t room, size_t* received);
   uint32_t FailExchange(uint32_t code);
   uint32_t WaitCode(lx36net::NetStatus status, uint32_t timeoutCode);
-  int RemainingMs(Deadline deadline) const;
 
   PortSettings settings_;
   // Set by a successful Open, cleared by Close: entries other than Open need it.

@@ -10,9 +10,12 @@ namespace {
 
 const char* DirectionName(int32_t direction) {
   switch (direction) {
-    case LX36PORT_TRACE_SENT: return "sent";
-    case LX36PORT_TRACE_RECEIVED: return "received";
-    default: return "discarded";
+    case LX36PORT_TRACE_SENT:
+      return "sent";
+    case LX36PORT_TRACE_RECEIVED:
+      return "received";
+    default:
+      return "discarded";
   }
 }
 
@@ -24,12 +27,11 @@ void PrintFrame(int32_t direction, const uint8_t* data, size_t length) {
   const size_t size = 64 + lines * 80;
   char* text = static_cast<char*>(std::malloc(size));
   if (text == nullptr) return;
-  size_t at = static_cast<size_t>(
-      std::snprintf(text, size, "lx36port %s %lu bytes\n", DirectionName(direction),
-                    static_cast<unsigned long>(length)));
+  size_t at = static_cast<size_t>(std::snprintf(
+      text, size, "lx36port %s %lu bytes\n", DirectionName(direction), static_cast<unsigned long>(length)));
   for (size_t line = 0; line < lines; ++line) {
-    at += static_cast<size_t>(std::snprintf(text + at, size - at, "  %04lx ",
-                                            static_cast<unsigned long>(line * kLine)));
+    at += static_cast<size_t>(
+        std::snprintf(text + at, size - at, "  %04lx ", static_cast<unsigned long>(line * kLine)));
     for (size_t i = 0; i < kLine; ++i) {
       const size_t k = line * kLine + i;
       if (k < length) {
@@ -45,8 +47,9 @@ void PrintFrame(int32_t direction, const uint8_t* data, size_t length) {
     }
     text[at++] = '\n';
   }
-  std::fwrite(text, 1, at, stderr);
-  std::fflush(stderr);
+  // A trace that cannot be written must not disturb the exchange.
+  (void)std::fwrite(text, 1, at, stderr);
+  (void)std::fflush(stderr);
   std::free(text);
 }
 

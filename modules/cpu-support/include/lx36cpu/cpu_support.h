@@ -31,7 +31,7 @@ extern "C" {
 typedef uint32_t(LX36CPU_CALL* Lx36CpuDeviceConvertFn)(void* h, DeviceConvertRecord* record);
 typedef uint32_t(LX36CPU_CALL* Lx36CpuDeviceCheckConvertFn)(void* h, DeviceCheckRecord* record);
 typedef uint32_t(LX36CPU_CALL* Lx36CpuRequestManagePointGet1Fn)(void* h, int32_t limitNumber,
-                                                                 uint16_t* limit);
+                                                                uint16_t* limit);
 
 #ifdef __cplusplus
 }

@@ -25,7 +25,7 @@ namespace lx36cpu {
 constexpr uint32_t kKindBit = 1;
 constexpr uint32_t kKindWord = 2;
 constexpr uint32_t kKindFileRegister = 4;
-constexpr uint32_t kKindDigitBase = 0x10000;  // plus digit count << 8
+constexpr uint32_t kKindDigitBase = 0x10000;    // plus digit count << 8
 constexpr uint32_t kKindWordBitBase = 0x20000;  // plus bit number << 8
 
 constexpr int32_t kFileRegisterBlock = 32768;

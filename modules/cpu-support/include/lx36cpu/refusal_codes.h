@@ -26,7 +26,7 @@ enum Lx36CpuRefusalCode {
 #define LX36CPU_REFUSAL_ENUM(name, value, meaning) name = value,
   LX36CPU_REFUSAL_CODE_LIST(LX36CPU_REFUSAL_ENUM)
 #undef LX36CPU_REFUSAL_ENUM
-  CpuSuccess = 0
+      CpuSuccess = 0
 };
 
 #endif

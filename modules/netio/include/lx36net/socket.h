@@ -49,9 +49,7 @@ bool NetStartup();
 struct SocketAddress {
   uint32_t ipv4 = 0;  // host byte order, 0x7F000001 for 127.0.0.1
   uint16_t port = 0;
-  bool operator==(const SocketAddress& other) const {
-    return ipv4 == other.ipv4 && port == other.port;
-  }
+  bool operator==(const SocketAddress& other) const { return ipv4 == other.ipv4 && port == other.port; }
   bool operator!=(const SocketAddress& other) const { return !(*this == other); }
 };
 
@@ -82,8 +80,7 @@ using CancelFlag = std::atomic<bool>;
 
 // Connects to host:port within timeoutMs. On kOk *out holds the connected socket (no Nagle
 // delay); on any other status *out is left closed.
-NetStatus TcpConnect(const char* host, uint16_t port, int timeoutMs, const CancelFlag* cancel,
-                     Socket* out);
+NetStatus TcpConnect(const char* host, uint16_t port, int timeoutMs, const CancelFlag* cancel, Socket* out);
 
 // Listens on host:port (port 0: a free port) and stores the port actually bound at *boundPort
 // (may be null).
@@ -99,8 +96,8 @@ NetStatus SendAll(const Socket& socket, const void* data, size_t length, int tim
 
 // Waits until some bytes arrive and stores up to room of them (*received > 0 on kOk); kClosed
 // when the peer ended the stream. room 0 is refused with kError.
-NetStatus ReceiveSome(const Socket& socket, void* buffer, size_t room, size_t* received,
-                      int timeoutMs, const CancelFlag* cancel);
+NetStatus ReceiveSome(const Socket& socket, void* buffer, size_t room, size_t* received, int timeoutMs,
+                      const CancelFlag* cancel);
 
 // Half-closes the sending direction (the peer sees end of stream).
 void ShutdownSend(const Socket& socket);
@@ -111,14 +108,12 @@ void ShutdownSend(const Socket& socket);
 // "0.0.0.0": any address); *boundPort (may be null) receives the bound port.
 NetStatus UdpOpen(const char* host, uint16_t port, Socket* out, uint16_t* boundPort);
 
-NetStatus UdpSendTo(const Socket& socket, const void* data, size_t length,
-                    const SocketAddress& to);
+NetStatus UdpSendTo(const Socket& socket, const void* data, size_t length, const SocketAddress& to);
 
 // Waits for one datagram and stores up to room bytes of it; *received is its stored length
 // and *truncated (may be null) tells whether it was longer than room. *from may be null.
 NetStatus UdpReceiveFrom(const Socket& socket, void* buffer, size_t room, size_t* received,
-                         SocketAddress* from, bool* truncated, int timeoutMs,
-                         const CancelFlag* cancel);
+                         SocketAddress* from, bool* truncated, int timeoutMs, const CancelFlag* cancel);
 
 // Reads and drops every datagram already waiting; returns how many were dropped.
 int UdpDiscardPending(const Socket& socket);

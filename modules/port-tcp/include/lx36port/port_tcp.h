@@ -79,14 +79,14 @@ extern "C" {
 #endif
 
 /* name, value, meaning */
-#define LX36PORT_RESULT_CODE_LIST(X)                                                            \
+#define LX36PORT_RESULT_CODE_LIST(X)                                                          \
   X(PortHandleNull, 0x01910001, "the port handle (PortModule slot 1) is null")                \
-  X(PortNotOpen, 0x01910002, "the port is not open")                                           \
-  X(PortArgumentInvalid, 0x01910003, "a null buffer, a negative length or no room")            \
-  X(PortAddressInvalid, 0x01910004, "the address text is not terminated or not resolved")      \
+  X(PortNotOpen, 0x01910002, "the port is not open")                                          \
+  X(PortArgumentInvalid, 0x01910003, "a null buffer, a negative length or no room")           \
+  X(PortAddressInvalid, 0x01910004, "the address text is not terminated or not resolved")     \
   X(PortConnectRefused, 0x01910005, "nothing accepts connections at the address and port")    \
   X(PortConnectTimeout, 0x01910006, "the connection was not made within the connect timeout") \
-  X(PortSendFailed, 0x01910007, "the frame could not be sent")                                 \
+  X(PortSendFailed, 0x01910007, "the frame could not be sent")                                \
   X(PortPeerClosed, 0x01910008, "the peer closed the connection before a whole frame")        \
   X(PortResponseTimeout, 0x01910009, "no whole response frame within the response timeout")   \
   X(PortResponseTooLong, 0x0191000A, "the response frame is longer than the room offered")    \
@@ -100,7 +100,7 @@ enum Lx36PortResultCode {
 #define LX36PORT_RESULT_ENUM(name, value, meaning) name = value,
   LX36PORT_RESULT_CODE_LIST(LX36PORT_RESULT_ENUM)
 #undef LX36PORT_RESULT_ENUM
-  PortSuccess = 0
+      PortSuccess = 0
 };
 
 /* Settings offsets, relative to the pointer "Open" receives. */
@@ -131,8 +131,8 @@ enum Lx36PortResultCode {
 #define LX36PORT_TRACE_RECEIVED 1
 #define LX36PORT_TRACE_DISCARDED 2 /* stray or late bytes dropped before a request */
 
-typedef void(LX36PORT_CALL* Lx36PortTraceFn)(void* context, int32_t direction,
-                                              const uint8_t* data, int32_t length);
+typedef void(LX36PORT_CALL* Lx36PortTraceFn)(void* context, int32_t direction, const uint8_t* data,
+                                             int32_t length);
 
 /* Exported helpers beyond the entries. */
 typedef void*(LX36PORT_CALL* Lx36PortCreateFn)(void);
@@ -142,9 +142,8 @@ typedef uint32_t(LX36PORT_CALL* Lx36PortSetTraceFn)(void* h, Lx36PortTraceFn fn,
 /* Writes the settings into the record area p (at least LX36PORT_REC_END bytes from p); the UDP
  * local port becomes 0. address null or longer than 39 characters leaves the address empty (the
  * default). */
-static inline void Lx36PortRecordSet(void* p, const char* address, uint16_t port,
-                                     uint8_t protocol, uint8_t framing,
-                                     uint32_t connectTimeoutMs, uint32_t responseTimeoutMs,
+static inline void Lx36PortRecordSet(void* p, const char* address, uint16_t port, uint8_t protocol,
+                                     uint8_t framing, uint32_t connectTimeoutMs, uint32_t responseTimeoutMs,
                                      uint32_t flags) {
   uint8_t* r = (uint8_t*)p;
   int i;
