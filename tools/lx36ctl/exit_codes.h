@@ -11,7 +11,8 @@ enum ExitCode : int {
   kExitSetup = 3,           // driver or module not loadable, simulator not started, no unit
   kExitCommunication = 4,   // the port module could not carry the exchange (connect, timeout,
                             // closed peer, short response, cancel)
-  kExitControllerRefused = 5,  // the controller answered with a non-zero end code
+  kExitControllerRefused = 5,  // the controller answered with a non-zero end code, refused a
+                               // clock setting, or did not show its always-on relay
   kExitRequestRefused = 6,  // the driver or the CPU-support module refused the request
                             // (bad device name, size, mode ...) before or instead of sending
   kExitUnsupported = 7,     // the unit class does not offer the operation (ErrUnsupported)

@@ -67,6 +67,8 @@ int ExitCodeForResult(uint32_t code) {
   if (code == 0) return kExitOk;
   if (Lx36EndCodeOf(code, nullptr)) return kExitControllerRefused;
   if (code == ErrUnsupported) return kExitUnsupported;
+  // The controller answered, but not as asked: SM400 off, or a clock setting it refused.
+  if (code == ErrCpuNotAlive || code == ErrClockSetRefused) return kExitControllerRefused;
   // A short response or a cancel is the exchange failing, as the port module's codes are.
   if (code == ErrResponseShort || code == ErrCanceled) return kExitCommunication;
   switch (code & 0xFFFF0000u) {

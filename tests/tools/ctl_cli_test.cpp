@@ -1,0 +1,99 @@
+// lx36ctl's command line: help, version, usage errors and the exit codes of setup and
+// connection failures, all decided before or without any controller operation.
+#include <gtest/gtest.h>
+
+#include "ctl_runner.h"
+#include "ctl_test_support.h"
+
+namespace lx36test {
+namespace {
+
+const char* const kSubcommands[] = {"read",   "write",  "random-read", "random-write",
+                                    "bit-on", "bit-off", "monitor",    "run",
+                                    "stop",   "pause",  "reset",       "latch-clear",
+                                    "clock",  "identify", "status",    "errors",
+                                    "buffer", "module", "demo"};
+
+TEST(CtlCommandLine, HelpListsEverySubcommandAndEachHasItsOwn) {
+  CtlResult overview = RunCtl({"--help"});
+  EXPECT_EQ(kExitOk, overview.exitCode);
+  for (const char* name : kSubcommands) {
+    EXPECT_TRUE(overview.Has(std::string("  ") + name + " ")) << name;
+    CtlResult own = RunCtl({name, "--help"});
+    EXPECT_EQ(kExitOk, own.exitCode) << name;
+    EXPECT_TRUE(own.Has(std::string("usage: lx36ctl [options] ") + name)) << own.out;
+    CtlResult viaHelp = RunCtl({"help", name});
+    EXPECT_EQ(own.out, viaHelp.out) << name;
+  }
+}
+
+TEST(CtlCommandLine, VersionNamesTheProgram) {
+  CtlResult r = RunCtl({"--version"});
+  EXPECT_EQ(kExitOk, r.exitCode);
+  EXPECT_EQ(0u, r.out.find("lx36ctl "));
+}
+
+// Bad command lines end with exit code 2 before any session is started.
+TEST(CtlCommandLine, UsageErrorsExitWithTwo) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--bogus"},
+      {"frobnicate"},
+      {"--port", "70000", "read", "D100", "1"},
+      {"--class", "other", "read", "D100", "1"},
+      {"--timeout", "0", "read", "D100", "1"},
+      {"read", "D100"},
+      {"read", "D100", "0"},
+      {"read", "D100", "many"},
+      {"write", "D100"},
+      {"write", "D100", "65536"},
+      {"write", "D100", "-32769"},
+      {"random-write", "D100"},
+      {"monitor"},
+      {"monitor", "D100", "--repeat", "x"},
+      {"run", "--mode"},
+      {"stop", "extra"},
+      {"clock", "set", "2026-02-30T00:00:00"},
+      {"clock", "set", "2100-01-01T00:00:00"},
+      {"buffer", "erase", "0"},
+      {"module", "read", "1", "0"},
+      {"demo", "extra"},
+  };
+  for (const auto& args : cases) {
+    CtlResult r = RunCtl(args);
+    EXPECT_EQ(kExitUsage, r.exitCode) << args[0] << " " << (args.size() > 1 ? args[1] : "");
+    EXPECT_FALSE(r.err.empty());
+  }
+}
+
+TEST(CtlCommandLine, UsageErrorWithJsonIsAnErrorObject) {
+  CtlResult r = RunCtl({"--json", "read", "D100", "0"});
+  EXPECT_EQ(kExitUsage, r.exitCode);
+  EXPECT_TRUE(r.Has("{\"command\":\"read\",\"ok\":false")) << r.out;
+  EXPECT_TRUE(r.Has("\"exitCode\":2")) << r.out;
+}
+
+// Operations that move a real machine need --yes against a --host; the refusal comes before
+// any connection, so no server is needed to see it.
+TEST(CtlCommandLine, MachineMovingOperationsNeedYesAgainstAHost) {
+  for (const char* name : {"run", "stop", "pause", "reset", "latch-clear"}) {
+    CtlResult r = RunCtl({"--json", "--host", "127.0.0.1", "--port", "1", name});
+    EXPECT_EQ(kExitNeedsConfirmation, r.exitCode) << name;
+    EXPECT_TRUE(r.ErrHas("--yes")) << r.err;
+    EXPECT_TRUE(r.Has("\"exitCode\":8")) << r.out;
+  }
+}
+
+TEST(CtlCommandLine, NothingListeningIsACommunicationFailure) {
+  HostedSimulator sim(lx36sim::Coding::kAscii, false);
+  ASSERT_TRUE(sim.started()) << sim.error();
+  std::string port = std::to_string(sim.port());
+  sim.Stop();  // the port is now closed
+  CtlResult r = RunCtl({"--json", "--timeout", "2000", "--host", "127.0.0.1", "--port", port,
+                        "read", "D100", "1"});
+  EXPECT_EQ(kExitCommunication, r.exitCode);
+  EXPECT_TRUE(r.ErrHas("PortConnectRefused")) << r.err;
+  EXPECT_TRUE(r.Has("\"ok\":false")) << r.out;
+}
+
+}  // namespace
+}  // namespace lx36test
