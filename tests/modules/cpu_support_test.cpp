@@ -312,3 +312,47 @@ TEST_F(CpuModuleTest, UnknownLimitNumbersStillGiveAUsableLimit) {
 }
 
 }  // namespace
+
+namespace {
+
+// Any text either is refused or names a device whose point name, as the driver writes it (code
+// letters, number in the reported radix), names the same device again.
+TEST(CpuNameParser, EveryAcceptedNameRoundTripsThroughItsPointName) {
+  const char alphabet[] = "KRZEDXMSWTCNBYLFV0123456789ABCDEFabcdef.* -";
+  uint32_t seed = 12345;
+  auto next = [&seed] {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) & 0x7FFF;
+  };
+  int accepted = 0;
+  for (int i = 0; i < 50000; ++i) {
+    char name[16] = {};
+    const uint32_t length = next() % 12;
+    for (uint32_t k = 0; k < length; ++k) name[k] = alphabet[next() % (sizeof alphabet - 1)];
+    lx36cpu::ParsedDevice device{};
+    if (lx36cpu::ParseDeviceName(name, &device) != 0) continue;
+    ++accepted;
+    ASSERT_TRUE(device.radix == 10 || device.radix == 16) << name;
+    ASSERT_GE(device.number, 0) << name;
+    ASSERT_LE(device.number, device.radix == 10 ? 999999 : 0xFFFFFF) << name;
+    const uint32_t group = device.kind >> 16;
+    ASSERT_TRUE(device.kind == 1 || device.kind == 2 || device.kind == 4 ||
+                (group == 1 && ((device.kind >> 8) & 0xFF) >= 1 && ((device.kind >> 8) & 0xFF) <= 8) ||
+                (group == 2 && (device.kind & 0xF0FF) == 0))
+        << name << " kind " << device.kind;
+
+    std::string pointName(1, device.code[0]);
+    if (device.code[1] != '*') pointName += device.code[1];
+    char digits[16];
+    std::snprintf(digits, sizeof digits, device.radix == 16 ? "%X" : "%d", device.number);
+    pointName += digits;
+    lx36cpu::ParsedDevice again{};
+    ASSERT_EQ(0u, lx36cpu::ParseDeviceName(pointName.c_str(), &again)) << name << " -> " << pointName;
+    EXPECT_STREQ(device.code, again.code) << name;
+    EXPECT_EQ(device.number, again.number) << name;
+    EXPECT_EQ(device.radix, again.radix) << name;
+  }
+  EXPECT_GT(accepted, 500);  // the alphabet makes valid names common enough to mean something
+}
+
+}  // namespace
