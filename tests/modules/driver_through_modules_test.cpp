@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "loopback_peer.h"
 #include "lx36ether/lx36ether.h"
@@ -103,6 +104,51 @@ TEST_P(DriverThroughModulesTest, DeviceReadOfD100SendsTheBatchReadAndReturnsTheW
   EXPECT_EQ(0x9ABC, values[2]);
   ASSERT_TRUE(peer.WaitForRequests(1));
   EXPECT_EQ(ReadRequest(binary()), peer.requests()[0]);
+}
+
+// The module's batch read limit fills the response to the last byte the driver makes room for:
+// 600 words go as 504 (an ASCII response of 2038 characters) and then 96.
+TEST_P(DriverThroughModulesTest, LongReadIsDividedByTheModulesLimitIntoFullSizeFrames) {
+  auto wordsFrom = [this](uint16_t first, uint16_t count) {
+    Bytes data;
+    for (uint16_t i = 0; i < count; ++i) {
+      const uint16_t w = static_cast<uint16_t>(first + i);
+      if (binary()) {
+        data.push_back(static_cast<uint8_t>(w & 0xFF));
+        data.push_back(static_cast<uint8_t>(w >> 8));
+      } else {
+        char hex[5];
+        std::snprintf(hex, sizeof hex, "%04X", static_cast<unsigned>(w));
+        data.insert(data.end(), hex, hex + 4);
+      }
+    }
+    if (binary()) {
+      data.insert(data.begin(), {0x00, 0x00});
+      return BinaryFrame(0xD0, data);
+    }
+    return AsciiFrame("D000", "0000" + std::string(data.begin(), data.end()));
+  };
+  const Bytes last = wordsFrom(96, 504);
+  ASSERT_EQ(binary() ? 1019u : 2038u, last.size());
+  LoopbackPeer peer(udp(), {{Act::kAnswer, last}, {Act::kAnswer, wordsFrom(0, 96)}});
+  ASSERT_TRUE(peer.ok());
+  OpenOn(peer);
+  CString name("D100");
+  int32_t countOut = 0;
+  std::vector<uint16_t> values(600, 0xEEEE);
+  const uint32_t rc = DeviceRead(unit_, &name, 600, &countOut, values.data());
+  SKIP_IF_UNSUPPORTED(rc);
+  ASSERT_RC(0, rc);
+  for (uint16_t i = 0; i < 600; ++i) ASSERT_EQ(i, values[i]) << i;
+  ASSERT_TRUE(peer.WaitForRequests(2));
+  const std::vector<Bytes> sent = peer.requests();
+  if (binary()) {
+    EXPECT_EQ((Bytes{0xC4, 0x00, 0x00, 0xA8, 0xF8, 0x01}), Bytes(sent[0].begin() + 15, sent[0].end()));
+    EXPECT_EQ((Bytes{0x64, 0x00, 0x00, 0xA8, 0x60, 0x00}), Bytes(sent[1].begin() + 15, sent[1].end()));
+  } else {
+    EXPECT_EQ("D*00019601F8", std::string(sent[0].begin() + 30, sent[0].end()));
+    EXPECT_EQ("D*0001000060", std::string(sent[1].begin() + 30, sent[1].end()));
+  }
 }
 
 // R100 is the file register with serial number 100: it goes out as ZR 64 (hexadecimal).
