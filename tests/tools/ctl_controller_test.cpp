@@ -47,15 +47,17 @@ TEST_P(CtlControllerTest, RemoteOperationsChangeTheHostedControllersState) {
     EXPECT_EQ(kExitOk, status.exitCode) << status.err;
     EXPECT_TRUE(status.Has("\"state\":\"STOP\"")) << status.out;
   }
-  EXPECT_EQ(kExitOk, Hosted({"--yes", "pause"}).exitCode);
-  {
-    std::lock_guard<std::mutex> lock(mutex());
-    EXPECT_EQ(lx36sim::RunState::kPause, model().runState());
-  }
-  EXPECT_EQ(kExitOk, Hosted({"--yes", "run", "--clear", "0"}).exitCode);
+  // Reset and latch clear are accepted in STOP only, pause in RUN only.
+  CtlResult refused = Hosted({"--yes", "pause"});
+  EXPECT_EQ(kExitControllerRefused, refused.exitCode);
+  EXPECT_TRUE(refused.Has("\"name\":\"EndCode 0xC10A\"")) << refused.out;
   EXPECT_EQ(kExitOk, Hosted({"reset", "--yes"}).exitCode);
   EXPECT_EQ(kExitOk, Hosted({"--yes", "latch-clear"}).exitCode);
+  EXPECT_EQ(kExitOk, Hosted({"--yes", "run", "--clear", "0"}).exitCode);
+  EXPECT_EQ(kExitOk, Hosted({"--yes", "pause", "--mode", "3"}).exitCode);
   std::lock_guard<std::mutex> lock(mutex());
+  EXPECT_EQ(lx36sim::RunState::kPause, model().runState());
+  EXPECT_EQ(1, model().resetCount());
   EXPECT_EQ(1, model().latchClearCount());
 }
 
