@@ -45,7 +45,7 @@
  * discarded; a reply later than the response timeout that arrives after the next request has
  * gone out then cannot be told from that request's response (frames carry no sequence number).
  *
- * Entries (abi.md): "Open" connects (TCP) or opens the socket (UDP); "Close" closes it;
+ * Entries: "Open" connects (TCP) or opens the socket (UDP); "Close" closes it;
  * "DataSend" sends one frame, connecting first when needed; "DataReceive" as above, room in
  * *length on entry, frame length on return (0 after a failure); "Connect" and "Disconnect"
  * connect or drop the connection while the port stays open; "Cancel" (flag not 0) makes the
