@@ -155,7 +155,9 @@ TEST_P(CtlDeviceTest, TraceShowsTheFramesOnStderr) {
   CtlResult r = RunCtl({"--trace", coding(), "read", "D100", "1"});
   LX36_SKIP_IF_NOT_BUILT(r);
   ASSERT_EQ(kExitOk, r.exitCode) << r.err;
-  EXPECT_FALSE(r.err.empty());
+  EXPECT_TRUE(r.ErrHas("sent")) << r.err;
+  EXPECT_TRUE(r.ErrHas("received")) << r.err;
+  EXPECT_TRUE(r.Has("D100 (1 word)")) << r.out;  // the trace stays off stdout
 }
 
 // Classes that never offer an operation: the report is the same clean ErrUnsupported.
