@@ -11,8 +11,6 @@
 namespace lx36sim {
 namespace {
 
-constexpr uint32_t kErrorInformationWords = 27;  // SD0 to SD26
-
 uint16_t CheckRemote(CommandContext& c) {
   if (!c.in.Complete()) return kEndRequestMalformed;
   if (c.subcommand != 0) return kEndSubcommandInvalid;
@@ -67,7 +65,7 @@ uint16_t RemoteReset(CommandContext& c) {
   if (uint16_t code = FixedWordCommand(c)) return code;
   if (c.model.runState() != RunState::kStop) return kEndStateRefused;
   c.model.CountReset();
-  for (uint32_t i = 0; i < kErrorInformationWords; ++i) c.model.SetWord("SD", i, 0);
+  c.model.SetErrorInformation(std::vector<uint16_t>(Model::kErrorInformationWords, 0));
   return 0;
 }
 

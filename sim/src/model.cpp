@@ -165,6 +165,10 @@ bool Model::Bit(std::string_view code, uint32_t number) const {
   return ReadBit(*d, number);
 }
 
+void Model::SetErrorInformation(const std::vector<uint16_t>& words) {
+  for (uint32_t i = 0; i < kErrorInformationWords && i < words.size(); ++i) SetWord("SD", i, words[i]);
+}
+
 bool Model::SetBufferWord(uint32_t address, uint16_t value) {
   if (address >= kBufferMemoryWords) return false;
   bufferMemory_[address] = value;

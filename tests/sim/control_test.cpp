@@ -19,7 +19,7 @@ using simtest::EndCodeOf;
 TEST(SimRemote, AsciiRunStopPauseResetLatchClear) {
   Controller sim(Coding::kAscii);
   sim.model().SetBit("L", 5, true);
-  sim.model().SetWord("SD", 0, 0x1234);
+  sim.model().SetErrorInformation({0x1234, 0x0001});
   struct Step {
     std::string command, data;
     const char* endCode;
@@ -44,7 +44,7 @@ TEST(SimRemote, AsciiRunStopPauseResetLatchClear) {
   }
   EXPECT_FALSE(sim.model().Bit("L", 5));
   EXPECT_EQ(1, sim.model().resetCount());
-  EXPECT_EQ(0, sim.model().Word("SD", 0)) << "reset clears the error information";
+  EXPECT_EQ(std::vector<uint16_t>(27, 0), sim.model().ErrorInformation()) << "reset clears the error information";
 }
 
 TEST(SimRemote, BinaryRunWithClearModesClearsDevices) {

@@ -54,6 +54,11 @@ class Model {
   // access at a bit device covers 16 bits per word.
   static bool InRange(const DeviceSpec& d, uint32_t number, uint64_t points);
 
+  // Error information: SD0 to SD26 (at most 27 words are taken).
+  void SetErrorInformation(const std::vector<uint16_t>& words);
+  std::vector<uint16_t> ErrorInformation() const { return Words("SD", 0, kErrorInformationWords); }
+  static constexpr uint32_t kErrorInformationWords = 27;
+
   // Buffer memory, by word address below kBufferMemoryWords.
   bool SetBufferWord(uint32_t address, uint16_t value);
   uint16_t BufferWord(uint32_t address) const;
