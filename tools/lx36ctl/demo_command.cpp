@@ -39,6 +39,7 @@ int RunDemo(CommandContext& context) {
   };
   std::vector<JsonObject> results;
   int exitCode = kExitOk;
+  int stepsDone = 0;
   for (const DemoStep& step : steps) {
     if (!context.json()) std::printf("\n== %s: lx36ctl %s ==\n", step.title, step.command);
     std::fflush(stdout);
@@ -54,7 +55,10 @@ int RunDemo(CommandContext& context) {
       exitCode = stepExit;
       break;
     }
+    ++stepsDone;
   }
+  // A unit that offers none of the steps has shown nothing.
+  if (exitCode == kExitOk && stepsDone == 0) exitCode = kExitUnsupported;
   if (context.json()) {
     JsonObject body;
     body.Add("endpoint", session->Endpoint()).Add("embedded", session->embedded()).Add("steps", results);
