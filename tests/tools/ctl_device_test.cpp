@@ -2,6 +2,8 @@
 // the program), and against a simulator served here, whose memory the tests look at.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "ctl_runner.h"
 #include "ctl_test_support.h"
 #include "lx36sim/constants.h"
@@ -119,6 +121,26 @@ TEST_P(CtlDeviceTest, LongReadComesBackWhole) {
   EXPECT_TRUE(r.Has(expected + "]"));
   // The progress bar comes from the unit's own progress status and ends full.
   EXPECT_TRUE(r.ErrHas("100%")) << r.err;
+
+  // Without a terminal on stderr there is no bar.
+  CtlResult quiet = RunCtl(sim.Args(coding(), {"--json", "read", "D1000", "3000"}));
+  EXPECT_EQ(kExitOk, quiet.exitCode);
+  EXPECT_EQ("", quiet.err);
+}
+
+// A lost response ends in the port module's timeout, within the --timeout given.
+TEST_P(CtlDeviceTest, LostResponseIsATimeoutWithinTheGivenTimeout) {
+  HostedSimulator sim(simCoding(), false);
+  ASSERT_TRUE(sim.started()) << sim.error();
+  CtlResult first = RunCtl(sim.Args(coding(), {"--json", "read", "D0", "1"}));
+  LX36_SKIP_IF_NOT_BUILT(first);
+  sim.controller().faults().DropNext();
+  auto start = std::chrono::steady_clock::now();
+  CtlResult r = RunCtl(sim.Args(coding(), {"--json", "--timeout", "300", "read", "D0", "1"}));
+  auto elapsed = std::chrono::steady_clock::now() - start;
+  EXPECT_EQ(kExitCommunication, r.exitCode);
+  EXPECT_TRUE(r.Has("\"name\":\"PortResponseTimeout\"")) << r.out;
+  EXPECT_LT(elapsed, std::chrono::seconds(4));  // well below the 5 s default
 }
 
 TEST_P(CtlDeviceTest, MonitorRepeatsTheRegisteredDevices) {
