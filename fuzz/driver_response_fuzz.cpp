@@ -41,7 +41,7 @@ void RunOperation(Harness& h, int operation, Guarded& out) {
       BufferRead(h.unit, 0, 64, out.values);
       break;
     case 4:
-      SpecialUnitDataRead(h.unit, 1, 0, 128, out.values);
+      SpecialUnitDataRead(h.unit, 1, 0, 64, out.values);  // count in words
       break;
     case 5: {
       int32_t size = 0;

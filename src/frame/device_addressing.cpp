@@ -1,14 +1,109 @@
-// Placeholder: answers ErrUnsupported until this area is built.
-#include "unit/ether_unit_telk.h"
+// From a device name to the device field of a request: the CPU-support module parses the name,
+// the calling operation writes a point name, and the field builders place it.
+//
+// ASCII field, 8 characters:  code text (2) | number text, right-aligned, "0"-filled (6)
+//   "D*100" -> "D*000100"
+// Binary field, 4 bytes:      number (low 24 bits, LE, 3) | device code (1)
+//   "D*100" -> 64 00 00 A8; the builder also clears the 4 bytes after the field.
+#include <cstring>
+
+#include "frame/device_code_table.h"
+#include "frame/device_field.h"
+#include "unit/ether_unit_vora.h"
 
 namespace lx36 {
+namespace {
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-uint32_t EtherUnitVora::DeviceKindGet(const CString& name, uint32_t* accessClass) { return ErrUnsupported; }
-void EtherUnitVora::DeviceFieldMake(const CString& pointName, char* field) {}
-uint32_t EtherUnitVora::DeviceNameConvert(const CString& name, CString* code, int32_t* number, uint32_t* kind, uint32_t* radix) { return ErrUnsupported; }
-uint32_t EtherUnitVora::BinDeviceFieldMake(const CString& pointName, uint8_t* field) { return ErrUnsupported; }
-#pragma GCC diagnostic pop
+constexpr int kCodeTextWidth = 2;
+constexpr uint32_t kBinaryNumberLimit = 1u << 24;
+
+int DigitIn(char c, uint32_t radix) {
+  int digit = -1;
+  if (c >= '0' && c <= '9') digit = c - '0';
+  if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+  return digit < static_cast<int>(radix) ? digit : -1;
+}
+
+// The number text after the code text, leading blanks skipped, read up to the first character
+// that is not a digit of radix. False when it holds no digit or reaches 2^24, which the 3-byte
+// field cannot carry: such an address is refused rather than sent wrong.
+bool BinaryNumberGet(const char* text, uint32_t radix, uint32_t* number) {
+  while (*text == ' ') ++text;
+  uint32_t value = 0;
+  int digits = 0;
+  for (; DigitIn(*text, radix) >= 0; ++text, ++digits) {
+    value = value * radix + static_cast<uint32_t>(DigitIn(*text, radix));
+    if (value >= kBinaryNumberLimit) return false;
+  }
+  if (digits == 0) return false;
+  *number = value;
+  return true;
+}
+
+// bits 16 to 19: 1 a digit-specified bit device (digit count in bits 8 to 15), 2 one bit of a word.
+uint32_t AccessClassOf(uint32_t kind) {
+  if (kind == 4) return 2;
+  const uint32_t form = (kind >> 16) & 0xF;
+  if (form == 1) return ((kind >> 8) & 0xFF) > 4 ? 3 : 2;
+  if (form == 2) return 1;
+  return kind;
+}
+
+}  // namespace
+
+uint32_t DeviceFieldCheck(const CString& pointName) {
+  return pointName.GetLength() <= kCodeTextWidth + kAsciiDeviceNumberWidth ? 0 : ErrDeviceInvalid;
+}
+
+uint32_t EtherUnitVora::DeviceNameConvert(const CString& name, CString* code, int32_t* number, uint32_t* kind,
+                                          uint32_t* radix) {
+  DeviceConvertRecord record{&name, code, number, kind, radix};
+  return Cpu().DeviceConvert(&record);
+}
+
+uint32_t EtherUnitVora::DeviceKindGet(const CString& name, uint32_t* accessClass) {
+  CString code;
+  int32_t number = 0;
+  uint32_t kind = 0;
+  uint32_t radix = 0;
+  const uint32_t result = DeviceNameConvert(name, &code, &number, &kind, &radix);
+  if (result != 0) return result;
+  *accessClass = AccessClassOf(kind);
+  return 0;
+}
+
+void EtherUnitVora::DeviceFieldMake(const CString& pointName, char* field) {
+  const char* text = pointName.c_str();
+  const int length = pointName.GetLength();
+  if (length == 1) {
+    field[0] = ' ';
+    field[1] = text[0];
+  } else {
+    field[0] = length > 0 ? text[0] : ' ';
+    field[1] = length > 1 ? text[1] : ' ';
+  }
+  std::memset(field + kCodeTextWidth, '0', kAsciiDeviceNumberWidth);
+  if (length <= kCodeTextWidth) return;
+  // Right-aligned; a longer text (which the builders refuse first) keeps its last six characters
+  // so that nothing is written outside the field.
+  int rest = length - kCodeTextWidth;
+  if (rest > kAsciiDeviceNumberWidth) rest = kAsciiDeviceNumberWidth;
+  std::memcpy(field + kCodeTextWidth + kAsciiDeviceNumberWidth - rest, text + length - rest,
+              static_cast<size_t>(rest));
+}
+
+uint32_t EtherUnitVora::BinDeviceFieldMake(const CString& pointName, uint8_t* field) {
+  std::memset(field, 0, 8);
+  const DeviceCodeRow* row = DeviceCodeFind(pointName.c_str());
+  if (row == nullptr) return ErrDeviceInvalid;
+  uint32_t number = 0;
+  if (!BinaryNumberGet(pointName.c_str() + kCodeTextWidth, row->radix, &number)) return ErrDeviceInvalid;
+  field[0] = static_cast<uint8_t>(number);
+  field[1] = static_cast<uint8_t>(number >> 8);
+  field[2] = static_cast<uint8_t>(number >> 16);
+  field[3] = row->code;
+  return 0;
+}
 
 }  // namespace lx36

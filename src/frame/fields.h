@@ -28,6 +28,28 @@ char* PutHex(char* dst, uint32_t value, int digits);
 // of them is not a hexadecimal digit.
 bool GetHex(const char* src, int digits, uint32_t* value);
 
+// Reads the hexadecimal digits (either case) that start a field of width characters, after any
+// blanks that precede them, and stops at the first other character or at the field's end: the
+// lenient reading of the controller's end code. 0 when the field holds no digit. Never reads
+// past the field.
+uint32_t GetHexLeading(const char* src, int width);
+
+// Decodes count consecutive fields of digits hexadecimal characters each into values. Every
+// field is checked before the first value is stored, so a response that is not hexadecimal
+// leaves the caller's values untouched (false).
+template <typename T>
+bool HexFieldsGet(const char* src, int digits, uint32_t count, T* values) {
+  uint32_t value = 0;
+  for (uint32_t i = 0; i < count; ++i) {
+    if (!GetHex(src + i * static_cast<uint32_t>(digits), digits, &value)) return false;
+  }
+  for (uint32_t i = 0; i < count; ++i) {
+    GetHex(src + i * static_cast<uint32_t>(digits), digits, &value);
+    values[i] = static_cast<T>(value);
+  }
+  return true;
+}
+
 }  // namespace lx36
 
 #endif

@@ -73,6 +73,9 @@ class UnitBase {
   int32_t progressPercent = 0;
   // Monitoring timer written into every request header.
   uint16_t monitorTimer = 0;
+  // Bytes the last frame exchange received into sendBuffer (0 until one succeeds in receiving),
+  // so decoders never read past the response; see frame/frame_capacity.h.
+  int32_t receivedLength = 0;
 };
 
 }  // namespace lx36

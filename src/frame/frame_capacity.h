@@ -1,0 +1,55 @@
+// Checks every command builder makes, so that no request is built past the frame buffer, no
+// response is offered more room than the buffer holds, and no decoder reads bytes that did not
+// arrive. The frame buffer is the one Open really allocated (bufferSize), which the port module
+// may have made smaller or larger than 2176.
+//
+// A builder of a request of L bytes (characters) whose response is R bytes long, counted from
+// offset 0 of the response:
+//
+//   uint32_t result = FrameRoomCheck(*this, L, R);     // before the header is written
+//   if (result != 0) return result;
+//   ... FrameHeaderMake / fields ...
+//   result = FrameExchange(L);
+//   if (result == 0) result = ResponseCoverCheck(*this, R);   // before decoding
+//   if (result != 0) return result;                   // caller's values untouched
+//   ... decode ...
+#ifndef LX36_FRAME_FRAME_CAPACITY_H
+#define LX36_FRAME_FRAME_CAPACITY_H
+
+#include <cstdint>
+
+#include "unit/unit_base.h"
+
+namespace lx36 {
+
+// The room a frame exchange offers "DataReceive", and the room DataSendReceive offers, before
+// the frame buffer bounds them.
+constexpr uint32_t kExchangeReceiveRoom = 2040;
+constexpr uint32_t kPassThroughReceiveRoom = 2046;
+
+// The longest request whose 16-bit data-length field can describe it in both codings (binary
+// counts from byte 9, ASCII from character 18).
+constexpr uint32_t kLargestRequest = 0xFFFF + 9;
+
+// BinDeviceFieldMake clears 8 bytes from its field: the field and the 4 bytes after it. A
+// binary request whose last device field starts at offset f needs f + 8 bytes of buffer even
+// when the frame ends sooner.
+constexpr uint32_t kBinDeviceFieldClears = 8;
+
+// room, bounded by the frame buffer: what is offered to "DataReceive".
+int32_t ReceiveRoom(const UnitBase& unit, uint32_t room);
+
+// Called by every builder before it writes anything. ErrNotOpen when the unit holds no frame
+// buffer; ErrSizeInvalid when requestLength bytes do not fit the frame buffer (or its data-length
+// field), or when responseLength bytes do not fit the room the exchange offers for the response
+// (ReceiveRoom(unit, kExchangeReceiveRoom)). 0 otherwise.
+uint32_t FrameRoomCheck(const UnitBase& unit, uint32_t requestLength, uint32_t responseLength);
+
+// Called by every decoder after a successful exchange: ErrResponseShort when the last exchange
+// received fewer than responseLength bytes (counted from offset 0 of the response), so that only
+// bytes that really arrived are decoded. 0 otherwise.
+uint32_t ResponseCoverCheck(const UnitBase& unit, uint32_t responseLength);
+
+}  // namespace lx36
+
+#endif
