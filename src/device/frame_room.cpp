@@ -5,8 +5,6 @@
 namespace lx36 {
 namespace {
 
-// The room every frame exchange offers "DataReceive".
-constexpr uint32_t kResponseRoom = 2040;
 
 bool UsesBinaryCoding(EtherUnitVora& unit) {
   return dynamic_cast<BinaryCommandSlots<EtherUnitVora>*>(&unit) != nullptr ||
@@ -25,7 +23,7 @@ uint32_t Smallest(uint32_t a, uint32_t b) { return a < b ? a : b; }
 uint32_t RequestLimitThatFits(EtherUnitVora& unit, int32_t limitNumber, const CommandSize& command) {
   const uint32_t reported = unit.RequestLimit(limitNumber);
   const FrameSize& size = UsesBinaryCoding(unit) ? command.binary : command.ascii;
-  const uint32_t responseRoom = Smallest(kResponseRoom, unit.bufferSize);
+  const uint32_t responseRoom = static_cast<uint32_t>(ReceiveRoom(unit, kExchangeReceiveRoom));
   uint32_t limit = Smallest(reported, command.countFieldMax);
   limit = Smallest(limit, PointsWithin(unit.bufferSize, size.requestFixed, size.requestPerPoint));
   return Smallest(limit, PointsWithin(responseRoom, size.responseFixed, size.responsePerPoint));

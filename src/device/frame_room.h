@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "frame/frame_capacity.h"
 #include "unit/ether_unit_vora.h"
 
 namespace lx36 {
@@ -33,7 +34,7 @@ uint32_t RequestLimitThatFits(EtherUnitVora& unit, int32_t limitNumber, const Co
 // bytes from each field, so the last one may reach beyond the request's own length.
 inline uint32_t BinaryExtent(uint32_t length, uint32_t fields, uint32_t firstField, uint32_t stride) {
   if (fields == 0) return length;
-  const uint32_t cleared = firstField + stride * (fields - 1) + 8;
+  const uint32_t cleared = firstField + stride * (fields - 1) + kBinDeviceFieldClears;
   return cleared > length ? cleared : length;
 }
 

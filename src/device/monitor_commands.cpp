@@ -9,20 +9,19 @@
 //   0802  nothing; response: the words, little-endian
 #include <cstdint>
 
-#include "device/frame_checks.h"
 #include "device/frame_room.h"
 #include "frame/fields.h"
+#include "frame/frame_capacity.h"
+#include "frame/frame_layout.h"
 #include "unit/ether_unit_vora.h"
 
 namespace lx36 {
 namespace {
 
-constexpr uint32_t kAsciiData = 30;
-constexpr uint32_t kAsciiReply = 22;
-constexpr uint32_t kAsciiLengthFrom = 18;
-constexpr uint32_t kBinaryData = 15;
-constexpr uint32_t kBinaryReply = 11;
-constexpr uint32_t kBinaryLengthFrom = 9;
+constexpr uint32_t kAsciiData = kAscii.header;
+constexpr uint32_t kAsciiReply = kAscii.responseData;
+constexpr uint32_t kBinaryData = kBinary.header;
+constexpr uint32_t kBinaryReply = kBinary.responseData;
 constexpr uint32_t kCountFieldMax = 0xFF;
 
 char* AsciiFrame(UnitBase& unit) { return reinterpret_cast<char*>(unit.sendBuffer); }
@@ -35,7 +34,7 @@ uint32_t EtherUnitVora::CmdMonitorRegist(const CString* names, uint16_t wordPoin
   const uint32_t length = kAsciiData + 4 + 8 * n;
   const uint32_t result = FrameRoomCheck(*this, length, kAsciiReply);
   if (result != 0) return result;
-  FrameHeaderMake(length - kAsciiLengthFrom, "0801", "0000");
+  FrameHeaderMake(DataLength(kAscii, length), "0801", "0000");
   char* field = PutHex(PutHex(AsciiFrame(*this) + kAsciiData, wordPoints, 2), doubleWordPoints, 2);
   for (uint32_t i = 0; i < n; ++i, field += 8) DeviceFieldMake(names[i], field);
   return FrameExchange(static_cast<int32_t>(length));
@@ -45,11 +44,11 @@ uint32_t EtherUnitVora::CmdMonitorRead(uint16_t points, uint16_t* raw) {
   const uint32_t reply = kAsciiReply + 4u * points;
   uint32_t result = FrameRoomCheck(*this, kAsciiData, reply);
   if (result != 0) return result;
-  FrameHeaderMake(kAsciiData - kAsciiLengthFrom, "0802", "0000");
+  FrameHeaderMake(DataLength(kAscii, kAsciiData), "0802", "0000");
   result = FrameExchange(static_cast<int32_t>(kAsciiData));
   if (result == 0) result = ResponseCoverCheck(*this, reply);
   if (result != 0) return result;
-  return HexWordsGet(AsciiFrame(*this) + kAsciiReply, points, raw) ? 0 : ErrResponseShort;
+  return HexFieldsGet(AsciiFrame(*this) + kAsciiReply, 4, points, raw) ? 0 : ErrResponseShort;
 }
 
 uint32_t EtherUnitVora::BinCmdMonitorRegist(const CString* names, uint16_t wordPoints, uint16_t doubleWordPoints) {
@@ -58,7 +57,7 @@ uint32_t EtherUnitVora::BinCmdMonitorRegist(const CString* names, uint16_t wordP
   const uint32_t length = kBinaryData + 2 + 4 * n;
   uint32_t result = FrameRoomCheck(*this, BinaryExtent(length, n, kBinaryData + 2, 4), kBinaryReply);
   if (result != 0) return result;
-  BinFrameHeaderMake(static_cast<uint16_t>(length - kBinaryLengthFrom), 0x0801, 0x0000);
+  BinFrameHeaderMake(static_cast<uint16_t>(DataLength(kBinary, length)), 0x0801, 0x0000);
   sendBuffer[kBinaryData] = static_cast<uint8_t>(wordPoints);
   sendBuffer[kBinaryData + 1] = static_cast<uint8_t>(doubleWordPoints);
   for (uint32_t i = 0; i < n; ++i) {
@@ -72,7 +71,7 @@ uint32_t EtherUnitVora::BinCmdMonitorRead(uint16_t points, uint16_t* raw) {
   const uint32_t reply = kBinaryReply + 2u * points;
   uint32_t result = FrameRoomCheck(*this, kBinaryData, reply);
   if (result != 0) return result;
-  BinFrameHeaderMake(static_cast<uint16_t>(kBinaryData - kBinaryLengthFrom), 0x0802, 0x0000);
+  BinFrameHeaderMake(static_cast<uint16_t>(DataLength(kBinary, kBinaryData)), 0x0802, 0x0000);
   result = BinFrameExchange(static_cast<int32_t>(kBinaryData));
   if (result == 0) result = ResponseCoverCheck(*this, reply);
   if (result != 0) return result;

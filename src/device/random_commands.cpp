@@ -14,20 +14,19 @@
 //   1402/0001  points (1) then per point a device field (4) and 01 set or 00 reset
 #include <cstdint>
 
-#include "device/frame_checks.h"
 #include "device/frame_room.h"
 #include "frame/fields.h"
+#include "frame/frame_capacity.h"
+#include "frame/frame_layout.h"
 #include "unit/ether_unit_vora.h"
 
 namespace lx36 {
 namespace {
 
-constexpr uint32_t kAsciiData = 30;
-constexpr uint32_t kAsciiReply = 22;
-constexpr uint32_t kAsciiLengthFrom = 18;
-constexpr uint32_t kBinaryData = 15;
-constexpr uint32_t kBinaryReply = 11;
-constexpr uint32_t kBinaryLengthFrom = 9;
+constexpr uint32_t kAsciiData = kAscii.header;
+constexpr uint32_t kAsciiReply = kAscii.responseData;
+constexpr uint32_t kBinaryData = kBinary.header;
+constexpr uint32_t kBinaryReply = kBinary.responseData;
 constexpr uint32_t kCountFieldMax = 0xFF;
 
 char* AsciiFrame(UnitBase& unit) { return reinterpret_cast<char*>(unit.sendBuffer); }
@@ -44,13 +43,13 @@ uint32_t EtherUnitVora::CmdRandomRead(const CString* names, uint16_t wordPoints,
   const uint32_t reply = kAsciiReply + 4 * n;
   uint32_t result = FrameRoomCheck(*this, length, reply);
   if (result != 0) return result;
-  FrameHeaderMake(length - kAsciiLengthFrom, "0403", "0000");
+  FrameHeaderMake(DataLength(kAscii, length), "0403", "0000");
   char* field = PutHex(PutHex(AsciiFrame(*this) + kAsciiData, wordPoints, 2), doubleWordPoints, 2);
   for (uint32_t i = 0; i < n; ++i, field += 8) DeviceFieldMake(names[i], field);
   result = FrameExchange(static_cast<int32_t>(length));
   if (result == 0) result = ResponseCoverCheck(*this, reply);
   if (result != 0) return result;
-  return HexWordsGet(AsciiFrame(*this) + kAsciiReply, n, words) ? 0 : ErrResponseShort;
+  return HexFieldsGet(AsciiFrame(*this) + kAsciiReply, 4, n, words) ? 0 : ErrResponseShort;
 }
 
 uint32_t EtherUnitVora::CmdRandomWriteWord(const CString* names, uint16_t wordPoints, uint16_t doubleWordPoints,
@@ -59,7 +58,7 @@ uint32_t EtherUnitVora::CmdRandomWriteWord(const CString* names, uint16_t wordPo
   const uint32_t length = kAsciiData + 4 + 12u * wordPoints;
   const uint32_t result = FrameRoomCheck(*this, length, kAsciiReply);
   if (result != 0) return result;
-  FrameHeaderMake(length - kAsciiLengthFrom, "1402", "0000");
+  FrameHeaderMake(DataLength(kAscii, length), "1402", "0000");
   char* field = PutHex(PutHex(AsciiFrame(*this) + kAsciiData, wordPoints, 2), doubleWordPoints, 2);
   for (uint32_t i = 0; i < wordPoints; ++i) {
     DeviceFieldMake(names[i], field);
@@ -73,7 +72,7 @@ uint32_t EtherUnitVora::CmdRandomWriteBit(const CString* names, uint16_t points,
   const uint32_t length = kAsciiData + 2 + 10u * points;
   const uint32_t result = FrameRoomCheck(*this, length, kAsciiReply);
   if (result != 0) return result;
-  FrameHeaderMake(length - kAsciiLengthFrom, "1402", "0001");
+  FrameHeaderMake(DataLength(kAscii, length), "1402", "0001");
   char* field = PutHex(AsciiFrame(*this) + kAsciiData, points, 2);
   for (uint32_t i = 0; i < points; ++i) {
     DeviceFieldMake(names[i], field);
@@ -90,7 +89,7 @@ uint32_t EtherUnitVora::BinCmdRandomRead(const CString* names, uint16_t wordPoin
   const uint32_t reply = kBinaryReply + 2 * n;
   uint32_t result = FrameRoomCheck(*this, BinaryExtent(length, n, kBinaryData + 2, 4), reply);
   if (result != 0) return result;
-  BinFrameHeaderMake(static_cast<uint16_t>(length - kBinaryLengthFrom), 0x0403, 0x0000);
+  BinFrameHeaderMake(static_cast<uint16_t>(DataLength(kBinary, length)), 0x0403, 0x0000);
   sendBuffer[kBinaryData] = static_cast<uint8_t>(wordPoints);
   sendBuffer[kBinaryData + 1] = static_cast<uint8_t>(doubleWordPoints);
   for (uint32_t i = 0; i < n; ++i) {
@@ -110,7 +109,7 @@ uint32_t EtherUnitVora::BinCmdRandomWriteWord(const CString* names, uint16_t wor
   const uint32_t length = kBinaryData + 2 + 6u * wordPoints;
   uint32_t result = FrameRoomCheck(*this, BinaryExtent(length, wordPoints, kBinaryData + 2, 6), kBinaryReply);
   if (result != 0) return result;
-  BinFrameHeaderMake(static_cast<uint16_t>(length - kBinaryLengthFrom), 0x1402, 0x0000);
+  BinFrameHeaderMake(static_cast<uint16_t>(DataLength(kBinary, length)), 0x1402, 0x0000);
   sendBuffer[kBinaryData] = static_cast<uint8_t>(wordPoints);
   sendBuffer[kBinaryData + 1] = static_cast<uint8_t>(doubleWordPoints);
   for (uint32_t i = 0; i < wordPoints; ++i) {
@@ -127,7 +126,7 @@ uint32_t EtherUnitVora::BinCmdRandomWriteBit(const CString* names, uint16_t poin
   const uint32_t length = kBinaryData + 1 + 5u * points;
   uint32_t result = FrameRoomCheck(*this, BinaryExtent(length, points, kBinaryData + 1, 5), kBinaryReply);
   if (result != 0) return result;
-  BinFrameHeaderMake(static_cast<uint16_t>(length - kBinaryLengthFrom), 0x1402, 0x0001);
+  BinFrameHeaderMake(static_cast<uint16_t>(DataLength(kBinary, length)), 0x1402, 0x0001);
   sendBuffer[kBinaryData] = static_cast<uint8_t>(points);
   for (uint32_t i = 0; i < points; ++i) {
     uint8_t* field = sendBuffer + kBinaryData + 1 + 5 * i;
