@@ -7,6 +7,7 @@
 
 #if defined(_WIN32)
 #include <process.h>
+#include <windows.h>
 #define popen _popen
 #define pclose _pclose
 #else
@@ -33,27 +34,36 @@ std::string Quoted(const std::string& arg) {
 #endif
 }
 
+#if defined(_WIN32)
+// The folder of this test program, which lx36ctl.exe shares.
+std::string ProgramFolder() {
+  char path[MAX_PATH];
+  DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+  std::string text(path, length < MAX_PATH ? length : 0);
+  size_t cut = text.find_last_of("\\/");
+  return cut == std::string::npos ? std::string(".") : text.substr(0, cut);
+}
+
+std::string ProgramPath() { return ProgramFolder() + "\\lx36ctl.exe"; }
+
+std::string TempPath() {
+  static int counter = 0;
+  return ProgramFolder() + "\\lx36ctl_err_" + std::to_string(_getpid()) + "_" +
+         std::to_string(++counter) + ".txt";
+}
+#else
 std::string ProgramPath() {
   const char* dir = std::getenv("LX36_MODULE_DIR");
-  std::string path = dir != nullptr ? std::string(dir) + "/" : std::string("./");
-#if defined(_WIN32)
-  return path + "lx36ctl.exe";
-#else
-  return path + "lx36ctl";
-#endif
+  return (dir != nullptr ? std::string(dir) : std::string(".")) + "/lx36ctl";
 }
 
 std::string TempPath() {
-#if defined(_WIN32)
-  char name[L_tmpnam];
-  return std::tmpnam(name) != nullptr ? std::string(name) : std::string("lx36ctl_err.txt");
-#else
   char pattern[] = "/tmp/lx36ctl_test_XXXXXX";
   int fd = mkstemp(pattern);
   if (fd >= 0) close(fd);
   return pattern;
-#endif
 }
+#endif
 
 }  // namespace
 
@@ -70,6 +80,10 @@ CtlResult RunCtl(const std::vector<std::string>& args,
   command += Quoted(ProgramPath());
   for (const std::string& arg : args) command += " " + Quoted(arg);
   command += " 2>" + Quoted(errPath);
+#if defined(_WIN32)
+  // cmd.exe drops the first and the last quote of a line that starts with one.
+  command = "\"" + command + "\"";
+#endif
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return result;
   char buffer[4096];
