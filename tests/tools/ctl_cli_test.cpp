@@ -8,11 +8,10 @@
 namespace lx36test {
 namespace {
 
-const char* const kSubcommands[] = {"read",   "write",  "random-read", "random-write",
-                                    "bit-on", "bit-off", "monitor",    "run",
-                                    "stop",   "pause",  "reset",       "latch-clear",
-                                    "clock",  "identify", "status",    "errors",
-                                    "buffer", "module", "demo"};
+const char* const kSubcommands[] = {"read",    "write",       "random-read", "random-write", "bit-on",
+                                    "bit-off", "monitor",     "run",         "stop",         "pause",
+                                    "reset",   "latch-clear", "clock",       "identify",     "status",
+                                    "errors",  "buffer",      "module",      "demo"};
 
 TEST(CtlCommandLine, HelpListsEverySubcommandAndEachHasItsOwn) {
   CtlResult overview = RunCtl({"--help"});
@@ -88,8 +87,8 @@ TEST(CtlCommandLine, NothingListeningIsACommunicationFailure) {
   ASSERT_TRUE(sim.started()) << sim.error();
   std::string port = std::to_string(sim.port());
   sim.Stop();  // the port is now closed
-  CtlResult r = RunCtl({"--json", "--timeout", "2000", "--host", "127.0.0.1", "--port", port,
-                        "read", "D100", "1"});
+  CtlResult r =
+      RunCtl({"--json", "--timeout", "2000", "--host", "127.0.0.1", "--port", port, "read", "D100", "1"});
   EXPECT_EQ(kExitCommunication, r.exitCode);
   EXPECT_TRUE(r.ErrHas("PortConnectRefused")) << r.err;
   EXPECT_TRUE(r.Has("\"ok\":false")) << r.out;

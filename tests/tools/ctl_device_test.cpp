@@ -27,8 +27,7 @@ TEST_P(CtlDeviceTest, ReadOfAFreshControllerPrintsTheValuesArray) {
   CtlResult r = Embedded({"read", "D100", "3"});
   LX36_SKIP_IF_NOT_BUILT(r);
   ASSERT_EQ(kExitOk, r.exitCode) << r.err;
-  EXPECT_EQ("{\"command\":\"read\",\"ok\":true,\"device\":\"D100\",\"count\":3,\"values\":[0,0,0]}\n",
-            r.out);
+  EXPECT_EQ("{\"command\":\"read\",\"ok\":true,\"device\":\"D100\",\"count\":3,\"values\":[0,0,0]}\n", r.out);
 }
 
 TEST_P(CtlDeviceTest, TextReadIsATableOfTheWordsRead) {
@@ -50,8 +49,10 @@ TEST_P(CtlDeviceTest, DemoWritesReadsBackAndMonitorsInOneSession) {
   CtlResult r = Embedded({"demo"});
   if (r.Has("ErrUnsupported")) GTEST_SKIP() << "a demo step answers ErrUnsupported so far";
   ASSERT_EQ(kExitOk, r.exitCode) << r.err;
-  EXPECT_TRUE(r.Has("\"command\":\"read\",\"ok\":true,\"device\":\"D100\",\"count\":3,"
-                    "\"values\":[1234,5678,31]")) << r.out;
+  EXPECT_TRUE(
+      r.Has("\"command\":\"read\",\"ok\":true,\"device\":\"D100\",\"count\":3,"
+            "\"values\":[1234,5678,31]"))
+      << r.out;
   EXPECT_TRUE(r.Has("\"round\":3,\"values\":[1234,5678,31,1]")) << r.out;
 }
 
@@ -97,8 +98,7 @@ TEST_P(CtlDeviceTest, WriteReadBitsAndRandomAccessReachTheHostedController) {
   CtlResult randomWrite = RunCtl(sim.Args(coding(), {"random-write", "D10=7", "M3=1"}));
   LX36_SKIP_IF_NOT_BUILT(randomWrite);
   EXPECT_EQ(kExitOk, randomWrite.exitCode) << randomWrite.err;
-  CtlResult randomRead =
-      RunCtl(sim.Args(coding(), {"--json", "random-read", "D10", "M3", "D200"}));
+  CtlResult randomRead = RunCtl(sim.Args(coding(), {"--json", "random-read", "D10", "M3", "D200"}));
   EXPECT_TRUE(randomRead.Has("\"values\":[7,1,48879]")) << randomRead.out << randomRead.err;
 }
 
@@ -112,8 +112,7 @@ TEST_P(CtlDeviceTest, LongReadComesBackWhole) {
     std::lock_guard<std::mutex> lock(sim.controller().mutex());
     ASSERT_TRUE(sim.controller().model().SetWords("D*", 1000, words));
   }
-  CtlResult r = RunCtl(sim.Args(coding(), {"--json", "read", "D1000", "3000"}),
-                       {"LX36CTL_PROGRESS=1"});
+  CtlResult r = RunCtl(sim.Args(coding(), {"--json", "read", "D1000", "3000"}), {"LX36CTL_PROGRESS=1"});
   LX36_SKIP_IF_NOT_BUILT(r);
   ASSERT_EQ(kExitOk, r.exitCode) << r.err;
   std::string expected = "\"values\":[";
@@ -151,13 +150,15 @@ TEST_P(CtlDeviceTest, MonitorRepeatsTheRegisteredDevices) {
     sim.controller().model().SetWord("D*", 100, 42);
     sim.controller().model().SetBit("M*", 0, true);
   }
-  CtlResult r = RunCtl(sim.Args(coding(), {"--json", "monitor", "D100", "M0", "--repeat", "3",
-                                           "--interval", "0"}));
+  CtlResult r =
+      RunCtl(sim.Args(coding(), {"--json", "monitor", "D100", "M0", "--repeat", "3", "--interval", "0"}));
   LX36_SKIP_IF_NOT_BUILT(r);
   ASSERT_EQ(kExitOk, r.exitCode) << r.err;
   EXPECT_TRUE(r.Has("\"devices\":[\"D100\",\"M0\"]")) << r.out;
-  EXPECT_TRUE(r.Has("{\"round\":1,\"values\":[42,1]},{\"round\":2,\"values\":[42,1]},"
-                    "{\"round\":3,\"values\":[42,1]}]")) << r.out;
+  EXPECT_TRUE(
+      r.Has("{\"round\":1,\"values\":[42,1]},{\"round\":2,\"values\":[42,1]},"
+            "{\"round\":3,\"values\":[42,1]}]"))
+      << r.out;
 }
 
 TEST_P(CtlDeviceTest, UdpReachesTheHostedController) {

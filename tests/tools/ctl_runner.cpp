@@ -48,8 +48,8 @@ std::string ProgramPath() { return ProgramFolder() + "\\lx36ctl.exe"; }
 
 std::string TempPath() {
   static int counter = 0;
-  return ProgramFolder() + "\\lx36ctl_err_" + std::to_string(_getpid()) + "_" +
-         std::to_string(++counter) + ".txt";
+  return ProgramFolder() + "\\lx36ctl_err_" + std::to_string(_getpid()) + "_" + std::to_string(++counter) +
+         ".txt";
 }
 #else
 std::string ProgramPath() {
@@ -67,8 +67,7 @@ std::string TempPath() {
 
 }  // namespace
 
-CtlResult RunCtl(const std::vector<std::string>& args,
-                 const std::vector<std::string>& environment) {
+CtlResult RunCtl(const std::vector<std::string>& args, const std::vector<std::string>& environment) {
   CtlResult result;
   std::string errPath = TempPath();
   std::string command;

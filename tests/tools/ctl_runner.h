@@ -19,13 +19,11 @@ struct CtlResult {
 
 // lx36ctl from LX36_MODULE_DIR (the bin folder the tests run in), with args as given and the
 // environment settings ("NAME=value") added.
-CtlResult RunCtl(const std::vector<std::string>& args,
-                 const std::vector<std::string>& environment = {});
+CtlResult RunCtl(const std::vector<std::string>& args, const std::vector<std::string>& environment = {});
 
 // The exit codes lx36ctl documents.
-constexpr int kExitOk = 0, kExitUsage = 2, kExitSetup = 3, kExitCommunication = 4,
-              kExitControllerRefused = 5, kExitRequestRefused = 6, kExitUnsupported = 7,
-              kExitNeedsConfirmation = 8;
+constexpr int kExitOk = 0, kExitUsage = 2, kExitSetup = 3, kExitCommunication = 4, kExitControllerRefused = 5,
+              kExitRequestRefused = 6, kExitUnsupported = 7, kExitNeedsConfirmation = 8;
 
 }  // namespace lx36test
 

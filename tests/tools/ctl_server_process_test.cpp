@@ -75,8 +75,8 @@ TEST(CtlServerProcess, WriteAndReadBackThroughASeparateSimulator) {
       if (udp) simArgs.push_back("--udp");
       SimulatorProcess sim(simArgs);
       ASSERT_GT(sim.port(), 0) << sim.firstLine();
-      std::vector<std::string> common{"--json", "--host", "127.0.0.1", "--port",
-                                      std::to_string(sim.port()), coding};
+      std::vector<std::string> common{"--json", "--host", "127.0.0.1", "--port", std::to_string(sim.port()),
+                                      coding};
       if (udp) common.push_back("--udp");
       auto with = [&](std::vector<std::string> args) {
         args.insert(args.begin(), common.begin(), common.end());

@@ -61,12 +61,12 @@ inline void ExpectUnsupportedReport(const CtlResult& r) {
 
 // Driver operations still being built answer ErrUnsupported: the test then checks that
 // lx36ctl reports it cleanly and skips the rest.
-#define LX36_SKIP_IF_NOT_BUILT(result)                                                   \
-  do {                                                                                   \
-    if ((result).exitCode == ::lx36test::kExitUnsupported) {                             \
-      ::lx36test::ExpectUnsupportedReport(result);                                       \
-      GTEST_SKIP() << "the driver answers ErrUnsupported for this operation so far";     \
-    }                                                                                    \
+#define LX36_SKIP_IF_NOT_BUILT(result)                                               \
+  do {                                                                               \
+    if ((result).exitCode == ::lx36test::kExitUnsupported) {                         \
+      ::lx36test::ExpectUnsupportedReport(result);                                   \
+      GTEST_SKIP() << "the driver answers ErrUnsupported for this operation so far"; \
+    }                                                                                \
   } while (0)
 
 #endif

@@ -36,9 +36,12 @@ const char* CodingName(Coding coding) { return coding == Coding::kAscii ? "ascii
 
 const char* UnitClassName(UnitClass unitClass) {
   switch (unitClass) {
-    case UnitClass::kVora: return "vora";
-    case UnitClass::kTelk: return "telk";
-    case UnitClass::kNlk60: return "nlk60";
+    case UnitClass::kVora:
+      return "vora";
+    case UnitClass::kTelk:
+      return "telk";
+    case UnitClass::kNlk60:
+      return "nlk60";
   }
   return "?";
 }

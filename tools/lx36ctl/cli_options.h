@@ -13,18 +13,18 @@ enum class Coding { kAscii, kBinary };
 enum class UnitClass { kVora, kTelk, kNlk60 };
 
 struct GlobalOptions {
-  std::string host;           // empty: the embedded simulator
-  uint16_t port = 0;          // 0: 5000 against a --host, a free port for the simulator
+  std::string host;   // empty: the embedded simulator
+  uint16_t port = 0;  // 0: 5000 against a --host, a free port for the simulator
   bool udp = false;
   Coding coding = Coding::kAscii;
   UnitClass unitClass = UnitClass::kTelk;
-  uint32_t timeoutMs = 0;     // 0: the port module's defaults
+  uint32_t timeoutMs = 0;  // 0: the port module's defaults
   bool trace = false;
   bool json = false;
   bool yes = false;
   bool help = false;
   bool version = false;
-  std::string command;        // empty: demo
+  std::string command;            // empty: demo
   std::vector<std::string> args;  // what follows the subcommand
 };
 

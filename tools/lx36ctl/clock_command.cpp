@@ -32,8 +32,8 @@ bool Decode(const ClockRecord& record, CalendarTime* time) {
   int yy;
   if (!FromBcd(record.year, 0, 99, &yy) || !FromBcd(record.month, 1, 12, &time->month) ||
       !FromBcd(record.day, 1, 31, &time->day) || !FromBcd(record.hour, 0, 23, &time->hour) ||
-      !FromBcd(record.minute, 0, 59, &time->minute) ||
-      !FromBcd(record.second, 0, 59, &time->second) || record.dayOfWeek > 6) {
+      !FromBcd(record.minute, 0, 59, &time->minute) || !FromBcd(record.second, 0, 59, &time->second) ||
+      record.dayOfWeek > 6) {
     return false;
   }
   time->year = yy >= 80 ? 1900 + yy : 2000 + yy;
@@ -57,8 +57,8 @@ int DaysInMonth(int year, int month) {
 // "YYYY-MM-DD HH:MM:SS" or "YYYY-MM-DDTHH:MM:SS", years 1980 to 2079.
 bool ParseTime(const std::string& text, CalendarTime* time) {
   char separator = 0, extra = 0;
-  int n = std::sscanf(text.c_str(), "%4d-%2d-%2d%c%2d:%2d:%2d%c", &time->year, &time->month,
-                      &time->day, &separator, &time->hour, &time->minute, &time->second, &extra);
+  int n = std::sscanf(text.c_str(), "%4d-%2d-%2d%c%2d:%2d:%2d%c", &time->year, &time->month, &time->day,
+                      &separator, &time->hour, &time->minute, &time->second, &extra);
   if (n != 7 || (separator != 'T' && separator != ' ')) return false;
   if (time->year < 1980 || time->year > 2079 || time->month < 1 || time->month > 12) return false;
   if (time->day < 1 || time->day > DaysInMonth(time->year, time->month)) return false;
@@ -94,8 +94,8 @@ ClockRecord Encode(const CalendarTime& time) {
 
 std::string TimeText(const CalendarTime& time) {
   char text[32];
-  std::snprintf(text, sizeof(text), "%04d-%02d-%02dT%02d:%02d:%02d", time.year, time.month,
-                time.day, time.hour, time.minute, time.second);
+  std::snprintf(text, sizeof(text), "%04d-%02d-%02dT%02d:%02d:%02d", time.year, time.month, time.day,
+                time.hour, time.minute, time.second);
   return text;
 }
 
@@ -126,10 +126,10 @@ int ReadClock(CommandContext& context, Session& session) {
   if (valid) {
     std::printf("%s %s\n", TimeText(time).c_str(), kDayNames[time.dayOfWeek]);
   } else {
-    std::printf("the controller clock holds no valid time: year %02X month %02X day %02X "
-                "hour %02X minute %02X second %02X day of week %X\n",
-                record.year, record.month, record.day, record.hour, record.minute,
-                record.second, record.dayOfWeek);
+    std::printf(
+        "the controller clock holds no valid time: year %02X month %02X day %02X "
+        "hour %02X minute %02X second %02X day of week %X\n",
+        record.year, record.month, record.day, record.hour, record.minute, record.second, record.dayOfWeek);
   }
   return kExitOk;
 }

@@ -62,7 +62,7 @@ struct CommandInfo {
   const char* summary;  // one line for the overview
   const char* details;  // the subcommand's --help text after the usage line
   CommandFn run;
-  bool movesMachine;    // needs --yes against a --host
+  bool movesMachine;  // needs --yes against a --host
 };
 
 // Every subcommand, in the order the overview lists them.

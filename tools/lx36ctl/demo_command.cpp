@@ -34,8 +34,10 @@ int RunDemo(CommandContext& context) {
       {"write D100..D102", "write", {"D100", "1234", "5678", "0x1F"}, RunWrite},
       {"read them back", "read", {"D100", "3"}, RunRead},
       {"switch M0 on", "bit-on", {"M0"}, RunBitOn},
-      {"monitor D100, D101, D102 and M0", "monitor",
-       {"D100", "D101", "D102", "M0", "--repeat", "3", "--interval", "200"}, RunMonitor},
+      {"monitor D100, D101, D102 and M0",
+       "monitor",
+       {"D100", "D101", "D102", "M0", "--repeat", "3", "--interval", "200"},
+       RunMonitor},
   };
   std::vector<JsonObject> results;
   int exitCode = kExitOk;
@@ -48,7 +50,9 @@ int RunDemo(CommandContext& context) {
     stepContext.CaptureJson(&results);
     int stepExit = step.run(stepContext);
     if (stepExit == kExitUnsupported) {
-      if (!context.json()) std::printf("(the unit answers ErrUnsupported: not offered by this class or not built yet; going on)\n");
+      if (!context.json())
+        std::printf(
+            "(the unit answers ErrUnsupported: not offered by this class or not built yet; going on)\n");
       continue;
     }
     if (stepExit != kExitOk) {
@@ -66,7 +70,10 @@ int RunDemo(CommandContext& context) {
       context.PrintJson(body);
     } else {
       JsonObject failed;
-      failed.Add("command", "demo").Add("ok", false).Append(body).Add("exitCode", static_cast<int64_t>(exitCode));
+      failed.Add("command", "demo")
+          .Add("ok", false)
+          .Append(body)
+          .Add("exitCode", static_cast<int64_t>(exitCode));
       std::printf("%s\n", failed.Text().c_str());
     }
   }

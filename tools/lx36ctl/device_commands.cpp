@@ -42,8 +42,8 @@ int RunRead(CommandContext& context) {
   if (args.size() != 2) return context.UsageError("needs a device and a word count");
   int64_t count;
   if (!ParseCount(args[1], &count)) {
-    return context.UsageError("the count must be 1 to " + std::to_string(kMaxRunWords) +
-                              ", not '" + args[1] + "'");
+    return context.UsageError("the count must be 1 to " + std::to_string(kMaxRunWords) + ", not '" + args[1] +
+                              "'");
   }
   Session* session = context.Connect();
   if (session == nullptr) return context.setupExitCode();
@@ -52,8 +52,8 @@ int RunRead(CommandContext& context) {
   std::vector<uint16_t> values(static_cast<size_t>(count));
   int32_t countOut = 0;
   session->progress().Begin("read " + args[0]);
-  uint32_t rc = session->api().DeviceRead(session->unit(), &name, static_cast<int32_t>(count),
-                                          &countOut, values.data());
+  uint32_t rc = session->api().DeviceRead(session->unit(), &name, static_cast<int32_t>(count), &countOut,
+                                          values.data());
   session->progress().End();
   if (rc != 0) return context.OperationFailed("DeviceRead", rc);
 
@@ -61,15 +61,12 @@ int RunRead(CommandContext& context) {
   bool known = session->ConvertDevice(args[0], &info);
   DeviceLabeler labels(args[0], known ? &info : nullptr);
   if (context.json()) {
-    context.PrintJson(JsonObject()
-                          .Add("device", args[0])
-                          .Add("count", count)
-                          .Add("values", values));
+    context.PrintJson(JsonObject().Add("device", args[0]).Add("count", count).Add("values", values));
   } else {
-    std::printf("%s (%lld word%s)\n", RunText(labels, values.size()).c_str(),
-                static_cast<long long>(count), count == 1 ? "" : "s");
-    PrintWordTable(stdout, "device", [&](size_t i) { return labels.Label(static_cast<int64_t>(i)); },
-                   values);
+    std::printf("%s (%lld word%s)\n", RunText(labels, values.size()).c_str(), static_cast<long long>(count),
+                count == 1 ? "" : "s");
+    PrintWordTable(
+        stdout, "device", [&](size_t i) { return labels.Label(static_cast<int64_t>(i)); }, values);
   }
   return kExitOk;
 }
@@ -89,9 +86,8 @@ int RunWrite(CommandContext& context) {
   CString name(args[0].c_str());
   int32_t countOut = 0;
   session->progress().Begin("write " + args[0]);
-  uint32_t rc = session->api().DeviceWrite(session->unit(), &name,
-                                           static_cast<int32_t>(values.size()), &countOut,
-                                           values.data());
+  uint32_t rc = session->api().DeviceWrite(session->unit(), &name, static_cast<int32_t>(values.size()),
+                                           &countOut, values.data());
   session->progress().End();
   if (rc != 0) return context.OperationFailed("DeviceWrite", rc);
 
@@ -150,8 +146,7 @@ int RunRandomRead(CommandContext& context) {
   session->progress().Begin("random-read");
   uint32_t rc = session->api().DeviceRandomRead(
       session->unit(), strings.data(), static_cast<int32_t>(strings.size()), 0,
-      reinterpret_cast<intptr_t>(&zeros[0]), reinterpret_cast<intptr_t>(&zeros[1]),
-      values.data());
+      reinterpret_cast<intptr_t>(&zeros[0]), reinterpret_cast<intptr_t>(&zeros[1]), values.data());
   session->progress().End();
   if (rc != 0) return context.OperationFailed("DeviceRandomRead", rc);
 
@@ -216,8 +211,7 @@ int RunRandomWrite(CommandContext& context) {
   std::vector<CString> strings = HostStrings(names);
   session->progress().Begin("random-write");
   uint32_t rc = session->api().DeviceRandomWrite(session->unit(), strings.data(),
-                                                 static_cast<int32_t>(strings.size()),
-                                                 values.data());
+                                                 static_cast<int32_t>(strings.size()), values.data());
   session->progress().End();
   if (rc != 0) return context.OperationFailed("DeviceRandomWrite", rc);
   if (context.json()) {

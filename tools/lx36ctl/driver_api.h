@@ -10,17 +10,42 @@
 
 namespace lx36ctl {
 
-#define LX36CTL_DRIVER_ENTRY_LIST(X)                                                          \
-  X(CommunicationUNITEtherLX36Vora) X(CommunicationUNITEtherLX36BinaryVora)                   \
-  X(CommunicationUNITEtherLX36Telk) X(CommunicationUNITEtherLX36BinaryTelk)                   \
-  X(CommunicationUNITEtherLX36NLK60) X(CommunicationUNITEtherLX36BinaryNLK60)                 \
-  X(DeleteUNIT) X(StatusInitialize) X(Open) X(Close) X(StatusRead)                            \
-  X(DeviceRead) X(DeviceWrite) X(DeviceRandomRead) X(DeviceRandomWrite)                       \
-  X(BitDeviceON) X(BitDeviceOFF) X(DeviceMonitorRegist) X(DeviceMonitorRead)                  \
-  X(Confirmation) X(StatusInformationRead) X(ErrorInformationRead)                            \
-  X(RemoteRun) X(RemoteStop) X(RemotePause) X(RemoteReset) X(RemoteLatchClear)                \
-  X(ClockDataRead) X(ClockDataWrite) X(BufferRead) X(BufferWrite)                             \
-  X(SpecialUnitDataRead) X(SpecialUnitDataWrite)
+// clang-format off
+#define LX36CTL_DRIVER_ENTRY_LIST(X)       \
+  X(CommunicationUNITEtherLX36Vora)        \
+  X(CommunicationUNITEtherLX36BinaryVora)  \
+  X(CommunicationUNITEtherLX36Telk)        \
+  X(CommunicationUNITEtherLX36BinaryTelk)  \
+  X(CommunicationUNITEtherLX36NLK60)       \
+  X(CommunicationUNITEtherLX36BinaryNLK60) \
+  X(DeleteUNIT)                            \
+  X(StatusInitialize)                      \
+  X(Open)                                  \
+  X(Close)                                 \
+  X(StatusRead)                            \
+  X(DeviceRead)                            \
+  X(DeviceWrite)                           \
+  X(DeviceRandomRead)                      \
+  X(DeviceRandomWrite)                     \
+  X(BitDeviceON)                           \
+  X(BitDeviceOFF)                          \
+  X(DeviceMonitorRegist)                   \
+  X(DeviceMonitorRead)                     \
+  X(Confirmation)                          \
+  X(StatusInformationRead)                 \
+  X(ErrorInformationRead)                  \
+  X(RemoteRun)                             \
+  X(RemoteStop)                            \
+  X(RemotePause)                           \
+  X(RemoteReset)                           \
+  X(RemoteLatchClear)                      \
+  X(ClockDataRead)                         \
+  X(ClockDataWrite)                        \
+  X(BufferRead)                            \
+  X(BufferWrite)                           \
+  X(SpecialUnitDataRead)                   \
+  X(SpecialUnitDataWrite)
+// clang-format on
 
 struct DriverApi {
 #define LX36CTL_DRIVER_MEMBER(name) decltype(&::name) name = nullptr;

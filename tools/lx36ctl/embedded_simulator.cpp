@@ -11,8 +11,8 @@ EmbeddedSimulator::EmbeddedSimulator() = default;
 EmbeddedSimulator::~EmbeddedSimulator() { Stop(); }
 
 bool EmbeddedSimulator::Start(Coding coding, bool udp, uint16_t port, std::string* error) {
-  controller_ = std::make_unique<lx36sim::Controller>(
-      coding == Coding::kAscii ? lx36sim::Coding::kAscii : lx36sim::Coding::kBinary);
+  controller_ = std::make_unique<lx36sim::Controller>(coding == Coding::kAscii ? lx36sim::Coding::kAscii
+                                                                               : lx36sim::Coding::kBinary);
   server_ = std::make_unique<lx36sim::Server>(*controller_);
   lx36sim::ServerOptions options;
   options.host = "127.0.0.1";

@@ -6,16 +6,16 @@ namespace lx36ctl {
 
 enum ExitCode : int {
   kExitOk = 0,
-  kExitUnknownResult = 1,   // a result code that none of the tables knows
-  kExitUsage = 2,           // bad command line: unknown option or subcommand, bad number
-  kExitSetup = 3,           // driver or module not loadable, simulator not started, no unit
-  kExitCommunication = 4,   // the port module could not carry the exchange (connect, timeout,
-                            // closed peer, short response, cancel)
+  kExitUnknownResult = 1,      // a result code that none of the tables knows
+  kExitUsage = 2,              // bad command line: unknown option or subcommand, bad number
+  kExitSetup = 3,              // driver or module not loadable, simulator not started, no unit
+  kExitCommunication = 4,      // the port module could not carry the exchange (connect, timeout,
+                               // closed peer, short response, cancel)
   kExitControllerRefused = 5,  // the controller answered with a non-zero end code, refused a
                                // clock setting, or did not show its always-on relay
-  kExitRequestRefused = 6,  // the driver or the CPU-support module refused the request
-                            // (bad device name, size, mode ...) before or instead of sending
-  kExitUnsupported = 7,     // the unit class does not offer the operation (ErrUnsupported)
+  kExitRequestRefused = 6,     // the driver or the CPU-support module refused the request
+                               // (bad device name, size, mode ...) before or instead of sending
+  kExitUnsupported = 7,        // the unit class does not offer the operation (ErrUnsupported)
   kExitNeedsConfirmation = 8,  // an operation that moves a real machine without --yes
 };
 

@@ -19,10 +19,14 @@ int NoArguments(CommandContext& context) {
 // The status record's state code: what the controller's run state maps to.
 const char* StateName(uint16_t code) {
   switch (code) {
-    case 0: return "RUN";
-    case 1: return "STOP";
-    case 2: return "PAUSE";
-    default: return "other";
+    case 0:
+      return "RUN";
+    case 1:
+      return "STOP";
+    case 2:
+      return "PAUSE";
+    default:
+      return "other";
   }
 }
 
@@ -73,8 +77,9 @@ int RunStatus(CommandContext& context) {
                           .Add("scanSD526", static_cast<int64_t>(record.scanValue526)));
   } else {
     TextTable table({"field", "value", "from"}, {false, true, false});
-    table.AddRow({"state", std::string(StateName(record.stateCode)) + " (" +
-                               std::to_string(record.stateCode) + ")", "SD203"});
+    table.AddRow({"state",
+                  std::string(StateName(record.stateCode)) + " (" + std::to_string(record.stateCode) + ")",
+                  "SD203"});
     table.AddRow({"switch code", std::to_string(record.switchCode), "SD200"});
     table.AddRow({"scan value", std::to_string(record.scanValue520), "SD520/SD521"});
     table.AddRow({"scan value", std::to_string(record.scanValue524), "SD524/SD525"});
@@ -96,7 +101,8 @@ int RunErrors(CommandContext& context) {
     context.PrintJson(JsonObject().Add("size", static_cast<int64_t>(size)).Add("values", block));
   } else {
     std::printf("error information SD0..SD26 (%d bytes)\n", static_cast<int>(size));
-    PrintWordTable(stdout, "device", [](size_t i) { return "SD" + std::to_string(i); }, block);
+    PrintWordTable(
+        stdout, "device", [](size_t i) { return "SD" + std::to_string(i); }, block);
   }
   return kExitOk;
 }

@@ -34,8 +34,7 @@ int main(int argc, char** argv) {
   }
   const CommandInfo* command = FindCommand(name);
   if (command == nullptr) {
-    std::fprintf(stderr, "lx36ctl: unknown subcommand '%s'\n(lx36ctl --help lists them)\n",
-                 name.c_str());
+    std::fprintf(stderr, "lx36ctl: unknown subcommand '%s'\n(lx36ctl --help lists them)\n", name.c_str());
     return kExitUsage;
   }
   // --help and --yes may also follow the subcommand.

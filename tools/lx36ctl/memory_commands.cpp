@@ -19,8 +19,8 @@ bool ParseAddress(const std::string& text, int32_t* address) {
   return true;
 }
 
-bool ParseWordsFrom(const std::vector<std::string>& args, size_t first,
-                    std::vector<uint16_t>* words, std::string* bad) {
+bool ParseWordsFrom(const std::vector<std::string>& args, size_t first, std::vector<uint16_t>* words,
+                    std::string* bad) {
   for (size_t i = first; i < args.size(); ++i) {
     uint16_t word;
     if (!ParseWord(args[i], &word)) {
@@ -50,8 +50,8 @@ int BufferRead(CommandContext& context, const std::vector<std::string>& args) {
   if (session == nullptr) return context.setupExitCode();
   std::vector<uint16_t> values(static_cast<size_t>(count));
   session->progress().Begin("buffer read");
-  uint32_t rc = session->api().BufferRead(session->unit(), address, static_cast<int32_t>(count),
-                                          values.data());
+  uint32_t rc =
+      session->api().BufferRead(session->unit(), address, static_cast<int32_t>(count), values.data());
   session->progress().End();
   if (rc != 0) return context.OperationFailed("BufferRead", rc);
   if (context.json()) {
@@ -60,9 +60,10 @@ int BufferRead(CommandContext& context, const std::vector<std::string>& args) {
                           .Add("count", count)
                           .Add("values", values));
   } else {
-    PrintWordTable(stdout, "address",
-                   [&](size_t i) { return HexAddress(static_cast<uint32_t>(address) + static_cast<uint32_t>(i)); },
-                   values);
+    PrintWordTable(
+        stdout, "address",
+        [&](size_t i) { return HexAddress(static_cast<uint32_t>(address) + static_cast<uint32_t>(i)); },
+        values);
   }
   return kExitOk;
 }
@@ -79,8 +80,8 @@ int BufferWrite(CommandContext& context, const std::vector<std::string>& args) {
   Session* session = context.Connect();
   if (session == nullptr) return context.setupExitCode();
   session->progress().Begin("buffer write");
-  uint32_t rc = session->api().BufferWrite(session->unit(), address,
-                                           static_cast<int32_t>(values.size()), values.data());
+  uint32_t rc = session->api().BufferWrite(session->unit(), address, static_cast<int32_t>(values.size()),
+                                           values.data());
   session->progress().End();
   if (rc != 0) return context.OperationFailed("BufferWrite", rc);
   if (context.json()) {
@@ -89,14 +90,14 @@ int BufferWrite(CommandContext& context, const std::vector<std::string>& args) {
                           .Add("count", static_cast<int64_t>(values.size()))
                           .Add("values", values));
   } else {
-    std::printf("wrote %zu word%s to buffer memory at %s\n", values.size(),
-                values.size() == 1 ? "" : "s", HexAddress(static_cast<uint32_t>(address)).c_str());
+    std::printf("wrote %zu word%s to buffer memory at %s\n", values.size(), values.size() == 1 ? "" : "s",
+                HexAddress(static_cast<uint32_t>(address)).c_str());
   }
   return kExitOk;
 }
 
-bool ParseModuleAndAddress(CommandContext& context, const std::vector<std::string>& args,
-                           int32_t* module, int32_t* address, int* failure) {
+bool ParseModuleAndAddress(CommandContext& context, const std::vector<std::string>& args, int32_t* module,
+                           int32_t* address, int* failure) {
   int64_t number;
   if (!ParseInteger(args[0], -2147483648LL, 2147483647LL, &number)) {
     *failure = context.UsageError("bad module number '" + args[0] + "'");
@@ -172,8 +173,7 @@ int ModuleWrite(CommandContext& context, const std::vector<std::string>& args) {
   if (session == nullptr) return context.setupExitCode();
   session->progress().Begin("module write");
   uint32_t rc = session->api().SpecialUnitDataWrite(session->unit(), module, address,
-                                                    static_cast<int32_t>(words.size()),
-                                                    words.data());
+                                                    static_cast<int32_t>(words.size()), words.data());
   session->progress().End();
   if (rc != 0) return context.OperationFailed("SpecialUnitDataWrite", rc);
   if (context.json()) {

@@ -30,8 +30,7 @@ void PrintRow(const std::vector<std::string>& cells, const std::vector<size_t>& 
   std::string line;
   for (size_t i = 0; i < cells.size(); ++i) {
     if (i > 0) line += "  ";
-    line += std::string(widths[i] > cells[i].size() ? widths[i] - cells[i].size() : 0, ' ') +
-            cells[i];
+    line += std::string(widths[i] > cells[i].size() ? widths[i] - cells[i].size() : 0, ' ') + cells[i];
   }
   std::printf("%s\n", line.c_str());
   std::fflush(stdout);
@@ -43,12 +42,10 @@ int RunMonitor(CommandContext& context) {
   auto& args = context.args();
   std::string text, error;
   int64_t repeat = 1, interval = 1000;
-  if (TakeOptionValue(&args, "--repeat", &text, &error) &&
-      !ParseInteger(text, 0, 1000000000, &repeat)) {
+  if (TakeOptionValue(&args, "--repeat", &text, &error) && !ParseInteger(text, 0, 1000000000, &repeat)) {
     return context.UsageError("--repeat needs a count (0: until interrupted), not '" + text + "'");
   }
-  if (TakeOptionValue(&args, "--interval", &text, &error) &&
-      !ParseInteger(text, 0, 86400000, &interval)) {
+  if (TakeOptionValue(&args, "--interval", &text, &error) && !ParseInteger(text, 0, 86400000, &interval)) {
     return context.UsageError("--interval needs milliseconds, not '" + text + "'");
   }
   if (!error.empty()) return context.UsageError(error);
@@ -106,10 +103,8 @@ int RunMonitor(CommandContext& context) {
   std::signal(SIGINT, previous);
   if (exitCode != kExitOk) return exitCode;
   if (context.json()) {
-    context.PrintJson(JsonObject()
-                          .Add("devices", names)
-                          .Add("limit", static_cast<int64_t>(limit))
-                          .Add("samples", samples));
+    context.PrintJson(
+        JsonObject().Add("devices", names).Add("limit", static_cast<int64_t>(limit)).Add("samples", samples));
   }
   return kExitOk;
 }

@@ -17,8 +17,7 @@ struct RemoteRequest {
   bool takesClear;
 };
 
-int RunRemote(CommandContext& context, const RemoteRequest& request,
-              RemoteFn DriverApi::*entry) {
+int RunRemote(CommandContext& context, const RemoteRequest& request, RemoteFn DriverApi::*entry) {
   auto& args = context.args();
   std::string text, error;
   int64_t mode = 1, clear = 0;
@@ -56,23 +55,19 @@ int RunRemote(CommandContext& context, const RemoteRequest& request,
 }  // namespace
 
 int RunRun(CommandContext& context) {
-  return RunRemote(context, {"RemoteRun", "controller set to RUN", true, true},
-                   &DriverApi::RemoteRun);
+  return RunRemote(context, {"RemoteRun", "controller set to RUN", true, true}, &DriverApi::RemoteRun);
 }
 
 int RunStop(CommandContext& context) {
-  return RunRemote(context, {"RemoteStop", "controller set to STOP", false, false},
-                   &DriverApi::RemoteStop);
+  return RunRemote(context, {"RemoteStop", "controller set to STOP", false, false}, &DriverApi::RemoteStop);
 }
 
 int RunPause(CommandContext& context) {
-  return RunRemote(context, {"RemotePause", "controller set to PAUSE", true, false},
-                   &DriverApi::RemotePause);
+  return RunRemote(context, {"RemotePause", "controller set to PAUSE", true, false}, &DriverApi::RemotePause);
 }
 
 int RunReset(CommandContext& context) {
-  return RunRemote(context, {"RemoteReset", "controller reset", false, false},
-                   &DriverApi::RemoteReset);
+  return RunRemote(context, {"RemoteReset", "controller reset", false, false}, &DriverApi::RemoteReset);
 }
 
 int RunLatchClear(CommandContext& context) {

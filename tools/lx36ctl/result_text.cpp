@@ -46,8 +46,7 @@ ResultText DescribeResult(uint32_t code, const char* (*endCodeMeaning)(uint16_t)
     char name[32];
     std::snprintf(name, sizeof(name), "EndCode 0x%04X", endCode);
     const char* meaning = endCodeMeaning != nullptr ? endCodeMeaning(endCode) : nullptr;
-    return {name,
-            meaning != nullptr ? meaning : "the controller refused the request with this end code",
+    return {name, meaning != nullptr ? meaning : "the controller refused the request with this end code",
             "controller"};
   }
   if (const Lx36ResultCodeInfo* info = Lx36ResultCodeFind(code)) {
@@ -72,9 +71,12 @@ int ExitCodeForResult(uint32_t code) {
   // A short response or a cancel is the exchange failing, as the port module's codes are.
   if (code == ErrResponseShort || code == ErrCanceled) return kExitCommunication;
   switch (code & 0xFFFF0000u) {
-    case kPortRange: return kExitCommunication;
-    case kCpuRange: return kExitRequestRefused;
-    default: break;
+    case kPortRange:
+      return kExitCommunication;
+    case kCpuRange:
+      return kExitRequestRefused;
+    default:
+      break;
   }
   if ((code & 0xFFF00000u) == kDriverRange && Lx36ResultCodeFind(code) != nullptr) {
     return kExitRequestRefused;

@@ -25,8 +25,7 @@ Factory FactoryFor(const DriverApi& api, Coding coding, UnitClass unitClass) {
     case UnitClass::kTelk:
       return ascii ? api.CommunicationUNITEtherLX36Telk : api.CommunicationUNITEtherLX36BinaryTelk;
     case UnitClass::kNlk60:
-      return ascii ? api.CommunicationUNITEtherLX36NLK60
-                   : api.CommunicationUNITEtherLX36BinaryNLK60;
+      return ascii ? api.CommunicationUNITEtherLX36NLK60 : api.CommunicationUNITEtherLX36BinaryNLK60;
   }
   return nullptr;
 }
@@ -55,8 +54,7 @@ std::string Session::Explain(uint32_t code) const {
 }
 
 int Session::Start(std::string* message) {
-  if (!driver_.Load("lx36ether") || !portLibrary_.Load("lx36port") ||
-      !cpuLibrary_.Load("lx36cpu")) {
+  if (!driver_.Load("lx36ether") || !portLibrary_.Load("lx36port") || !cpuLibrary_.Load("lx36cpu")) {
     *message = !driver_.error().empty()        ? driver_.error()
                : !portLibrary_.error().empty() ? portLibrary_.error()
                                                : cpuLibrary_.error();
@@ -110,10 +108,8 @@ int Session::Start(std::string* message) {
   openRecord_[LX36_OPEN_MONITOR_TIMER + 1] = static_cast<uint8_t>(kMonitorTimer >> 8);
   Lx36PortRecordSet(openRecord_, embedded() ? "127.0.0.1" : options_.host.c_str(), port_,
                     options_.udp ? LX36PORT_PROTOCOL_UDP : LX36PORT_PROTOCOL_TCP,
-                    options_.coding == Coding::kAscii ? LX36PORT_FRAMING_ASCII
-                                                      : LX36PORT_FRAMING_BINARY,
-                    options_.timeoutMs, options_.timeoutMs,
-                    options_.trace ? LX36PORT_FLAG_TRACE : 0u);
+                    options_.coding == Coding::kAscii ? LX36PORT_FRAMING_ASCII : LX36PORT_FRAMING_BINARY,
+                    options_.timeoutMs, options_.timeoutMs, options_.trace ? LX36PORT_FLAG_TRACE : 0u);
   uint32_t rc = api_.Open(unit_, openRecord_);
   if (rc != 0) {
     *message = "cannot open the unit to " + Endpoint() + ": " + Explain(rc);

@@ -52,13 +52,11 @@ std::string BinaryWord(uint16_t value) {
   return text;
 }
 
-void PrintWordTable(FILE* out, const char* labelHeader,
-                    const std::function<std::string(size_t)>& label,
+void PrintWordTable(FILE* out, const char* labelHeader, const std::function<std::string(size_t)>& label,
                     const std::vector<uint16_t>& values) {
   constexpr size_t kShortList = 32, kPerRow = 8;
   if (values.size() <= kShortList) {
-    TextTable table({labelHeader, "hex", "unsigned", "signed", "bits"},
-                    {false, false, true, true, false});
+    TextTable table({labelHeader, "hex", "unsigned", "signed", "bits"}, {false, false, true, true, false});
     for (size_t i = 0; i < values.size(); ++i) {
       table.AddRow({label(i), HexWord(values[i]), std::to_string(values[i]),
                     std::to_string(static_cast<int16_t>(values[i])), BinaryWord(values[i])});

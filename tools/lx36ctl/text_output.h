@@ -29,8 +29,7 @@ std::string BinaryWord(uint16_t value);  // "0000 0000 0001 1111"
 
 // Words with their labels: a row per word (label, hex, unsigned, signed, bits) for short
 // lists; rows of 8 words in hexadecimal, labelled by their first word, for long ones.
-void PrintWordTable(FILE* out, const char* labelHeader,
-                    const std::function<std::string(size_t)>& label,
+void PrintWordTable(FILE* out, const char* labelHeader, const std::function<std::string(size_t)>& label,
                     const std::vector<uint16_t>& values);
 
 // Rows of 16 bytes: the address of the first byte (hexadecimal), the bytes, and their text
