@@ -22,9 +22,11 @@ uint32_t Smallest(uint32_t a, uint32_t b) { return a < b ? a : b; }
 
 uint32_t RequestLimitThatFits(EtherUnitVora& unit, int32_t limitNumber, const CommandSize& command) {
   const uint32_t reported = unit.RequestLimit(limitNumber);
+  uint32_t limit = Smallest(reported, command.countFieldMax);
+  // Without a frame buffer there is no frame to fit; the first builder reports ErrNotOpen.
+  if (unit.sendBuffer == nullptr) return limit;
   const FrameSize& size = UsesBinaryCoding(unit) ? command.binary : command.ascii;
   const uint32_t responseRoom = static_cast<uint32_t>(ReceiveRoom(unit, kExchangeReceiveRoom));
-  uint32_t limit = Smallest(reported, command.countFieldMax);
   limit = Smallest(limit, PointsWithin(unit.bufferSize, size.requestFixed, size.requestPerPoint));
   return Smallest(limit, PointsWithin(responseRoom, size.responseFixed, size.responsePerPoint));
 }

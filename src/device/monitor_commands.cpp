@@ -32,7 +32,8 @@ uint32_t EtherUnitVora::CmdMonitorRegist(const CString* names, uint16_t wordPoin
   if (wordPoints > kCountFieldMax || doubleWordPoints > kCountFieldMax) return ErrSizeInvalid;
   const uint32_t n = static_cast<uint32_t>(wordPoints) + doubleWordPoints;
   const uint32_t length = kAsciiData + 4 + 8 * n;
-  const uint32_t result = FrameRoomCheck(*this, length, kAsciiReply);
+  uint32_t result = FrameRoomCheck(*this, length, kAsciiReply);
+  if (result == 0) result = DeviceFieldsCheck(names, n);
   if (result != 0) return result;
   FrameHeaderMake(DataLength(kAscii, length), "0801", "0000");
   char* field = PutHex(PutHex(AsciiFrame(*this) + kAsciiData, wordPoints, 2), doubleWordPoints, 2);

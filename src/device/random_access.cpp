@@ -292,6 +292,7 @@ uint32_t EtherUnitVora::DeviceRandomRead(const CString* names, int32_t count, in
       if (result != 0) return result;
       ++used;
     }
+    if (used == 0) return ErrSizeInvalid;  // never loop on a device that cannot be placed
     result = CmdRandomRead(pointNames.get(), static_cast<uint16_t>(points), 0, words.get());
     if (result != 0) return result;
     int w = 0;

@@ -42,6 +42,7 @@ uint32_t EtherUnitVora::CmdRandomRead(const CString* names, uint16_t wordPoints,
   const uint32_t length = kAsciiData + 4 + 8 * n;
   const uint32_t reply = kAsciiReply + 4 * n;
   uint32_t result = FrameRoomCheck(*this, length, reply);
+  if (result == 0) result = DeviceFieldsCheck(names, n);
   if (result != 0) return result;
   FrameHeaderMake(DataLength(kAscii, length), "0403", "0000");
   char* field = PutHex(PutHex(AsciiFrame(*this) + kAsciiData, wordPoints, 2), doubleWordPoints, 2);
@@ -56,7 +57,8 @@ uint32_t EtherUnitVora::CmdRandomWriteWord(const CString* names, uint16_t wordPo
                                            const uint16_t* values) {
   if (!CountsFit(wordPoints, doubleWordPoints)) return ErrSizeInvalid;
   const uint32_t length = kAsciiData + 4 + 12u * wordPoints;
-  const uint32_t result = FrameRoomCheck(*this, length, kAsciiReply);
+  uint32_t result = FrameRoomCheck(*this, length, kAsciiReply);
+  if (result == 0) result = DeviceFieldsCheck(names, wordPoints);
   if (result != 0) return result;
   FrameHeaderMake(DataLength(kAscii, length), "1402", "0000");
   char* field = PutHex(PutHex(AsciiFrame(*this) + kAsciiData, wordPoints, 2), doubleWordPoints, 2);
@@ -70,7 +72,8 @@ uint32_t EtherUnitVora::CmdRandomWriteWord(const CString* names, uint16_t wordPo
 uint32_t EtherUnitVora::CmdRandomWriteBit(const CString* names, uint16_t points, const uint16_t* values) {
   if (!CountsFit(points, 0)) return ErrSizeInvalid;
   const uint32_t length = kAsciiData + 2 + 10u * points;
-  const uint32_t result = FrameRoomCheck(*this, length, kAsciiReply);
+  uint32_t result = FrameRoomCheck(*this, length, kAsciiReply);
+  if (result == 0) result = DeviceFieldsCheck(names, points);
   if (result != 0) return result;
   FrameHeaderMake(DataLength(kAscii, length), "1402", "0001");
   char* field = PutHex(AsciiFrame(*this) + kAsciiData, points, 2);

@@ -235,6 +235,33 @@ TEST(DeviceLimits, LimitsAboveTheFrameAreClippedToIt) {
   }
 }
 
+// A unit that holds no frame buffer sends nothing and says so; asking the monitor limit needs no
+// buffer.
+TEST(DeviceLimits, UnitWithoutAFrameBufferIsNotOpen) {
+  for (const UnitClass& unitClass : kUnitClasses) {
+    SCOPED_TRACE(unitClass.name);
+    Harness h(unitClass);
+    const CString name("D0");
+    uint16_t value = 0;
+    int32_t countOut = 0;
+    EXPECT_RC(ErrNotOpen, DeviceRead(h.unit, &name, 1, &countOut, &value));
+    EXPECT_RC(ErrNotOpen, DeviceWrite(h.unit, &name, 1, &countOut, &value));
+    if (OffersRandomAccess(unitClass)) {
+      EXPECT_RC(ErrNotOpen, DeviceRandomRead(h.unit, &name, 1, 0, 0, 0, &value));
+      const CString bit("D0.1");
+      EXPECT_RC(ErrNotOpen, DeviceRandomWrite(h.unit, &bit, 1, &value));
+    }
+    if (OffersMonitor(unitClass)) {
+      int32_t limit = 0, other = 0;
+      EXPECT_RC(0, DeviceMonitorRegistMaxGet(h.unit, &limit, &other));
+      EXPECT_EQ(96, limit);
+      const char* names[] = {"D0"};
+      EXPECT_RC(ErrNotOpen, DeviceMonitorRegist(h.unit, names, &limit, 1));
+    }
+    EXPECT_EQ(0, h.SentCount());
+  }
+}
+
 // ---- Block lists ----
 
 std::vector<DeviceBlock> Blocks(std::initializer_list<std::pair<const char*, int32_t>> list) {

@@ -337,6 +337,19 @@ TEST_P(RandomFrames, ShortReadResponseIsRefusedAndStoresNothing) {
   EXPECT_EQ(std::vector<uint16_t>(2, 0xEEEE), values);
 }
 
+// A device number the 6-character ASCII field cannot hold is refused before sending; the binary
+// field carries it.
+TEST_P(RandomFrames, NumbersBeyondTheAsciiFieldAreNeverCut) {
+  FixtureCpuOverrideName("DBIG", "D*", 1234567, 2, 10);
+  const std::vector<CString> names = Names({"DBIG"});
+  uint16_t value = 0;
+  h.QueueAnswer(0, "0001", {0x01, 0x00});
+  EXPECT_RC(binary ? 0 : ErrDeviceInvalid, DeviceRandomRead(h.unit, names.data(), 1, 0, 0, 0, &value));
+  h.QueueAnswer(0);
+  EXPECT_RC(binary ? 0 : ErrDeviceInvalid, DeviceRandomWrite(h.unit, names.data(), 1, &value));
+  EXPECT_EQ(binary ? 2 : 0, h.SentCount());
+}
+
 // Limits above a frame's one-byte count field, or above the frame buffer, are clipped: 255
 // points per read in both codings; 214 bits and 178 words per ASCII write (request 32 + 10n and
 // 34 + 12n <= 2176), 255 of each in binary.
