@@ -29,7 +29,8 @@ uint32_t ModuleRunCheck(int32_t module, int32_t address, int32_t count) {
   if (module < 0) return ErrModuleNoInvalid;
   if (address < 0) return ErrOffsetInvalid;
   if (count <= 0 || count > kModuleWordsMost) return ErrSizeInvalid;
-  if (static_cast<int64_t>(address) + 2 * static_cast<int64_t>(count) - 1 > kLastAddress) return ErrOffsetInvalid;
+  if (static_cast<int64_t>(address) + 2 * static_cast<int64_t>(count) - 1 > kLastAddress)
+    return ErrOffsetInvalid;
   return 0;
 }
 
@@ -44,37 +45,44 @@ uint32_t ChunkAddress(int32_t start, const Chunk& chunk) {
 uint32_t EtherUnitTelk::BufferRead(int32_t address, int32_t count, uint16_t* values) {
   const uint32_t refused = BufferRunCheck(address, count);
   if (refused != 0) return refused;
-  return RunChunks(*this, count, RequestLimit(kBufferReadLimit), ChunkOrder::kEndFirst, [&](const Chunk& chunk) {
-    return CmdBufferMemoryRead(ChunkAddress(address, chunk), static_cast<uint16_t>(chunk.count), values + chunk.index);
-  });
+  return RunChunks(*this, count, RequestLimit(kBufferReadLimit), ChunkOrder::kEndFirst,
+                   [&](const Chunk& chunk) {
+                     return CmdBufferMemoryRead(ChunkAddress(address, chunk),
+                                                static_cast<uint16_t>(chunk.count), values + chunk.index);
+                   });
 }
 
 uint32_t EtherUnitTelk::BufferWrite(int32_t address, int32_t count, const uint16_t* values) {
   const uint32_t refused = BufferRunCheck(address, count);
   if (refused != 0) return refused;
-  return RunChunks(*this, count, RequestLimit(kBufferWriteLimit), ChunkOrder::kEndFirst, [&](const Chunk& chunk) {
-    return CmdBufferMemoryWrite(ChunkAddress(address, chunk), static_cast<uint16_t>(chunk.count), values + chunk.index);
-  });
+  return RunChunks(*this, count, RequestLimit(kBufferWriteLimit), ChunkOrder::kEndFirst,
+                   [&](const Chunk& chunk) {
+                     return CmdBufferMemoryWrite(ChunkAddress(address, chunk),
+                                                 static_cast<uint16_t>(chunk.count), values + chunk.index);
+                   });
 }
 
 uint32_t EtherUnitTelk::SpecialUnitDataRead(int32_t module, int32_t address, int32_t count, void* data) {
   const uint32_t refused = ModuleRunCheck(module, address, count);
   if (refused != 0) return refused;
   uint8_t* bytes = static_cast<uint8_t*>(data);
-  return RunChunks(*this, 2 * count, RequestLimit(kModuleReadLimit), ChunkOrder::kUpward, [&](const Chunk& chunk) {
-    return CmdModuleBufferRead(static_cast<uint16_t>(module), ChunkAddress(address, chunk),
-                               static_cast<uint16_t>(chunk.count), bytes + chunk.index);
-  });
+  return RunChunks(*this, 2 * count, RequestLimit(kModuleReadLimit), ChunkOrder::kUpward,
+                   [&](const Chunk& chunk) {
+                     return CmdModuleBufferRead(static_cast<uint16_t>(module), ChunkAddress(address, chunk),
+                                                static_cast<uint16_t>(chunk.count), bytes + chunk.index);
+                   });
 }
 
-uint32_t EtherUnitTelk::SpecialUnitDataWrite(int32_t module, int32_t address, int32_t count, const void* data) {
+uint32_t EtherUnitTelk::SpecialUnitDataWrite(int32_t module, int32_t address, int32_t count,
+                                             const void* data) {
   const uint32_t refused = ModuleRunCheck(module, address, count);
   if (refused != 0) return refused;
   const uint8_t* bytes = static_cast<const uint8_t*>(data);
-  return RunChunks(*this, 2 * count, RequestLimit(kModuleWriteLimit), ChunkOrder::kUpward, [&](const Chunk& chunk) {
-    return CmdModuleBufferWrite(static_cast<uint16_t>(module), ChunkAddress(address, chunk),
-                                static_cast<uint16_t>(chunk.count), bytes + chunk.index);
-  });
+  return RunChunks(*this, 2 * count, RequestLimit(kModuleWriteLimit), ChunkOrder::kUpward,
+                   [&](const Chunk& chunk) {
+                     return CmdModuleBufferWrite(static_cast<uint16_t>(module), ChunkAddress(address, chunk),
+                                                 static_cast<uint16_t>(chunk.count), bytes + chunk.index);
+                   });
 }
 
 }  // namespace lx36

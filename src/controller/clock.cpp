@@ -11,7 +11,9 @@ constexpr int32_t kClockWords = 4;
 
 uint8_t HighByte(uint16_t word) { return static_cast<uint8_t>(word >> 8); }
 uint8_t LowByte(uint16_t word) { return static_cast<uint8_t>(word); }
-uint16_t Word(uint16_t high, uint16_t low) { return static_cast<uint16_t>((LowByte(high) << 8) | LowByte(low)); }
+uint16_t Word(uint16_t high, uint16_t low) {
+  return static_cast<uint16_t>((LowByte(high) << 8) | LowByte(low));
+}
 
 // One special bit set (1) or reset (0) in one random bit write request.
 uint32_t SpecialBitWrite(EtherUnitTelk& unit, const char* name, uint16_t value) {
@@ -30,7 +32,8 @@ uint32_t EtherUnitTelk::ClockDataRead(ClockRecord* clock) {
   uint16_t words[kClockWords] = {};
   const CString device(kClockDevice);
   int32_t countOut = 0;
-  if (result == 0) result = device.NoMemory() ? ErrNoMemory : DeviceRead(&device, kClockWords, &countOut, words);
+  if (result == 0)
+    result = device.NoMemory() ? ErrNoMemory : DeviceRead(&device, kClockWords, &countOut, words);
   if (result == 0) result = SpecialBitWrite(*this, "SM213", 0);
   if (result != 0) return result;
   clock->year = HighByte(words[0]);

@@ -27,8 +27,8 @@ struct CodeMapping {
   uint16_t device;
   uint16_t code;
 };
-constexpr CodeMapping kStateCodes[] = {{0, 0}, {1, 3}, {2, 1}, {3, 2}};   // SD203
-constexpr CodeMapping kSwitchCodes[] = {{0, 0}, {1, 1}, {2, 4}};          // SD200
+constexpr CodeMapping kStateCodes[] = {{0, 0}, {1, 3}, {2, 1}, {3, 2}};  // SD203
+constexpr CodeMapping kSwitchCodes[] = {{0, 0}, {1, 1}, {2, 4}};         // SD200
 
 template <size_t N>
 void PutMappedCode(uint8_t* field, const CodeMapping (&table)[N], uint16_t deviceValue) {
