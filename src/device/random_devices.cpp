@@ -1,0 +1,27 @@
+#include "device/random_devices.h"
+
+#include "device/device_kind.h"
+
+namespace lx36 {
+
+bool IsSingleKind(uint32_t kind) {
+  return kind == kKindBit || kind == kKindWord || kind == kKindFileRegister || IsWordBitKind(kind);
+}
+
+uint32_t ConvertAll(EtherUnitVora& unit, const CString* names, int32_t count, ConvertedDevice* devices) {
+  for (int32_t i = 0; i < count; ++i) {
+    const uint32_t result = ConvertDevice(unit, names[i], &devices[i]);
+    if (result != 0) return result;
+  }
+  return 0;
+}
+
+uint32_t CheckAddress(const ConvertedDevice& device) {
+  if (device.number < 0) return ErrDeviceInvalid;
+  if (IsDigitKind(device.kind) && device.number + 4 * static_cast<int64_t>(DigitCount(device.kind)) - 1 > INT32_MAX) {
+    return ErrSizeInvalid;
+  }
+  return 0;
+}
+
+}  // namespace lx36

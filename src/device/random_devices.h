@@ -1,0 +1,28 @@
+#ifndef LX36_DEVICE_RANDOM_DEVICES_H
+#define LX36_DEVICE_RANDOM_DEVICES_H
+
+#include <cstdint>
+
+#include "device/converted_device.h"
+#include "unit/ether_unit_vora.h"
+
+namespace lx36 {
+
+// Limit numbers of random access: word points per read, bit points and word points per write.
+constexpr int32_t kRandomReadLimit = 5;
+constexpr int32_t kBitWriteLimit = 6;
+constexpr int32_t kWordWriteLimit = 7;
+
+// Kinds that take one point: bit device, word device, file register, bit of a word device.
+bool IsSingleKind(uint32_t kind);
+
+// Converts every name, in order; the first refusal is returned.
+uint32_t ConvertAll(EtherUnitVora& unit, const CString* names, int32_t count, ConvertedDevice* devices);
+
+// Negative numbers (ErrDeviceInvalid), and digit-specified devices whose last bit is beyond 32
+// bits (ErrSizeInvalid), cannot be addressed by any request.
+uint32_t CheckAddress(const ConvertedDevice& device);
+
+}  // namespace lx36
+
+#endif
