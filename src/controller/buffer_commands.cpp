@@ -14,81 +14,78 @@
 // Words and bytes travel as they lie in the caller's memory; nothing is reordered.
 #include <cstring>
 
+#include "controller/checked_exchange.h"
 #include "frame/fields.h"
-#include "frame/frame_capacity.h"
-#include "frame/frame_layout.h"
 #include "unit/ether_unit_telk.h"
 
 namespace lx36 {
 namespace {
 
-char* AsciiData(UnitBase& unit) { return reinterpret_cast<char*>(unit.sendBuffer) + kAscii.header; }
+constexpr uint32_t kAsciiBufferFields = 12;  // address, points
+constexpr uint32_t kAsciiModuleFields = 16;  // address, bytes, module
+constexpr uint32_t kBinaryBufferFields = 6;
+constexpr uint32_t kBinaryModuleFields = 8;
+
 const char* AsciiReply(const UnitBase& unit) {
   return reinterpret_cast<const char*>(unit.sendBuffer) + kAscii.responseData;
 }
-uint8_t* BinaryData(UnitBase& unit) { return unit.sendBuffer + kBinary.header; }
 const uint8_t* BinaryReply(const UnitBase& unit) { return unit.sendBuffer + kBinary.responseData; }
+
+char* AsciiModuleFields(char* data, uint16_t module, uint32_t address, uint16_t bytes) {
+  return PutHex(PutHex(PutHex(data, address, 8), bytes, 4), module, 4);
+}
+uint8_t* BinaryModuleFields(uint8_t* data, uint16_t module, uint32_t address, uint16_t bytes) {
+  PutLE32(data, address);
+  PutLE16(data + 4, bytes);
+  PutLE16(data + 6, module);
+  return data + kBinaryModuleFields;
+}
 
 }  // namespace
 
 uint32_t EtherUnitTelk::CmdBufferMemoryRead(uint32_t address, uint16_t points, uint16_t* values) {
-  const uint32_t length = kAscii.header + 12;
-  uint32_t result = FrameRoomCheck(*this, length, kAscii.responseData + 4u * points);
+  const uint32_t reply = kAscii.responseData + 4u * points;
+  const uint32_t result =
+      AsciiCheckedExchange(*this, "0613", kAscii.header + kAsciiBufferFields, reply,
+                           [&](char* data) { PutHex(PutHex(data, address, 8), points, 4); });
   if (result != 0) return result;
-  FrameHeaderMake(DataLength(kAscii, length), "0613", "0000");
-  PutHex(PutHex(AsciiData(*this), address, 8), points, 4);
-  result = FrameExchange(static_cast<int32_t>(length));
-  if (result == 0) result = ResponseCoverCheck(*this, kAscii.responseData + 4u * points);
-  if (result != 0) return result;
-  if (!HexFieldsGet(AsciiReply(*this), 4, points, values)) return ErrResponseShort;
-  return 0;
+  return HexFieldsGet(AsciiReply(*this), 4, points, values) ? 0 : ErrResponseShort;
 }
 
 uint32_t EtherUnitTelk::CmdBufferMemoryWrite(uint32_t address, uint16_t points, const uint16_t* values) {
-  const uint32_t length = kAscii.header + 12 + 4u * points;
-  uint32_t result = FrameRoomCheck(*this, length, kAscii.responseData);
-  if (result != 0) return result;
-  FrameHeaderMake(DataLength(kAscii, length), "1613", "0000");
-  char* field = PutHex(PutHex(AsciiData(*this), address, 8), points, 4);
-  for (uint32_t i = 0; i < points; ++i) field = PutHex(field, values[i], 4);
-  return FrameExchange(static_cast<int32_t>(length));
+  const uint32_t length = kAscii.header + kAsciiBufferFields + 4u * points;
+  return AsciiCheckedExchange(*this, "1613", length, kAscii.responseData, [&](char* data) {
+    data = PutHex(PutHex(data, address, 8), points, 4);
+    for (uint32_t i = 0; i < points; ++i) data = PutHex(data, values[i], 4);
+  });
 }
 
 uint32_t EtherUnitTelk::CmdModuleBufferRead(uint16_t module, uint32_t address, uint16_t bytes,
                                             uint8_t* data) {
-  const uint32_t length = kAscii.header + 16;
-  uint32_t result = FrameRoomCheck(*this, length, kAscii.responseData + 2u * bytes);
+  const uint32_t reply = kAscii.responseData + 2u * bytes;
+  const uint32_t result =
+      AsciiCheckedExchange(*this, "0601", kAscii.header + kAsciiModuleFields, reply,
+                           [&](char* fields) { AsciiModuleFields(fields, module, address, bytes); });
   if (result != 0) return result;
-  FrameHeaderMake(DataLength(kAscii, length), "0601", "0000");
-  PutHex(PutHex(PutHex(AsciiData(*this), address, 8), bytes, 4), module, 4);
-  result = FrameExchange(static_cast<int32_t>(length));
-  if (result == 0) result = ResponseCoverCheck(*this, kAscii.responseData + 2u * bytes);
-  if (result != 0) return result;
-  if (!HexFieldsGet(AsciiReply(*this), 2, bytes, data)) return ErrResponseShort;
-  return 0;
+  return HexFieldsGet(AsciiReply(*this), 2, bytes, data) ? 0 : ErrResponseShort;
 }
 
 uint32_t EtherUnitTelk::CmdModuleBufferWrite(uint16_t module, uint32_t address, uint16_t bytes,
                                              const uint8_t* data) {
-  const uint32_t length = kAscii.header + 16 + 2u * bytes;
-  uint32_t result = FrameRoomCheck(*this, length, kAscii.responseData);
-  if (result != 0) return result;
-  FrameHeaderMake(DataLength(kAscii, length), "1601", "0000");
-  char* field = PutHex(PutHex(PutHex(AsciiData(*this), address, 8), bytes, 4), module, 4);
-  for (uint32_t i = 0; i < bytes; ++i) field = PutHex(field, data[i], 2);
-  return FrameExchange(static_cast<int32_t>(length));
+  const uint32_t length = kAscii.header + kAsciiModuleFields + 2u * bytes;
+  return AsciiCheckedExchange(*this, "1601", length, kAscii.responseData, [&](char* fields) {
+    fields = AsciiModuleFields(fields, module, address, bytes);
+    for (uint32_t i = 0; i < bytes; ++i) fields = PutHex(fields, data[i], 2);
+  });
 }
 
 uint32_t EtherUnitTelkBinary::CmdBufferMemoryRead(uint32_t address, uint16_t points, uint16_t* values) {
-  const uint32_t length = kBinary.header + 6;
-  uint32_t result = FrameRoomCheck(*this, length, kBinary.responseData + 2u * points);
-  if (result != 0) return result;
-  BinFrameHeaderMake(static_cast<uint16_t>(DataLength(kBinary, length)), 0x0613, 0x0000);
-  uint8_t* field = BinaryData(*this);
-  PutLE32(field, address);
-  PutLE16(field + 4, points);
-  result = BinFrameExchange(static_cast<int32_t>(length));
-  if (result == 0) result = ResponseCoverCheck(*this, kBinary.responseData + 2u * points);
+  const uint32_t reply = kBinary.responseData + 2u * points;
+  const uint32_t result =
+      BinaryCheckedExchange(*this, 0x0613, kBinary.header + kBinaryBufferFields, reply, [&](uint8_t* data) {
+        PutLE32(data, address);
+        PutLE16(data + 4, points);
+      });
   if (result != 0) return result;
   for (uint32_t i = 0; i < points; ++i) values[i] = GetLE16(BinaryReply(*this) + 2 * i);
   return 0;
@@ -96,29 +93,20 @@ uint32_t EtherUnitTelkBinary::CmdBufferMemoryRead(uint32_t address, uint16_t poi
 
 uint32_t EtherUnitTelkBinary::CmdBufferMemoryWrite(uint32_t address, uint16_t points,
                                                    const uint16_t* values) {
-  const uint32_t length = kBinary.header + 6 + 2u * points;
-  uint32_t result = FrameRoomCheck(*this, length, kBinary.responseData);
-  if (result != 0) return result;
-  BinFrameHeaderMake(static_cast<uint16_t>(DataLength(kBinary, length)), 0x1613, 0x0000);
-  uint8_t* field = BinaryData(*this);
-  PutLE32(field, address);
-  PutLE16(field + 4, points);
-  for (uint32_t i = 0; i < points; ++i) PutLE16(field + 6 + 2 * i, values[i]);
-  return BinFrameExchange(static_cast<int32_t>(length));
+  const uint32_t length = kBinary.header + kBinaryBufferFields + 2u * points;
+  return BinaryCheckedExchange(*this, 0x1613, length, kBinary.responseData, [&](uint8_t* data) {
+    PutLE32(data, address);
+    PutLE16(data + 4, points);
+    for (uint32_t i = 0; i < points; ++i) PutLE16(data + kBinaryBufferFields + 2 * i, values[i]);
+  });
 }
 
 uint32_t EtherUnitTelkBinary::CmdModuleBufferRead(uint16_t module, uint32_t address, uint16_t bytes,
                                                   uint8_t* data) {
-  const uint32_t length = kBinary.header + 8;
-  uint32_t result = FrameRoomCheck(*this, length, kBinary.responseData + bytes);
-  if (result != 0) return result;
-  BinFrameHeaderMake(static_cast<uint16_t>(DataLength(kBinary, length)), 0x0601, 0x0000);
-  uint8_t* field = BinaryData(*this);
-  PutLE32(field, address);
-  PutLE16(field + 4, bytes);
-  PutLE16(field + 6, module);
-  result = BinFrameExchange(static_cast<int32_t>(length));
-  if (result == 0) result = ResponseCoverCheck(*this, kBinary.responseData + bytes);
+  const uint32_t reply = kBinary.responseData + bytes;
+  const uint32_t result =
+      BinaryCheckedExchange(*this, 0x0601, kBinary.header + kBinaryModuleFields, reply,
+                            [&](uint8_t* fields) { BinaryModuleFields(fields, module, address, bytes); });
   if (result != 0) return result;
   std::memcpy(data, BinaryReply(*this), bytes);
   return 0;
@@ -126,16 +114,11 @@ uint32_t EtherUnitTelkBinary::CmdModuleBufferRead(uint16_t module, uint32_t addr
 
 uint32_t EtherUnitTelkBinary::CmdModuleBufferWrite(uint16_t module, uint32_t address, uint16_t bytes,
                                                    const uint8_t* data) {
-  const uint32_t length = kBinary.header + 8 + bytes;
-  uint32_t result = FrameRoomCheck(*this, length, kBinary.responseData);
-  if (result != 0) return result;
-  BinFrameHeaderMake(static_cast<uint16_t>(DataLength(kBinary, length)), 0x1601, 0x0000);
-  uint8_t* field = BinaryData(*this);
-  PutLE32(field, address);
-  PutLE16(field + 4, bytes);
-  PutLE16(field + 6, module);
-  if (bytes != 0) std::memcpy(field + 8, data, bytes);
-  return BinFrameExchange(static_cast<int32_t>(length));
+  const uint32_t length = kBinary.header + kBinaryModuleFields + bytes;
+  return BinaryCheckedExchange(*this, 0x1601, length, kBinary.responseData, [&](uint8_t* fields) {
+    fields = BinaryModuleFields(fields, module, address, bytes);
+    if (bytes != 0) std::memcpy(fields, data, bytes);
+  });
 }
 
 }  // namespace lx36

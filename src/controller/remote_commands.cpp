@@ -7,9 +7,8 @@
 //   1003 pause  mode (4)                         mode (LE16)
 //   1005 latch clear "0001"                      01 00
 //   1006 reset  "0001"                           01 00
+#include "controller/checked_exchange.h"
 #include "frame/fields.h"
-#include "frame/frame_capacity.h"
-#include "frame/frame_layout.h"
 #include "unit/ether_unit_telk.h"
 
 namespace lx36 {
@@ -30,26 +29,21 @@ RemoteData PauseData(uint16_t mode) { return {mode, false, 0}; }
 
 uint32_t AsciiRemoteRequest(EtherUnitTelk& unit, const char* command, const RemoteData& data) {
   const uint32_t length = kAscii.header + (data.withClearMode ? 8 : 4);
-  const uint32_t result = FrameRoomCheck(unit, length, kAscii.responseData);
-  if (result != 0) return result;
-  unit.FrameHeaderMake(DataLength(kAscii, length), command, "0000");
-  char* field = PutHex(reinterpret_cast<char*>(unit.sendBuffer) + kAscii.header, data.word, 4);
-  if (data.withClearMode) PutHex(PutHex(field, data.clearMode, 2), 0, 2);
-  return unit.FrameExchange(static_cast<int32_t>(length));
+  return AsciiCheckedExchange(unit, command, length, kAscii.responseData, [&](char* fields) {
+    fields = PutHex(fields, data.word, 4);
+    if (data.withClearMode) PutHex(PutHex(fields, data.clearMode, 2), 0, 2);
+  });
 }
 
 uint32_t BinaryRemoteRequest(EtherUnitTelk& unit, uint16_t command, const RemoteData& data) {
   const uint32_t length = kBinary.header + (data.withClearMode ? 4 : 2);
-  const uint32_t result = FrameRoomCheck(unit, length, kBinary.responseData);
-  if (result != 0) return result;
-  unit.BinFrameHeaderMake(static_cast<uint16_t>(DataLength(kBinary, length)), command, 0x0000);
-  uint8_t* field = unit.sendBuffer + kBinary.header;
-  PutLE16(field, data.word);
-  if (data.withClearMode) {
-    field[2] = data.clearMode;
-    field[3] = 0;
-  }
-  return unit.BinFrameExchange(static_cast<int32_t>(length));
+  return BinaryCheckedExchange(unit, command, length, kBinary.responseData, [&](uint8_t* fields) {
+    PutLE16(fields, data.word);
+    if (data.withClearMode) {
+      fields[2] = data.clearMode;
+      fields[3] = 0;
+    }
+  });
 }
 
 }  // namespace
