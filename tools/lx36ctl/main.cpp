@@ -9,9 +9,10 @@
 #define LX36CTL_VERSION "unknown"
 #endif
 
-using namespace lx36ctl;
+namespace lx36ctl {
+namespace {
 
-int main(int argc, char** argv) {
+int Main(int argc, char** argv) {
   GlobalOptions options;
   std::string error;
   if (!ParseGlobalOptions(argc, argv, &options, &error)) {
@@ -58,3 +59,8 @@ int main(int argc, char** argv) {
   }
   return command->run(context);
 }
+
+}  // namespace
+}  // namespace lx36ctl
+
+int main(int argc, char** argv) { return lx36ctl::Main(argc, argv); }
