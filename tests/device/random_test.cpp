@@ -38,16 +38,19 @@ TEST_P(RandomAccess, ReadYieldsEveryKindInNameOrder) {
   ASSERT_TRUE(model.SetWord("D*", 20, 0x8000));
   ASSERT_TRUE(model.SetWord("ZR", 0x20, 0x5678));
   const std::vector<CString> names =
-      Names({"M5", "D10", "ZR20", "D20.F", "K2M4", "K4M10", "K8M0", "K5M10", "K6M12", "K8M10", "D11"});
-  std::vector<uint16_t> values(16, 0xEEEE);
-  ASSERT_RC(0, DeviceRandomRead(h.unit, names.data(), 11, 0, 0, 0, values.data()));
+      Names({"M5", "D10", "ZR20", "D20.F", "K4M0", "K2M4", "K4M10", "K3M14", "K8M0", "K5M10", "K6M12", "K8M10",
+             "D11"});
+  std::vector<uint16_t> values(18, 0xEEEE);
+  ASSERT_RC(0, DeviceRandomRead(h.unit, names.data(), 13, 0, 0, 0, values.data()));
   const std::vector<uint16_t> expected = {
-      static_cast<uint16_t>(MWord(5) & 1), 0x1234, 0x5678, 1, static_cast<uint16_t>(MWord(4) & 0xFF), MWord(10),
-      MWord(0), MWord(16), MWord(10), static_cast<uint16_t>(MWord(26) & 0xF), MWord(12),
-      static_cast<uint16_t>(MWord(28) & 0xFF), MWord(10), MWord(26), 0x4321, 0xEEEE};
+      static_cast<uint16_t>(MWord(5) & 1), 0x1234, 0x5678, 1, MWord(0), static_cast<uint16_t>(MWord(4) & 0xFF),
+      MWord(10), static_cast<uint16_t>(MWord(14) & 0xFFF), MWord(0), MWord(16), MWord(10),
+      static_cast<uint16_t>(MWord(26) & 0xF), MWord(12), static_cast<uint16_t>(MWord(28) & 0xFF), MWord(10),
+      MWord(26), 0x4321, 0xEEEE};
   EXPECT_EQ(expected, values);
-  EXPECT_EQ((std::vector<std::string>{"0403/0000 M*5:1 D*10:1 ZR20:1 D*20:1 M*4:1 M*10:1 M*25:1 M*0:1 M*16:1 "
-                                      "M*10:1 M*26:1 M*12:1 M*28:1 M*35:1 M*10:1 M*26:1 M*41:1 D*11:1"}),
+  EXPECT_EQ((std::vector<std::string>{"0403/0000 M*5:1 D*10:1 ZR20:1 D*20:1 M*0:1 M*4:1 M*10:1 M*25:1 M*14:1 "
+                                      "M*25:1 M*0:1 M*16:1 M*10:1 M*26:1 M*12:1 M*28:1 M*35:1 M*10:1 M*26:1 "
+                                      "M*41:1 D*11:1"}),
             unit.Requests());
 }
 
