@@ -5,7 +5,8 @@
 namespace lx36 {
 namespace {
 
-
+// The coding is the class's: the binary classes are those whose command slots forward to the
+// binary builders. No field of the unit records it.
 bool UsesBinaryCoding(EtherUnitVora& unit) {
   return dynamic_cast<BinaryCommandSlots<EtherUnitVora>*>(&unit) != nullptr ||
          dynamic_cast<BinaryCommandSlots<EtherUnitTelk>*>(&unit) != nullptr;
