@@ -305,6 +305,17 @@ TEST_P(WithBuffers, ShortOrMalformedResponsesStoreNothing) {
   }
 }
 
+TEST_P(WithBuffers, CanceledExchangeStoresNothingAndEndsTheRun) {
+  Simulate();
+  sim.model().SetBufferWord(3, 0x1234);
+  FixtureCpuSetLimit(kBufferReadLimit, 2);
+  ASSERT_RC(0, RequestCancel(h.unit, 1));
+  uint16_t values[4] = {0xEEEE, 0xEEEE, 0xEEEE, 0xEEEE};
+  EXPECT_RC(ErrCanceled, BufferRead(h.unit, 0, 4, values));
+  EXPECT_EQ(1u, sim.log().size());
+  EXPECT_EQ(0xEEEE, values[3]);
+}
+
 TEST_P(WithBuffers, TransportAndControllerCodesPassUnchanged) {
   uint16_t values[2] = {};
   FixturePortFailNext(h.port, "DataSend", 0x01234567);
