@@ -71,14 +71,30 @@ TEST_P(WithBuffers, BufferWriteWalksFromTheEndAndStopsAtTheFirstRefusal) {
   EXPECT_EQ(66, h.Status().progressPercent);
 }
 
-TEST_P(WithBuffers, ReadOfOneMoreThanTheLimitEndsWithOneWordAtTheStart) {
+// Only the request that starts at the run's first address may be shorter than the limit.
+struct EndFirstCase {
+  int32_t count;
+  uint16_t limit;
+  AddressRanges expected;
+};
+const EndFirstCase kEndFirstCases[] = {
+    {4, 4, {{7, 4}}},
+    {5, 4, {{8, 4}, {7, 1}}},
+    {8, 4, {{11, 4}, {7, 4}}},
+    {1, 1, {{7, 1}}},
+};
+
+TEST_P(WithBuffers, BufferReadChunksEndAtTheStartAddress) {
   Simulate();
   sim.model().SetBufferWord(7, 0x7777);
-  FixtureCpuSetLimit(kBufferReadLimit, 4);
-  uint16_t values[5] = {};
-  ASSERT_RC(0, BufferRead(h.unit, 7, 5, values));
-  EXPECT_EQ((AddressRanges{{8, 4}, {7, 1}}), Seen());
-  EXPECT_EQ(0x7777, values[0]);
+  for (const EndFirstCase& c : kEndFirstCases) {
+    sim.ClearLog();
+    FixtureCpuSetLimit(kBufferReadLimit, c.limit);
+    uint16_t values[8] = {};
+    ASSERT_RC(0, BufferRead(h.unit, 7, c.count, values));
+    EXPECT_EQ(c.expected, Seen()) << c.count << " words, limit " << c.limit;
+    EXPECT_EQ(0x7777, values[0]);
+  }
 }
 
 TEST_P(WithBuffers, ModuleDataGoUpwardInByteChunksOfAnyLimit) {
