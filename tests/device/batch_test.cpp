@@ -235,6 +235,30 @@ TEST(DeviceLimits, LimitsAboveTheFrameAreClippedToIt) {
   }
 }
 
+// A port module may make the frame buffer smaller: limits follow what really fits it. With 100
+// bytes an ASCII read carries 19 words (22 + 4n <= 100), a binary one 44 (11 + 2n <= 100); a
+// monitor registration 8 entries in ASCII (34 + 8n <= 100), 19 in binary (21 + 4n <= 100).
+TEST(DeviceLimits, LimitsFollowTheFrameBufferTheUnitHolds) {
+  for (const char* name : {"Telk", "BinaryTelk"}) {
+    SCOPED_TRACE(name);
+    const UnitClass& unitClass = UnitClassNamed(name);
+    lx36sim::Controller sim(unitClass.binary ? lx36sim::Coding::kBinary : lx36sim::Coding::kAscii);
+    Harness h(unitClass);
+    h.UseSimulator(sim);
+    FixturePortSetOpenBufferSize(h.port, 100);
+    ASSERT_RC(0, h.Open());
+    FixtureCpuSetLimit(kReadLimit, 0xFFFF);
+    std::vector<uint16_t> values(40);
+    int32_t countOut = 0;
+    const CString first("D0");
+    ASSERT_RC(0, DeviceRead(h.unit, &first, 40, &countOut, values.data()));
+    EXPECT_EQ(unitClass.binary ? 1 : 3, h.SentCount());
+    int32_t limit = 0, other = 0;
+    ASSERT_RC(0, DeviceMonitorRegistMaxGet(h.unit, &limit, &other));
+    EXPECT_EQ(unitClass.binary ? 19 : 8, limit);
+  }
+}
+
 // A unit that holds no frame buffer sends nothing and says so; asking the monitor limit needs no
 // buffer.
 TEST(DeviceLimits, UnitWithoutAFrameBufferIsNotOpen) {
