@@ -183,6 +183,19 @@ TEST_P(CtlDeviceTest, TraceShowsTheFramesOnStderr) {
   EXPECT_TRUE(r.Has("D100 (1 word)")) << r.out;  // the trace stays off stdout
 }
 
+// Every class reads word devices; the network-module class reaches buffer memory as Telk does.
+TEST_P(CtlDeviceTest, EveryClassReadsWordDevices) {
+  for (const char* unitClass : {"vora", "telk", "nlk60"}) {
+    CtlResult r = RunCtl({"--json", coding(), "--class", unitClass, "read", "D100", "2"});
+    LX36_SKIP_IF_NOT_BUILT(r);
+    EXPECT_EQ(kExitOk, r.exitCode) << unitClass << r.err;
+    EXPECT_TRUE(r.Has("\"values\":[0,0]")) << unitClass << r.out;
+  }
+  CtlResult buffer = RunCtl({"--json", coding(), "--class", "nlk60", "buffer", "read", "0", "2"});
+  LX36_SKIP_IF_NOT_BUILT(buffer);
+  EXPECT_EQ(kExitOk, buffer.exitCode) << buffer.err;
+}
+
 // Classes that never offer an operation: the report is the same clean ErrUnsupported.
 TEST_P(CtlDeviceTest, ClassesWithoutAnOperationSayUnsupported) {
   ExpectUnsupportedReport(RunCtl({"--json", coding(), "--class", "vora", "monitor", "D100"}));
