@@ -7,6 +7,8 @@
 // Binary, after the 15-byte header:
 //   device field (4) | n (LE16) | write: n words (LE16 each)
 //   response from 11: bits two per byte (even point in the high 4 bits), words LE16 each
+#include <cstddef>
+
 #include "frame/device_field.h"
 #include "frame/fields.h"
 #include "frame/frame_capacity.h"
@@ -62,7 +64,8 @@ uint32_t BinaryBatchExchange(EtherUnitVora& unit, uint16_t command, uint16_t sub
   result = unit.BinDeviceFieldMake(pointName, unit.sendBuffer + kBinaryFieldAt);
   if (result != 0) return result;
   PutLE16(unit.sendBuffer + kBinaryCountAt, n);
-  for (uint32_t i = 0; words != nullptr && i < n; ++i) PutLE16(unit.sendBuffer + kBinaryRequest + 2 * i, words[i]);
+  for (size_t i = 0; words != nullptr && i < n; ++i)
+    PutLE16(unit.sendBuffer + kBinaryRequest + 2 * i, words[i]);
   result = unit.BinFrameExchange(static_cast<int32_t>(length));
   if (result == 0) result = ResponseCoverCheck(unit, responseLength);
   return result;
@@ -95,7 +98,7 @@ uint32_t EtherUnitVora::BinCmdBatchReadWord(const CString& pointName, uint16_t n
   const uint32_t result =
       BinaryBatchExchange(*this, 0x0401, 0x0000, pointName, n, nullptr, kBinary.responseData + 2u * n);
   if (result != 0) return result;
-  for (uint32_t i = 0; i < n; ++i) values[i] = GetLE16(sendBuffer + kBinary.responseData + 2 * i);
+  for (size_t i = 0; i < n; ++i) values[i] = GetLE16(sendBuffer + kBinary.responseData + 2 * i);
   return 0;
 }
 

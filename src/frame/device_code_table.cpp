@@ -2,6 +2,9 @@
 
 namespace lx36 {
 
+// Searched from the first row, so the order is part of the table; a one-letter device keeps its
+// blank and "*" rows on one line.
+// clang-format off
 const DeviceCodeRow DeviceCodeTable[kDeviceCodeRows] = {
     {"SM", 0x91, 10}, {"SD", 0xA9, 10},
     {"X ", 0x9C, 16}, {"X*", 0x9C, 16},
@@ -23,6 +26,7 @@ const DeviceCodeRow DeviceCodeTable[kDeviceCodeRows] = {
     {"R ", 0xAF, 10}, {"R*", 0xAF, 10},
     {"ZR", 0xB0, 16},
 };
+// clang-format on
 
 const DeviceCodeRow* DeviceCodeFind(const char* text) {
   for (const DeviceCodeRow& row : DeviceCodeTable) {

@@ -1,6 +1,7 @@
 #ifndef LX36_FRAME_FIELDS_H
 #define LX36_FRAME_FIELDS_H
 
+#include <cstddef>
 #include <cstdint>
 
 namespace lx36 {
@@ -14,9 +15,7 @@ inline void PutLE32(uint8_t* dst, uint32_t value) {
   PutLE16(dst, value);
   PutLE16(dst + 2, value >> 16);
 }
-inline uint16_t GetLE16(const uint8_t* src) {
-  return static_cast<uint16_t>(src[0] | (src[1] << 8));
-}
+inline uint16_t GetLE16(const uint8_t* src) { return static_cast<uint16_t>(src[0] | (src[1] << 8)); }
 inline uint32_t GetLE32(const uint8_t* src) {
   return GetLE16(src) | (static_cast<uint32_t>(GetLE16(src + 2)) << 16);
 }
@@ -40,11 +39,11 @@ uint32_t GetHexLeading(const char* src, int width);
 template <typename T>
 bool HexFieldsGet(const char* src, int digits, uint32_t count, T* values) {
   uint32_t value = 0;
-  for (uint32_t i = 0; i < count; ++i) {
-    if (!GetHex(src + i * static_cast<uint32_t>(digits), digits, &value)) return false;
+  for (size_t i = 0; i < count; ++i) {
+    if (!GetHex(src + i * static_cast<size_t>(digits), digits, &value)) return false;
   }
-  for (uint32_t i = 0; i < count; ++i) {
-    GetHex(src + i * static_cast<uint32_t>(digits), digits, &value);
+  for (size_t i = 0; i < count; ++i) {
+    GetHex(src + i * static_cast<size_t>(digits), digits, &value);
     values[i] = static_cast<T>(value);
   }
   return true;

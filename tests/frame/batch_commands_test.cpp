@@ -18,7 +18,11 @@ TEST(AsciiBatch, WordReadSendsFieldAndCountAndDecodesEitherCase) {
   f.AnswerAscii(0, "1234abcd00FF");
   Values values(4, 0xEEEE);
   EXPECT_CODE(0, f.unit.CmdBatchReadWord(CString("D*100"), 3, values.data()));
-  EXPECT_EQ("50001FFF03FF000018001004010000" "D*000100" "0003", f.SentText(0));
+  EXPECT_EQ(
+      "50001FFF03FF000018001004010000"
+      "D*000100"
+      "0003",
+      f.SentText(0));
   EXPECT_EQ(Values({0x1234, 0xABCD, 0x00FF, 0xEEEE}), values);
 }
 
@@ -27,7 +31,11 @@ TEST(AsciiBatch, BitReadDecodesOneCharacterPerPoint) {
   f.AnswerAscii(0, "1011");
   Values values(5, 0xEEEE);
   EXPECT_CODE(0, f.unit.CmdBatchReadBit(CString("M*16"), 4, values.data()));
-  EXPECT_EQ("50001FFF03FF000018001004010001" "M*000016" "0004", f.SentText(0));
+  EXPECT_EQ(
+      "50001FFF03FF000018001004010001"
+      "M*000016"
+      "0004",
+      f.SentText(0));
   EXPECT_EQ(Values({1, 0, 1, 1, 0xEEEE}), values);
 }
 
@@ -36,7 +44,13 @@ TEST(AsciiBatch, WordWriteSendsTheWordsInOrder) {
   f.AnswerAscii(0);
   const Values values = {0x1234, 0xABCD};
   EXPECT_CODE(0, f.unit.CmdBatchWriteWord(CString("W*10"), 2, values.data()));
-  EXPECT_EQ("50001FFF03FF000020001014010000" "W*000010" "0002" "1234" "ABCD", f.SentText(0));
+  EXPECT_EQ(
+      "50001FFF03FF000020001014010000"
+      "W*000010"
+      "0002"
+      "1234"
+      "ABCD",
+      f.SentText(0));
 }
 
 TEST(BinaryBatch, WordReadSendsFieldAndCountAndDecodesLittleEndian) {
@@ -44,9 +58,10 @@ TEST(BinaryBatch, WordReadSendsFieldAndCountAndDecodesLittleEndian) {
   f.AnswerBinary(0, {0x34, 0x12, 0xCD, 0xAB});
   Values values(3, 0xEEEE);
   EXPECT_CODE(0, f.unit.BinCmdBatchReadWord(CString("D*100"), 2, values.data()));
-  const std::vector<uint8_t> expected = {0x50, 0x00, 0x1F, 0xFF, 0xFF, 0x03, 0x00, /*len*/ 0x0C, 0x00,
+  const std::vector<uint8_t> expected = {0x50,           0x00, 0x1F,         0xFF, 0xFF,         0x03, 0x00,
+                                         /*len*/ 0x0C,   0x00,
                                          /*timer*/ 0x10, 0x00, /*cmd*/ 0x01, 0x04, /*sub*/ 0x00, 0x00,
-                                         /*D100*/ 0x64, 0x00, 0x00, 0xA8, /*n*/ 0x02, 0x00};
+                                         /*D100*/ 0x64,  0x00, 0x00,         0xA8, /*n*/ 0x02,   0x00};
   EXPECT_EQ(expected, f.Sent(0));
   EXPECT_EQ(Values({0x1234, 0xABCD, 0xEEEE}), values);
 }
@@ -71,29 +86,45 @@ TEST(BinaryBatch, WordWriteSendsTheWordsInOrder) {
   f.AnswerBinary(0);
   const Values values = {0x1234, 0xABCD};
   EXPECT_CODE(0, f.unit.BinCmdBatchWriteWord(CString("W*10"), 2, values.data()));
-  const std::vector<uint8_t> expected = {0x50, 0x00, 0x1F, 0xFF, 0xFF, 0x03, 0x00, /*len*/ 0x10, 0x00,
-                                         /*timer*/ 0x10, 0x00, /*cmd*/ 0x01, 0x14, /*sub*/ 0x00, 0x00,
-                                         /*W10*/ 0x10, 0x00, 0x00, 0xB4, /*n*/ 0x02, 0x00,
-                                         0x34, 0x12, 0xCD, 0xAB};
+  const std::vector<uint8_t> expected = {
+      0x50,           0x00, 0x1F,         0xFF, 0xFF,         0x03, 0x00, /*len*/ 0x10, 0x00,
+      /*timer*/ 0x10, 0x00, /*cmd*/ 0x01, 0x14, /*sub*/ 0x00, 0x00,
+      /*W10*/ 0x10,   0x00, 0x00,         0xB4, /*n*/ 0x02,   0x00, 0x34, 0x12,         0xCD, 0xAB};
   EXPECT_EQ(expected, f.Sent(0));
 }
 
-// The reads of every coding, for the cases that hold in both.
-enum class Read { kAsciiWord, kAsciiBit, kBinaryWord, kBinaryBit };
+// The six builders, for the cases that hold for several of them.
+enum class Builder {
+  kAsciiReadWord,
+  kAsciiReadBit,
+  kAsciiWrite,
+  kBinaryReadWord,
+  kBinaryReadBit,
+  kBinaryWrite
+};
 
-uint32_t RunRead(FrameUnit& f, Read read, const char* pointName, uint16_t n, uint16_t* values) {
-  switch (read) {
-    case Read::kAsciiWord: return f.unit.CmdBatchReadWord(CString(pointName), n, values);
-    case Read::kAsciiBit: return f.unit.CmdBatchReadBit(CString(pointName), n, values);
-    case Read::kBinaryWord: return f.unit.BinCmdBatchReadWord(CString(pointName), n, values);
-    case Read::kBinaryBit: return f.unit.BinCmdBatchReadBit(CString(pointName), n, values);
+uint32_t RunBuilder(FrameUnit& f, Builder builder, const char* pointName, uint16_t n, uint16_t* values) {
+  const CString name(pointName);
+  switch (builder) {
+    case Builder::kAsciiReadWord:
+      return f.unit.CmdBatchReadWord(name, n, values);
+    case Builder::kAsciiReadBit:
+      return f.unit.CmdBatchReadBit(name, n, values);
+    case Builder::kAsciiWrite:
+      return f.unit.CmdBatchWriteWord(name, n, values);
+    case Builder::kBinaryReadWord:
+      return f.unit.BinCmdBatchReadWord(name, n, values);
+    case Builder::kBinaryReadBit:
+      return f.unit.BinCmdBatchReadBit(name, n, values);
+    case Builder::kBinaryWrite:
+      return f.unit.BinCmdBatchWriteWord(name, n, values);
   }
   return 0;
 }
 
-bool IsBinary(Read read) { return read == Read::kBinaryWord || read == Read::kBinaryBit; }
+bool IsBinary(Builder builder) { return builder >= Builder::kBinaryReadWord; }
 
-class EveryRead : public ::testing::TestWithParam<Read> {};
+class EveryRead : public ::testing::TestWithParam<Builder> {};
 
 TEST_P(EveryRead, NothingIsWrittenWhenTheExchangeFails) {
   FrameUnit f;
@@ -103,7 +134,7 @@ TEST_P(EveryRead, NothingIsWrittenWhenTheExchangeFails) {
     f.AnswerAscii(0xC051, "1111");
   }
   Values values(2, 0xEEEE);
-  EXPECT_CODE(0x0106C051, RunRead(f, GetParam(), "D*0", 2, values.data()));
+  EXPECT_CODE(0x0106C051, RunBuilder(f, GetParam(), "D*0", 2, values.data()));
   EXPECT_EQ(Values(2, 0xEEEE), values);
 }
 
@@ -116,7 +147,7 @@ TEST_P(EveryRead, AResponseThatDoesNotCoverTheAskedPointsIsShort) {
     f.AnswerAscii(0, "1");
   }
   Values values(3, 0xEEEE);
-  EXPECT_CODE(ErrResponseShort, RunRead(f, GetParam(), "D*0", 3, values.data()));
+  EXPECT_CODE(ErrResponseShort, RunBuilder(f, GetParam(), "D*0", 3, values.data()));
   EXPECT_EQ(Values(3, 0xEEEE), values);
 }
 
@@ -128,21 +159,26 @@ TEST_P(EveryRead, ZeroPointsExchangeAndWriteNothing) {
     f.AnswerAscii(0);
   }
   uint16_t value = 0xEEEE;
-  EXPECT_CODE(0, RunRead(f, GetParam(), "D*0", 0, &value));
+  EXPECT_CODE(0, RunBuilder(f, GetParam(), "D*0", 0, &value));
   EXPECT_EQ(1, f.SentCount());
   EXPECT_EQ(0xEEEE, value);
 }
 
-TEST_P(EveryRead, AUnitWithoutFrameBufferSendsNothing) {
+TEST(BatchRefusals, AUnitWithoutFrameBufferSendsNothing) {
   FrameUnit f;
   f.unit.Close();
-  uint16_t value = 0xEEEE;
-  EXPECT_CODE(ErrNotOpen, RunRead(f, GetParam(), "D*0", 1, &value));
+  for (const Builder builder : {Builder::kAsciiReadWord, Builder::kAsciiReadBit, Builder::kAsciiWrite,
+                                Builder::kBinaryReadWord, Builder::kBinaryReadBit, Builder::kBinaryWrite}) {
+    uint16_t value = 0xEEEE;
+    EXPECT_CODE(ErrNotOpen, RunBuilder(f, builder, "D*0", 1, &value)) << static_cast<int>(builder);
+    EXPECT_EQ(0xEEEE, value);
+  }
   EXPECT_EQ(0, f.SentCount());
 }
 
 INSTANTIATE_TEST_SUITE_P(Batch, EveryRead,
-                         ::testing::Values(Read::kAsciiWord, Read::kAsciiBit, Read::kBinaryWord, Read::kBinaryBit));
+                         ::testing::Values(Builder::kAsciiReadWord, Builder::kAsciiReadBit,
+                                           Builder::kBinaryReadWord, Builder::kBinaryReadBit));
 
 TEST(AsciiBatch, ResponseDigitsThatAreNotHexadecimalAreRefused) {
   FrameUnit f;
@@ -169,36 +205,31 @@ TEST(BatchRefusals, DeviceAddressesAreCheckedBeforeSending) {
 // The largest runs one request carries with the 2176-byte buffer and the 2040 bytes received,
 // and what changes with the buffer the port module really left.
 TEST(BatchRefusals, PointCountsMustFitTheBufferAndTheRoom) {
+  using B = Builder;
   struct Case {
     uint32_t bufferSize;
-    int builder;  // 0 ASCII read word, 1 ASCII write, 2 binary read word, 3 binary write, 4 ASCII bit, 5 binary bit
+    Builder builder;
     uint16_t largest;
   } cases[] = {
-      {2176, 0, 504}, {2176, 1, 533},  {2176, 2, 1014}, {2176, 3, 1077}, {2176, 4, 2018}, {2176, 5, 4058},
-      {1000, 0, 244}, {1000, 1, 239},  {1000, 2, 494},  {1000, 3, 489},  {8192, 1, 2037}, {8192, 0, 504},
+      {2176, B::kAsciiReadWord, 504}, {2176, B::kAsciiWrite, 533},    {2176, B::kBinaryReadWord, 1014},
+      {2176, B::kBinaryWrite, 1077},  {2176, B::kAsciiReadBit, 2018}, {2176, B::kBinaryReadBit, 4058},
+      {1000, B::kAsciiReadWord, 244}, {1000, B::kAsciiWrite, 239},    {1000, B::kBinaryReadWord, 494},
+      {1000, B::kBinaryWrite, 489},   {8192, B::kAsciiWrite, 2037},   {8192, B::kAsciiReadWord, 504},
   };
   Values values(5000, 0);
   for (const Case& c : cases) {
     for (const uint16_t n : {c.largest, static_cast<uint16_t>(c.largest + 1)}) {
+      SCOPED_TRACE(testing::Message()
+                   << "buffer " << c.bufferSize << " builder " << static_cast<int>(c.builder) << " n " << n);
       FrameUnit f(c.bufferSize);
-      const bool binary = c.builder == 2 || c.builder == 3 || c.builder == 5;
-      if (binary) {
+      if (IsBinary(c.builder)) {
         f.AnswerBinary(0, std::vector<uint8_t>(2040 - 11, 0));
       } else {
         f.AnswerAscii(0, std::string(2040 - 22, '0'));
       }
-      uint32_t result = 0;
-      switch (c.builder) {
-        case 0: result = f.unit.CmdBatchReadWord(CString("D*0"), n, values.data()); break;
-        case 1: result = f.unit.CmdBatchWriteWord(CString("D*0"), n, values.data()); break;
-        case 2: result = f.unit.BinCmdBatchReadWord(CString("D*0"), n, values.data()); break;
-        case 3: result = f.unit.BinCmdBatchWriteWord(CString("D*0"), n, values.data()); break;
-        case 4: result = f.unit.CmdBatchReadBit(CString("M*0"), n, values.data()); break;
-        default: result = f.unit.BinCmdBatchReadBit(CString("M*0"), n, values.data()); break;
-      }
       const bool fits = n == c.largest;
-      EXPECT_CODE(fits ? 0 : ErrSizeInvalid, result) << c.bufferSize << " builder " << c.builder << " n " << n;
-      EXPECT_EQ(fits ? 1 : 0, f.SentCount()) << c.bufferSize << " builder " << c.builder << " n " << n;
+      EXPECT_CODE(fits ? 0 : ErrSizeInvalid, RunBuilder(f, c.builder, "M*0", n, values.data()));
+      EXPECT_EQ(fits ? 1 : 0, f.SentCount());
     }
   }
 }

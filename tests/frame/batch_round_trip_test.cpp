@@ -22,12 +22,16 @@ struct ClassCase {
 };
 
 const ClassCase kClasses[] = {
-    {"Vora", CommunicationUNITEtherLX36Vora, false},   {"BinaryVora", CommunicationUNITEtherLX36BinaryVora, true},
-    {"Telk", CommunicationUNITEtherLX36Telk, false},   {"BinaryTelk", CommunicationUNITEtherLX36BinaryTelk, true},
-    {"NLK60", CommunicationUNITEtherLX36NLK60, false}, {"BinaryNLK60", CommunicationUNITEtherLX36BinaryNLK60, true},
+    {"Vora", CommunicationUNITEtherLX36Vora, false},
+    {"BinaryVora", CommunicationUNITEtherLX36BinaryVora, true},
+    {"Telk", CommunicationUNITEtherLX36Telk, false},
+    {"BinaryTelk", CommunicationUNITEtherLX36BinaryTelk, true},
+    {"NLK60", CommunicationUNITEtherLX36NLK60, false},
+    {"BinaryNLK60", CommunicationUNITEtherLX36BinaryNLK60, true},
 };
 
-int32_t SimulatorAnswer(void* context, const uint8_t* request, int32_t length, uint8_t* response, int32_t room) {
+int32_t SimulatorAnswer(void* context, const uint8_t* request, int32_t length, uint8_t* response,
+                        int32_t room) {
   const std::vector<uint8_t> answer =
       static_cast<lx36sim::Controller*>(context)->Answer(request, static_cast<size_t>(length));
   if (answer.empty()) return -1;
@@ -115,13 +119,16 @@ TEST_P(EveryClass, BitsWrittenAsAWordReadBackOneByOne) {
 
 TEST_P(EveryClass, ControllerRefusalsAndShortAnswersLeaveTheValues) {
   Values read(3, 0xEEEE);
-  EXPECT_CODE(EndCodeBase + lx36sim::kEndDeviceFault, Unit().CmdBatchReadWord(CString("D*31999"), 3, read.data()));
+  EXPECT_CODE(EndCodeBase + lx36sim::kEndDeviceFault,
+              Unit().CmdBatchReadWord(CString("D*31999"), 3, read.data()));
   EXPECT_CODE(ErrResponseShort, Unit().CmdBatchReadWord(CString("D*32001"), 3, read.data()));
   EXPECT_EQ(Values(3, 0xEEEE), read);
 }
 
 INSTANTIATE_TEST_SUITE_P(Batch, EveryClass, ::testing::ValuesIn(kClasses),
-                         [](const ::testing::TestParamInfo<ClassCase>& param) { return std::string(param.param.name); });
+                         [](const ::testing::TestParamInfo<ClassCase>& param) {
+                           return std::string(param.param.name);
+                         });
 
 }  // namespace
 }  // namespace lx36test

@@ -26,8 +26,12 @@ TEST(AsciiDeviceField, NumberRightAlignedAfterTheCodeText) {
     const char* pointName;
     const char* field;  // with two guard characters on either side
   } cases[] = {
-      {"D*100", "##D*000100##"},   {"X*1F", "##X*00001F##"}, {"M*0", "##M*000000##"},
-      {"ZRFE7FF", "##ZR0FE7FF##"}, {"D", "## D000000##"},  {"SD999999", "##SD999999##"},
+      {"D*100", "##D*000100##"},
+      {"X*1F", "##X*00001F##"},
+      {"M*0", "##M*000000##"},
+      {"ZRFE7FF", "##ZR0FE7FF##"},
+      {"D", "## D000000##"},
+      {"SD999999", "##SD999999##"},
       // Too long for the field: the builders refuse it first; the field still holds only 8.
       {"D*1234567", "##D*234567##"},
   };
@@ -51,11 +55,11 @@ TEST(BinaryDeviceField, NumberInTheTablesRadixThenTheCode) {
     const char* pointName;
     std::vector<uint8_t> field;
   } cases[] = {
-      {"D*100", {0x64, 0x00, 0x00, 0xA8}},   {"X*1F", {0x1F, 0x00, 0x00, 0x9C}},
-      {"W*10", {0x10, 0x00, 0x00, 0xB4}},    {"ZR100", {0x00, 0x01, 0x00, 0xB0}},
-      {"M 10", {0x0A, 0x00, 0x00, 0x90}},    {"x*1f", {0, 0, 0, 0}},  // code texts are exact
-      {"Y* 1f", {0x1F, 0x00, 0x00, 0x9D}},   {"D*16777215", {0xFF, 0xFF, 0xFF, 0xA8}},
-      {"D*12x", {0x0C, 0x00, 0x00, 0xA8}},   {"R*32767", {0xFF, 0x7F, 0x00, 0xAF}},
+      {"D*100", {0x64, 0x00, 0x00, 0xA8}}, {"X*1F", {0x1F, 0x00, 0x00, 0x9C}},
+      {"W*10", {0x10, 0x00, 0x00, 0xB4}},  {"ZR100", {0x00, 0x01, 0x00, 0xB0}},
+      {"M 10", {0x0A, 0x00, 0x00, 0x90}},  {"x*1f", {0, 0, 0, 0}},  // code texts are exact
+      {"Y* 1f", {0x1F, 0x00, 0x00, 0x9D}}, {"D*16777215", {0xFF, 0xFF, 0xFF, 0xA8}},
+      {"D*12x", {0x0C, 0x00, 0x00, 0xA8}}, {"R*32767", {0xFF, 0x7F, 0x00, 0xAF}},
   };
   for (const Case& c : cases) {
     uint32_t result = 1;
@@ -76,7 +80,8 @@ TEST(BinaryDeviceField, AddressesTheFieldCannotCarryAreRefusedAndLeaveItZero) {
     uint32_t result = 0;
     const std::vector<uint8_t> area = BinaryField(f.unit, pointName, &result);
     EXPECT_CODE(ErrDeviceInvalid, result) << pointName;
-    EXPECT_EQ(std::vector<uint8_t>(8, 0), std::vector<uint8_t>(area.begin() + 1, area.begin() + 9)) << pointName;
+    EXPECT_EQ(std::vector<uint8_t>(8, 0), std::vector<uint8_t>(area.begin() + 1, area.begin() + 9))
+        << pointName;
   }
 }
 

@@ -32,7 +32,7 @@ TEST(HexFields, LeadingDigitsStopAtTheFieldEnd) {
     const char* text;
     uint32_t expected;
   } cases[] = {
-      {"4A5B", 0x4A5B}, {"4a5b", 0x4A5B}, {" 4A5", 0x4A5}, {"4A G", 0x4A},
+      {"4A5B", 0x4A5B}, {"4a5b", 0x4A5B}, {" 4A5", 0x4A5},   {"4A G", 0x4A},
       {"GGGG", 0},      {"    ", 0},      {"12345", 0x1234},
   };
   for (const Case& c : cases) EXPECT_EQ(c.expected, lx36::GetHexLeading(c.text, 4)) << c.text;

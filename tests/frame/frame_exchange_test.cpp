@@ -26,9 +26,11 @@ TEST(FrameHeader, BinaryHeaderIsLittleEndian) {
   FrameUnit f;
   std::memset(f.unit.sendBuffer, 0xEE, 16);
   f.unit.BinFrameHeaderMake(12, 0x0401, 0x0000);
-  const std::vector<uint8_t> expected = {0x50, 0x00, /*net*/ 0x1F, /*pc*/ 0xFF, /*io*/ 0xFF, 0x03,
-                                         /*st*/ 0x00, /*len*/ 0x0C, 0x00, /*timer*/ 0x10, 0x00,
-                                         /*cmd*/ 0x01, 0x04, /*sub*/ 0x00, 0x00, /*untouched*/ 0xEE};
+  const std::vector<uint8_t> expected = {
+      0x50,         0x00,         /*net*/ 0x1F, /*pc*/ 0xFF,    /*io*/ 0xFF,
+      0x03,
+      /*st*/ 0x00,  /*len*/ 0x0C, 0x00,         /*timer*/ 0x10, 0x00,
+      /*cmd*/ 0x01, 0x04,         /*sub*/ 0x00, 0x00,           /*untouched*/ 0xEE};
   EXPECT_EQ(expected, std::vector<uint8_t>(f.unit.sendBuffer, f.unit.sendBuffer + 16));
 }
 
@@ -47,8 +49,8 @@ TEST(FrameExchange, AsciiEndCodes) {
     int32_t cancel;
     uint32_t expected;
   } cases[] = {
-      {"0000", 0, 0},          {"4A5B", 0, 0x01064A5B}, {"4a5b", 0, 0x01064A5B},
-      {"0000", 1, ErrCanceled}, {"4A5B", 1, 0x01064A5B}, {"0000", 2, 0},
+      {"0000", 0, 0},           {"4A5B", 0, 0x01064A5B},  {"4a5b", 0, 0x01064A5B},
+      {"0000", 1, ErrCanceled}, {"4A5B", 1, 0x01064A5B},  {"0000", 2, 0},
       {"00G0", 0, EndCodeBase}, {"000 ", 1, EndCodeBase}, {" 4A5", 0, 0x010604A5},
   };
   for (const Case& c : cases) {
