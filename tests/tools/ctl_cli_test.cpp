@@ -2,8 +2,14 @@
 // connection failures, all decided before or without any controller operation.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "ctl_runner.h"
 #include "ctl_test_support.h"
+
+#if !defined(_WIN32)
+#include <unistd.h>
+#endif
 
 namespace lx36test {
 namespace {
@@ -92,6 +98,24 @@ TEST(CtlCommandLine, NothingListeningIsACommunicationFailure) {
   EXPECT_EQ(kExitCommunication, r.exitCode);
   EXPECT_TRUE(r.ErrHas("PortConnectRefused")) << r.err;
   EXPECT_TRUE(r.Has("\"ok\":false")) << r.out;
+}
+
+// A copy of the program in a folder without the driver and modules cannot load them.
+TEST(CtlCommandLine, MissingDriverIsASetupFailure) {
+#if defined(_WIN32)
+  GTEST_SKIP() << "copies the Linux program";
+#else
+  namespace fs = std::filesystem;
+  fs::path folder = fs::temp_directory_path() / ("lx36ctl_alone_" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  fs::copy_file(CtlProgramPath(), folder / "lx36ctl", fs::copy_options::overwrite_existing);
+  CtlResult r = RunProgram((folder / "lx36ctl").string(), {"--json", "read", "D100", "1"},
+                           {"LX36_MODULE_DIR=" + folder.string()});
+  fs::remove_all(folder);
+  EXPECT_EQ(kExitSetup, r.exitCode);
+  EXPECT_TRUE(r.ErrHas("cannot load liblx36ether.so")) << r.err;
+  EXPECT_TRUE(r.Has("\"exitCode\":3")) << r.out;
+#endif
 }
 
 }  // namespace

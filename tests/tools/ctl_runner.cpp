@@ -67,7 +67,14 @@ std::string TempPath() {
 
 }  // namespace
 
+std::string CtlProgramPath() { return ProgramPath(); }
+
 CtlResult RunCtl(const std::vector<std::string>& args, const std::vector<std::string>& environment) {
+  return RunProgram(ProgramPath(), args, environment);
+}
+
+CtlResult RunProgram(const std::string& programPath, const std::vector<std::string>& args,
+                     const std::vector<std::string>& environment) {
   CtlResult result;
   std::string errPath = TempPath();
   std::string command;
@@ -76,7 +83,7 @@ CtlResult RunCtl(const std::vector<std::string>& args, const std::vector<std::st
 #else
   for (const std::string& setting : environment) command += setting + " ";
 #endif
-  command += Quoted(ProgramPath());
+  command += Quoted(programPath);
   for (const std::string& arg : args) command += " " + Quoted(arg);
   command += " 2>" + Quoted(errPath);
 #if defined(_WIN32)

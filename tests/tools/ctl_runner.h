@@ -21,6 +21,11 @@ struct CtlResult {
 // environment settings ("NAME=value") added.
 CtlResult RunCtl(const std::vector<std::string>& args, const std::vector<std::string>& environment = {});
 
+// The same with the program at programPath.
+CtlResult RunProgram(const std::string& programPath, const std::vector<std::string>& args,
+                     const std::vector<std::string>& environment = {});
+std::string CtlProgramPath();
+
 // The exit codes lx36ctl documents.
 constexpr int kExitOk = 0, kExitUsage = 2, kExitSetup = 3, kExitCommunication = 4, kExitControllerRefused = 5,
               kExitRequestRefused = 6, kExitUnsupported = 7, kExitNeedsConfirmation = 8;
