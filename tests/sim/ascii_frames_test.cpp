@@ -162,11 +162,12 @@ TEST_F(AsciiFrames, RefusalsAnswerEndCodes) {
   EXPECT_FALSE(sim.log()[0].headerValid);
 }
 
-TEST_F(AsciiFrames, MonitorAcceptsUpTo192Points) {
+TEST_F(AsciiFrames, MonitorAcceptsUpTo255Points) {
   std::string fields;
-  for (int i = 0; i < 193; ++i) fields += "D*000000";
-  EXPECT_EQ(AsciiResponse("C106", ""), Ask(sim, AsciiRequest("0801", "0000", "C100" + fields)));
-  EXPECT_EQ(AsciiResponse("0000", ""), Ask(sim, AsciiRequest("0801", "0000", "C000" + fields.substr(8))));
+  for (int i = 0; i < 256; ++i) fields += "D*000000";
+  // 255 word points and one double-word point: one more than the counts may add up to.
+  EXPECT_EQ(AsciiResponse("C106", ""), Ask(sim, AsciiRequest("0801", "0000", "FF01" + fields)));
+  EXPECT_EQ(AsciiResponse("0000", ""), Ask(sim, AsciiRequest("0801", "0000", "FF00" + fields.substr(8))));
 }
 
 TEST_F(AsciiFrames, ARefusedWriteChangesNothing) {

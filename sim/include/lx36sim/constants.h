@@ -69,10 +69,10 @@ constexpr SpecialDevice kAlwaysOn{"SM", 400};
 // Largest requests accepted; one point more is answered with kEndCountInvalid.
 constexpr uint32_t kMaxBatchWords = 960;      // 0401/0000, 1401/0000
 constexpr uint32_t kMaxBatchBits = 7168;      // 0401/0001, 1401/0001
-constexpr uint32_t kMaxRandomReadPoints = 192;  // 0403: word + double-word points
-constexpr uint32_t kMaxRandomWritePoints = 160;  // 1402/0000: word + double-word points
-constexpr uint32_t kMaxRandomBitPoints = 188;   // 1402/0001
-constexpr uint32_t kMaxMonitorPoints = 192;     // 0801: word + double-word points
+constexpr uint32_t kMaxRandomReadPoints = 255;  // 0403: word + double-word points (one-byte counts)
+constexpr uint32_t kMaxRandomWritePoints = 255;  // 1402/0000: word + double-word points
+constexpr uint32_t kMaxRandomBitPoints = 255;   // 1402/0001
+constexpr uint32_t kMaxMonitorPoints = 255;     // 0801: word + double-word points
 constexpr uint32_t kMaxBufferWords = 960;       // 0613, 1613
 constexpr uint32_t kMaxModuleBytes = 1920;      // 0601, 1601
 constexpr uint32_t kMaxFileBytes = 1920;        // 0206, 1203, 1206
