@@ -1,16 +1,7 @@
 #include "device/frame_room.h"
 
-#include "unit/ether_unit_telk.h"
-
 namespace lx36 {
 namespace {
-
-// The coding is the class's: the binary classes are those whose command slots forward to the
-// binary builders. No field of the unit records it.
-bool UsesBinaryCoding(EtherUnitVora& unit) {
-  return dynamic_cast<BinaryCommandSlots<EtherUnitVora>*>(&unit) != nullptr ||
-         dynamic_cast<BinaryCommandSlots<EtherUnitTelk>*>(&unit) != nullptr;
-}
 
 uint32_t PointsWithin(uint32_t room, uint32_t fixed, uint32_t perPoint) {
   if (room < fixed) return 0;
@@ -26,7 +17,7 @@ uint32_t RequestLimitThatFits(EtherUnitVora& unit, int32_t limitNumber, const Co
   uint32_t limit = Smallest(reported, command.countFieldMax);
   // Without a frame buffer there is no frame to fit; the first builder reports ErrNotOpen.
   if (unit.sendBuffer == nullptr) return limit;
-  const FrameSize& size = UsesBinaryCoding(unit) ? command.binary : command.ascii;
+  const FrameSize& size = unit.BinaryCoding() ? command.binary : command.ascii;
   const uint32_t responseRoom = static_cast<uint32_t>(ReceiveRoom(unit, kExchangeReceiveRoom));
   limit = Smallest(limit, PointsWithin(unit.bufferSize, size.requestFixed, size.requestPerPoint));
   return Smallest(limit, PointsWithin(responseRoom, size.responseFixed, size.responsePerPoint));

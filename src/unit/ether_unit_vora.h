@@ -63,6 +63,10 @@ class EtherUnitVora : public EtherUnit {
                                        uint16_t doubleWordPoints);                                 // 266
   virtual uint32_t BinCmdMonitorRead(uint16_t points, uint16_t* raw);                              // 267
 
+  // True in the binary classes, whose command slots hold the binary builders; what sizes a
+  // request of the unit's coding.
+  virtual bool BinaryCoding() const { return false; }
+
   // Number of monitor entries registered.
   int32_t monitorCount = 0;
   // One entry type per registered monitor word; replaced only when the controller accepted a
@@ -104,6 +108,8 @@ class BinaryCommandSlots : public Base {
     return this->BinCmdMonitorRegist(names, wordPoints, doubleWordPoints);
   }
   uint32_t CmdMonitorRead(uint16_t points, uint16_t* raw) override { return this->BinCmdMonitorRead(points, raw); }
+
+  bool BinaryCoding() const override { return true; }
 };
 
 // The binary unit for controllers that offer device access only.

@@ -35,7 +35,7 @@ namespace lx36sim {
   X(kEndStateRefused, 0xC10A, "a remote operation the present run state does not allow")          \
   X(kEndAddressInvalid, 0xC10B, "a buffer memory or module buffer range outside the memory")       \
   X(kEndAccessInvalid, 0xC10C, "bit-unit access to a word device")                                 \
-  X(kEndDeviceFault, 0xC1E0, "the device kFaultDevice answers every access with this code")       \
+  X(kEndDeviceFault, 0xC1E0, "the simulator's fault device (D32000) answers every access with this code")       \
   X(kEndInjected, 0xC1F0, "default code of an injected fault")
 
 enum EndCode : uint16_t {
