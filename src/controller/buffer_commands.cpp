@@ -14,17 +14,13 @@
 // Words and bytes travel as they lie in the caller's memory; nothing is reordered.
 #include <cstring>
 
+#include "controller/buffer_sizes.h"
 #include "controller/checked_exchange.h"
 #include "frame/fields.h"
 #include "unit/ether_unit_telk.h"
 
 namespace lx36 {
 namespace {
-
-constexpr uint32_t kAsciiBufferFields = 12;  // address, points
-constexpr uint32_t kAsciiModuleFields = 16;  // address, bytes, module
-constexpr uint32_t kBinaryBufferFields = 6;
-constexpr uint32_t kBinaryModuleFields = 8;
 
 const char* AsciiReply(const UnitBase& unit) {
   return reinterpret_cast<const char*>(unit.sendBuffer) + kAscii.responseData;

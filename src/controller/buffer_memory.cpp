@@ -1,8 +1,11 @@
 // Buffer memory (word addresses, walked from the end of the run down to its start) and
 // intelligent-module buffers (byte addresses, walked upward), divided by the CPU-support
-// module's limits through the one chunking helper.
+// module's limits, clipped to what one request carries in the unit's coding, through the one
+// chunking helper.
 #include <cstdint>
 
+#include "controller/buffer_sizes.h"
+#include "frame/request_limit.h"
 #include "unit/chunked_transfer.h"
 #include "unit/ether_unit_telk.h"
 
@@ -45,32 +48,32 @@ uint32_t ChunkAddress(int32_t start, const Chunk& chunk) {
 uint32_t EtherUnitTelk::BufferRead(int32_t address, int32_t count, uint16_t* values) {
   const uint32_t refused = BufferRunCheck(address, count);
   if (refused != 0) return refused;
-  return RunChunks(*this, count, RequestLimit(kBufferReadLimit), ChunkOrder::kEndFirst,
-                   [&](const Chunk& chunk) {
-                     return CmdBufferMemoryRead(ChunkAddress(address, chunk),
-                                                static_cast<uint16_t>(chunk.count), values + chunk.index);
-                   });
+  const uint32_t limit = RequestLimitThatFits(*this, kBufferReadLimit, kBufferReadSize);
+  return RunChunks(*this, count, limit, ChunkOrder::kEndFirst, [&](const Chunk& chunk) {
+    return CmdBufferMemoryRead(ChunkAddress(address, chunk), static_cast<uint16_t>(chunk.count),
+                               values + chunk.index);
+  });
 }
 
 uint32_t EtherUnitTelk::BufferWrite(int32_t address, int32_t count, const uint16_t* values) {
   const uint32_t refused = BufferRunCheck(address, count);
   if (refused != 0) return refused;
-  return RunChunks(*this, count, RequestLimit(kBufferWriteLimit), ChunkOrder::kEndFirst,
-                   [&](const Chunk& chunk) {
-                     return CmdBufferMemoryWrite(ChunkAddress(address, chunk),
-                                                 static_cast<uint16_t>(chunk.count), values + chunk.index);
-                   });
+  const uint32_t limit = RequestLimitThatFits(*this, kBufferWriteLimit, kBufferWriteSize);
+  return RunChunks(*this, count, limit, ChunkOrder::kEndFirst, [&](const Chunk& chunk) {
+    return CmdBufferMemoryWrite(ChunkAddress(address, chunk), static_cast<uint16_t>(chunk.count),
+                                values + chunk.index);
+  });
 }
 
 uint32_t EtherUnitTelk::SpecialUnitDataRead(int32_t module, int32_t address, int32_t count, void* data) {
   const uint32_t refused = ModuleRunCheck(module, address, count);
   if (refused != 0) return refused;
   uint8_t* bytes = static_cast<uint8_t*>(data);
-  return RunChunks(*this, 2 * count, RequestLimit(kModuleReadLimit), ChunkOrder::kUpward,
-                   [&](const Chunk& chunk) {
-                     return CmdModuleBufferRead(static_cast<uint16_t>(module), ChunkAddress(address, chunk),
-                                                static_cast<uint16_t>(chunk.count), bytes + chunk.index);
-                   });
+  const uint32_t limit = RequestLimitThatFits(*this, kModuleReadLimit, kModuleReadSize);
+  return RunChunks(*this, 2 * count, limit, ChunkOrder::kUpward, [&](const Chunk& chunk) {
+    return CmdModuleBufferRead(static_cast<uint16_t>(module), ChunkAddress(address, chunk),
+                               static_cast<uint16_t>(chunk.count), bytes + chunk.index);
+  });
 }
 
 uint32_t EtherUnitTelk::SpecialUnitDataWrite(int32_t module, int32_t address, int32_t count,
@@ -78,11 +81,11 @@ uint32_t EtherUnitTelk::SpecialUnitDataWrite(int32_t module, int32_t address, in
   const uint32_t refused = ModuleRunCheck(module, address, count);
   if (refused != 0) return refused;
   const uint8_t* bytes = static_cast<const uint8_t*>(data);
-  return RunChunks(*this, 2 * count, RequestLimit(kModuleWriteLimit), ChunkOrder::kUpward,
-                   [&](const Chunk& chunk) {
-                     return CmdModuleBufferWrite(static_cast<uint16_t>(module), ChunkAddress(address, chunk),
-                                                 static_cast<uint16_t>(chunk.count), bytes + chunk.index);
-                   });
+  const uint32_t limit = RequestLimitThatFits(*this, kModuleWriteLimit, kModuleWriteSize);
+  return RunChunks(*this, 2 * count, limit, ChunkOrder::kUpward, [&](const Chunk& chunk) {
+    return CmdModuleBufferWrite(static_cast<uint16_t>(module), ChunkAddress(address, chunk),
+                                static_cast<uint16_t>(chunk.count), bytes + chunk.index);
+  });
 }
 
 }  // namespace lx36

@@ -6,7 +6,7 @@
 
 #include "device/converted_device.h"
 #include "device/device_kind.h"
-#include "device/frame_room.h"
+#include "device/command_sizes.h"
 #include "unit/chunked_transfer.h"
 #include "unit/ether_unit_vora.h"
 

@@ -5,7 +5,7 @@
 #include "device/converted_device.h"
 #include "device/device_kind.h"
 #include "device/digit_words.h"
-#include "device/frame_room.h"
+#include "device/command_sizes.h"
 #include "device/working_storage.h"
 #include "unit/ether_unit_telk.h"
 

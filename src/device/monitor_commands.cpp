@@ -9,7 +9,7 @@
 //   0802  nothing; response: the words, little-endian
 #include <cstdint>
 
-#include "device/frame_room.h"
+#include "frame/device_field.h"
 #include "frame/fields.h"
 #include "frame/frame_capacity.h"
 #include "frame/frame_layout.h"

@@ -14,7 +14,7 @@
 //   1402/0001  points (1) then per point a device field (4) and 01 set or 00 reset
 #include <cstdint>
 
-#include "device/frame_room.h"
+#include "frame/device_field.h"
 #include "frame/fields.h"
 #include "frame/frame_capacity.h"
 #include "frame/frame_layout.h"

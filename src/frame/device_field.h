@@ -21,6 +21,15 @@ constexpr int kAsciiDeviceNumberWidth = 6;
 // and a device address that would be cut never goes out.
 uint32_t DeviceFieldCheck(const CString& pointName);
 
+// DeviceFieldCheck of every point name of an ASCII request, before anything is built.
+inline uint32_t DeviceFieldsCheck(const CString* names, uint32_t count) {
+  for (uint32_t i = 0; i < count; ++i) {
+    const uint32_t result = DeviceFieldCheck(names[i]);
+    if (result != 0) return result;
+  }
+  return 0;
+}
+
 }  // namespace lx36
 
 #endif

@@ -36,6 +36,15 @@ constexpr uint32_t kLargestRequest = 0xFFFF + 9;
 // when the frame ends sooner.
 constexpr uint32_t kBinDeviceFieldClears = 8;
 
+// The bytes a binary request of length bytes with fields device fields reaches, the first at
+// firstField and each next one stride bytes on: the last field's cleared bytes may lie beyond
+// the request's own length.
+inline uint32_t BinaryExtent(uint32_t length, uint32_t fields, uint32_t firstField, uint32_t stride) {
+  if (fields == 0) return length;
+  const uint32_t cleared = firstField + stride * (fields - 1) + kBinDeviceFieldClears;
+  return cleared > length ? cleared : length;
+}
+
 // room, bounded by the frame buffer: what is offered to "DataReceive".
 int32_t ReceiveRoom(const UnitBase& unit, uint32_t room);
 

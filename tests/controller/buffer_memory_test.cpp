@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "controller_frames.h"
 #include "fixtures/unit_harness.h"
@@ -251,8 +253,26 @@ TEST_P(Refusals, NothingIsSent) {
   EXPECT_EQ(0, h.SentCount());
 }
 
+// The address and element count of each request sent, read from the frames in the unit's coding.
+AddressRanges SentRanges(const Harness& h) {
+  AddressRanges ranges;
+  for (int32_t i = 0; i < h.SentCount(); ++i) {
+    const std::vector<uint8_t> f = h.Sent(i);
+    if (h.unitClass.binary) {
+      ranges.emplace_back(f[15] | f[16] << 8 | f[17] << 16 | static_cast<uint32_t>(f[18]) << 24,
+                          f[19] | f[20] << 8);
+    } else {
+      const std::string text(f.begin(), f.end());
+      ranges.emplace_back(std::stoul(text.substr(30, 8), nullptr, 16),
+                          std::stoul(text.substr(38, 4), nullptr, 16));
+    }
+  }
+  return ranges;
+}
+
 // A limit whose request or response would not fit the frame buffer or the room received is
-// refused before sending; a shorter run under the same limit fits and goes out.
+// clipped to the largest that fits: a run of limit elements goes out as one request of limit - 1
+// elements and one of 1, buffer memory from the end, module data upward.
 struct FitCase {
   const char* label;
   int op;
@@ -272,27 +292,46 @@ INSTANTIATE_TEST_SUITE_P(TelkAndNLK60, Fits,
                                             ::testing::ValuesIn(kFitCases)),
                          ClassAndCaseName());
 
-TEST_P(Fits, OversizedChunkIsRefusedBeforeSending) {
+TEST_P(Fits, OversizedLimitIsClippedToWhatFits) {
   const FitCase& c = std::get<1>(GetParam());
   Harness h(UnitClassNamed(std::get<0>(GetParam())));
-  lx36sim::Controller sim(h.unitClass.binary ? lx36sim::Coding::kBinary : lx36sim::Coding::kAscii);
-  h.UseSimulator(sim);
   ASSERT_RC(0, h.Open());
   const int32_t limit = h.unitClass.binary ? c.binaryLimit : c.asciiLimit;
+  const uint32_t clipped = static_cast<uint32_t>(limit) - 1;
   const bool moduleOp = c.op >= 2;
-  // In words: module limits count bytes.
-  const int32_t wordsToFill = moduleOp ? (limit + 1) / 2 : limit;
-  std::vector<uint16_t> words(static_cast<size_t>(wordsToFill) + 1, 0);
+  const bool read = c.op % 2 == 0;
+  for (uint32_t n : {clipped, 1u}) {
+    const uint32_t dataBytes = read ? (moduleOp ? n : 2 * n) : 0;
+    h.QueueAnswer(0, std::string(2 * dataBytes, '0'), std::vector<uint8_t>(dataBytes));
+  }
+  // In words: module limits count bytes, and every limit here is even.
+  const int32_t words = moduleOp ? limit / 2 : limit;
+  std::vector<uint16_t> buffer(static_cast<size_t>(words), 0);
   FixtureCpuSetLimit(kLimitNumbers[c.op], static_cast<uint16_t>(limit));
-  EXPECT_RC(ErrSizeInvalid, RunOperation(h.unit, c.op, 0, 0, wordsToFill, words.data()));
-  EXPECT_EQ(0, h.SentCount());
-  EXPECT_RC(0, RunOperation(h.unit, c.op, 0, 0, 10, words.data()));
-  EXPECT_EQ(1, h.SentCount());
+  ASSERT_RC(0, RunOperation(h.unit, c.op, 0, 0, words, buffer.data()));
+  EXPECT_EQ(moduleOp ? (AddressRanges{{0, clipped}, {clipped, 1}}) : (AddressRanges{{1, clipped}, {0, 1}}),
+            SentRanges(h));
 }
 
-TEST_P(WithBuffers, FrameBufferSmallerThanTheRequestIsNotUsed) {
+// The data-length field describes at most 65535 bytes after the first 9, whatever the frame
+// buffer: a port module's larger buffer does not let a write past it.
+TEST_P(WithBuffers, LargeFrameBufferStillBoundsTheRequestByItsLengthField) {
+  Harness large(UnitClassNamed(GetParam()));
+  FixturePortSetOpenBufferSize(large.port, 70000);
+  ASSERT_RC(0, large.Open());
+  FixtureCpuSetLimit(kBufferWriteLimit, 0xFFFF);
+  // (65544 - 42) / 4 and (65544 - 21) / 2 words.
+  const uint32_t fits = binary ? 32761 : 16375;
+  large.QueueAnswer(0);
+  large.QueueAnswer(0);
+  std::vector<uint16_t> words(fits + 1);
+  ASSERT_RC(0, BufferWrite(large.unit, 0, static_cast<int32_t>(fits + 1), words.data()));
+  EXPECT_EQ((AddressRanges{{1, fits}, {0, 1}}), SentRanges(large));
+}
+
+TEST_P(WithBuffers, FrameBufferTooSmallForOneElementIsNotUsed) {
   Harness small(UnitClassNamed(GetParam()));
-  FixturePortSetOpenBufferSize(small.port, 24);  // below 25, the binary two-word write
+  FixturePortSetOpenBufferSize(small.port, 22);  // a binary write of one word needs 23, of one byte 24
   ASSERT_RC(0, small.Open());
   uint16_t words[2] = {};
   EXPECT_RC(ErrSizeInvalid, BufferWrite(small.unit, 0, 2, words));

@@ -1,0 +1,68 @@
+// The buffer-memory and module-data builders called directly: a point count whose request or
+// response does not fit the frame buffer or the room received is refused before anything is
+// written, whatever limit led to it, while the operations divide their runs to what fits.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "fixtures/fixture_api.h"
+#include "result_names.h"
+#include "unit/ether_unit_telk.h"
+
+namespace lx36test {
+namespace {
+
+struct ClassCase {
+  const char* name;
+  void*(LX36_CALL* factory)(void*, uint32_t, void*);
+  bool binary;
+};
+const ClassCase kClasses[] = {
+    {"Telk", CommunicationUNITEtherLX36Telk, false},
+    {"BinaryTelk", CommunicationUNITEtherLX36BinaryTelk, true},
+    {"NLK60", CommunicationUNITEtherLX36NLK60, false},
+    {"BinaryNLK60", CommunicationUNITEtherLX36BinaryNLK60, true},
+};
+
+class Builders : public ::testing::TestWithParam<ClassCase> {
+ protected:
+  Builders() {
+    port = FixturePortCreate();
+    portRecord.slot[0] = LoadModule("lx36_port_fixture");
+    portRecord.slot[1] = port;
+    cpuRecord.slot[0] = LoadModule("lx36_cpu_fixture");
+    unit = static_cast<lx36::EtherUnitTelk*>(GetParam().factory(&cpuRecord, 0, &portRecord));
+  }
+  ~Builders() override {
+    unit->Close();
+    DeleteUNIT(unit);
+    FixturePortDestroy(port);
+  }
+  void SetUp() override {
+    uint8_t record[80] = {};
+    record[8] = 0xFF;
+    ASSERT_EQ(0u, unit->Open(record));
+  }
+  uint16_t Count(uint16_t ascii, uint16_t binary) const { return GetParam().binary ? binary : ascii; }
+
+  FixturePort* port = nullptr;
+  PortModule portRecord{};
+  CpuModule cpuRecord{};
+  lx36::EtherUnitTelk* unit = nullptr;
+};
+INSTANTIATE_TEST_SUITE_P(TelkAndNLK60, Builders, ::testing::ValuesIn(kClasses),
+                         [](const ::testing::TestParamInfo<ClassCase>& param) { return param.param.name; });
+
+// One element more than fits a 2176-byte frame buffer and its 2040 bytes of response room.
+TEST_P(Builders, TooManyPointsAreRefusedBeforeSending) {
+  std::vector<uint16_t> words(1100);
+  std::vector<uint8_t> bytes(2200);
+  EXPECT_CODE(ErrSizeInvalid, unit->CmdBufferMemoryRead(0, Count(505, 1015), words.data()));
+  EXPECT_CODE(ErrSizeInvalid, unit->CmdBufferMemoryWrite(0, Count(534, 1078), words.data()));
+  EXPECT_CODE(ErrSizeInvalid, unit->CmdModuleBufferRead(0, 0, Count(1010, 2030), bytes.data()));
+  EXPECT_CODE(ErrSizeInvalid, unit->CmdModuleBufferWrite(0, 0, Count(1066, 2154), bytes.data()));
+  EXPECT_EQ(0, FixturePortSentCount(port));
+}
+
+}  // namespace
+}  // namespace lx36test
