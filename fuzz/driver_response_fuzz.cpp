@@ -74,8 +74,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
 std::vector<std::vector<uint8_t>> FuzzSeeds() {
   std::vector<std::vector<uint8_t>> seeds;
-  const std::string ascii = "D00000FF03FF00000C0000" "1234ABCD0001";
-  const std::vector<uint8_t> binary = {0xD0, 0x00, 0x00, 0xFF, 0xFF, 0x03, 0x00, 0x06, 0x00, 0x00, 0x00, 0x34, 0x12};
+  const std::string ascii =
+      "D00000FF03FF00000C0000"
+      "1234ABCD0001";
+  const std::vector<uint8_t> binary = {0xD0, 0x00, 0x00, 0xFF, 0xFF, 0x03, 0x00,
+                                       0x06, 0x00, 0x00, 0x00, 0x34, 0x12};
   for (int pick = 0; pick < 42; ++pick) {
     std::vector<uint8_t> seed = {static_cast<uint8_t>(pick)};
     if (lx36test::kUnitClasses[pick % 6].binary) {

@@ -14,10 +14,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
 std::vector<std::vector<uint8_t>> FuzzSeeds() {
   const std::string ascii = std::string("\x00", 1) + "500000FF03FF000018001004010000D*0001000003";
-  const std::vector<uint8_t> binary = {0x01, 0x50, 0x00, 0x00, 0xFF, 0xFF, 0x03, 0x00, 0x0C, 0x00, 0x10, 0x00,
-                                       0x01, 0x04, 0x00, 0x00, 0x64, 0x00, 0x00, 0xA8, 0x03, 0x00};
+  const std::vector<uint8_t> binary = {0x01, 0x50, 0x00, 0x00, 0xFF, 0xFF, 0x03, 0x00, 0x0C, 0x00, 0x10,
+                                       0x00, 0x01, 0x04, 0x00, 0x00, 0x64, 0x00, 0x00, 0xA8, 0x03, 0x00};
   std::vector<std::vector<uint8_t>> seeds = {std::vector<uint8_t>(ascii.begin(), ascii.end()), binary};
-  for (size_t cut = 1; cut < binary.size(); cut += 3) seeds.emplace_back(binary.begin(), binary.begin() + cut);
+  for (size_t cut = 1; cut < binary.size(); cut += 3)
+    seeds.emplace_back(binary.begin(), binary.begin() + cut);
   for (size_t cut = 1; cut < ascii.size(); cut += 5) seeds.emplace_back(ascii.begin(), ascii.begin() + cut);
   return seeds;
 }

@@ -42,32 +42,32 @@ extern "C" {
 
 /* Result codes: name, value, meaning. One list serves this header, the table of
  * lx36ether/result_codes.h, the tests and lx36ctl. */
-#define LX36_RESULT_CODE_LIST(X)                                                                 \
-  X(ErrUnsupported, 0x01800001, "the unit class does not offer the operation")                 \
-  X(ErrNoMemory, 0x01800003, "a frame buffer or working buffer could not be allocated")        \
-  X(ErrNotOpen, 0x01801003, "the unit holds no frame buffer (not opened with Open)")           \
-  X(ErrEntryMissing, 0x0180100D, "an entry point is not found in a host module")               \
-  X(ErrModuleMissing, 0x0180100E, "a host module record holds no module handle")               \
-  X(ErrDeviceInvalid, 0x01802001, "a device name, code or kind that the operation cannot use") \
-  X(ErrSizeInvalid, 0x01802005, "a count, size, length or range out of bounds")                \
-  X(ErrResponseShort, 0x01802007, "a response shorter than its fixed part")                    \
-  X(ErrCpuNotAlive, 0x0180200B, "the always-on special relay SM400 did not read 1")            \
-  X(ErrCanceled, 0x0180200C, "an exchange completed after RequestCancel (1)")                  \
-  X(ErrDriveInvalid, 0x0180200D, "a drive number outside 0 to 4")                              \
-  X(ErrStepInvalid, 0x0180200E, "a program step range that does not start inside the program") \
-  X(ErrParameterArgument, 0x0180200F, "the parameter file selector is not 0")                  \
+#define LX36_RESULT_CODE_LIST(X)                                                                \
+  X(ErrUnsupported, 0x01800001, "the unit class does not offer the operation")                  \
+  X(ErrNoMemory, 0x01800003, "a frame buffer or working buffer could not be allocated")         \
+  X(ErrNotOpen, 0x01801003, "the unit holds no frame buffer (not opened with Open)")            \
+  X(ErrEntryMissing, 0x0180100D, "an entry point is not found in a host module")                \
+  X(ErrModuleMissing, 0x0180100E, "a host module record holds no module handle")                \
+  X(ErrDeviceInvalid, 0x01802001, "a device name, code or kind that the operation cannot use")  \
+  X(ErrSizeInvalid, 0x01802005, "a count, size, length or range out of bounds")                 \
+  X(ErrResponseShort, 0x01802007, "a response shorter than its fixed part")                     \
+  X(ErrCpuNotAlive, 0x0180200B, "the always-on special relay SM400 did not read 1")             \
+  X(ErrCanceled, 0x0180200C, "an exchange completed after RequestCancel (1)")                   \
+  X(ErrDriveInvalid, 0x0180200D, "a drive number outside 0 to 4")                               \
+  X(ErrStepInvalid, 0x0180200E, "a program step range that does not start inside the program")  \
+  X(ErrParameterArgument, 0x0180200F, "the parameter file selector is not 0")                   \
   X(ErrFileNameInvalid, 0x01802010, "a name part not 1 to 8 characters or an extension over 3") \
-  X(ErrModeInvalid, 0x01802011, "a mode argument outside its accepted values")                 \
-  X(ErrReservedNonZero, 0x01802016, "an argument or record field that must be 0 is not")       \
-  X(ErrKeywordInvalid, 0x01802017, "a drive keyword that is not 1 to 6 decimal digits")        \
-  X(ErrClockSetRefused, 0x0180201C, "the controller did not accept a new clock setting")       \
-  X(ErrModuleNoInvalid, 0x01802020, "an intelligent-module number below 0")                    \
-  X(ErrOffsetInvalid, 0x01802021, "an offset or address outside its range")                    \
-  X(ErrClearModeInvalid, 0x01802029, "a remote run clear mode outside 0 to 2")                 \
-  X(ErrRecordSize, 0x0180202B, "a remote operation record whose size field is not 22")         \
-  X(ErrMonitorNotRegistered, 0x0180202C, "a monitor read with no registration in force")       \
-  X(ErrFileTypeInvalid, 0x01802031, "a file type code outside the file type table")            \
-  X(ErrRangeInvalid, 0x01802053, "the ping count is outside 1 to 32767")                       \
+  X(ErrModeInvalid, 0x01802011, "a mode argument outside its accepted values")                  \
+  X(ErrReservedNonZero, 0x01802016, "an argument or record field that must be 0 is not")        \
+  X(ErrKeywordInvalid, 0x01802017, "a drive keyword that is not 1 to 6 decimal digits")         \
+  X(ErrClockSetRefused, 0x0180201C, "the controller did not accept a new clock setting")        \
+  X(ErrModuleNoInvalid, 0x01802020, "an intelligent-module number below 0")                     \
+  X(ErrOffsetInvalid, 0x01802021, "an offset or address outside its range")                     \
+  X(ErrClearModeInvalid, 0x01802029, "a remote run clear mode outside 0 to 2")                  \
+  X(ErrRecordSize, 0x0180202B, "a remote operation record whose size field is not 22")          \
+  X(ErrMonitorNotRegistered, 0x0180202C, "a monitor read with no registration in force")        \
+  X(ErrFileTypeInvalid, 0x01802031, "a file type code outside the file type table")             \
+  X(ErrRangeInvalid, 0x01802053, "the ping count is outside 1 to 32767")                        \
   X(EndCodeBase, 0x01060000, "the controller answered with a non-zero end code")
 
 #ifdef __cplusplus
@@ -80,7 +80,7 @@ enum Lx36ResultCode {
 #define LX36_RESULT_ENUM(name, value, meaning) name = value,
   LX36_RESULT_CODE_LIST(LX36_RESULT_ENUM)
 #undef LX36_RESULT_ENUM
-  Lx36Success = 0
+      Lx36Success = 0
 };
 #endif
 
@@ -103,10 +103,10 @@ typedef struct CpuModule {
 
 /* Open record: a host-owned byte area of at least 80 bytes; the driver touches only these. */
 #define LX36_OPEN_RECORD_MIN_SIZE 80
-#define LX36_OPEN_NETWORK_NO 4      /* 1 byte */
-#define LX36_OPEN_PC_NO 8           /* 1 byte */
-#define LX36_OPEN_MONITOR_TIMER 68  /* 16-bit LE */
-#define LX36_OPEN_BUFFER_SIZE 76    /* 32-bit LE */
+#define LX36_OPEN_NETWORK_NO 4     /* 1 byte */
+#define LX36_OPEN_PC_NO 8          /* 1 byte */
+#define LX36_OPEN_MONITOR_TIMER 68 /* 16-bit LE */
+#define LX36_OPEN_BUFFER_SIZE 76   /* 32-bit LE */
 
 /* Open parameter record: a 16-bit monitoring timer at offset 0; the port module's "Open" gets
  * the address of offset 4. */
@@ -146,20 +146,20 @@ typedef struct ClockRecord {
 
 #pragma pack(push, 1)
 typedef struct RemoteOperationRecord {
-  uint32_t size;      /* must be 22 */
-  uint16_t zero;      /* must be 0 */
-  uint32_t mode;      /* run and pause: 1 or 3 */
-  int32_t clearMode;  /* run: 0, 1 or 2 */
+  uint32_t size;     /* must be 22 */
+  uint16_t zero;     /* must be 0 */
+  uint32_t mode;     /* run and pause: 1 or 3 */
+  int32_t clearMode; /* run: 0, 1 or 2 */
   uint8_t reserved[8];
 } RemoteOperationRecord;
 
 typedef struct StatusInformationRecord {
-  uint32_t length;        /* 14 */
-  uint16_t stateCode;     /* from SD203 */
-  uint16_t switchCode;    /* from SD200 */
-  uint16_t scanValue524;  /* SD524, plus 1 when SD525 is not 0 */
-  uint16_t scanValue520;  /* SD520, plus 1 when SD521 is not 0 */
-  uint16_t scanValue526;  /* SD526, plus 1 when SD527 is not 0 */
+  uint32_t length;       /* 14 */
+  uint16_t stateCode;    /* from SD203 */
+  uint16_t switchCode;   /* from SD200 */
+  uint16_t scanValue524; /* SD524, plus 1 when SD525 is not 0 */
+  uint16_t scanValue520; /* SD520, plus 1 when SD521 is not 0 */
+  uint16_t scanValue526; /* SD526, plus 1 when SD527 is not 0 */
 } StatusInformationRecord;
 
 typedef struct FileEntry {
@@ -211,12 +211,12 @@ LX36_STATIC_ASSERT(offsetof(FileEntryLong, headerText) == 22, "FileEntryLong");
 #ifndef LX36_RECORDS_ONLY
 
 /* Factories: null when the unit cannot be allocated. */
-#define LX36_FACTORY_LIST(X)                                         \
-  X(CommunicationUNITEtherLX36Vora, EtherUnitVora)                   \
-  X(CommunicationUNITEtherLX36BinaryVora, EtherUnitVoraBinary)       \
-  X(CommunicationUNITEtherLX36Telk, EtherUnitTelk)                   \
-  X(CommunicationUNITEtherLX36BinaryTelk, EtherUnitTelkBinary)       \
-  X(CommunicationUNITEtherLX36NLK60, EtherUnitNLK60)                 \
+#define LX36_FACTORY_LIST(X)                                   \
+  X(CommunicationUNITEtherLX36Vora, EtherUnitVora)             \
+  X(CommunicationUNITEtherLX36BinaryVora, EtherUnitVoraBinary) \
+  X(CommunicationUNITEtherLX36Telk, EtherUnitTelk)             \
+  X(CommunicationUNITEtherLX36BinaryTelk, EtherUnitTelkBinary) \
+  X(CommunicationUNITEtherLX36NLK60, EtherUnitNLK60)           \
   X(CommunicationUNITEtherLX36BinaryNLK60, EtherUnitNLK60Binary)
 
 #define LX36_DECLARE_FACTORY(factory, unitClass) \
@@ -230,8 +230,7 @@ LX36_EXPORT void LX36_CALL DeleteUNIT(void* unit);
 /* Enables progress counting and zeroes the counters; returns 0. */
 LX36_EXPORT uint32_t LX36_CALL StatusInitialize(void* unit, uint32_t arg);
 
-#define LX36_OP(slot, name, params, exportParams, args) \
-  LX36_EXPORT uint32_t LX36_CALL name exportParams;
+#define LX36_OP(slot, name, params, exportParams, args) LX36_EXPORT uint32_t LX36_CALL name exportParams;
 #define LX36_OP_HIDDEN(slot, name, params, exportParams, args)
 #define LX36_OP_DESTRUCTOR(slot, name, params, exportParams, args)
 #include "lx36ether/operations.def"

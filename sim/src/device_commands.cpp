@@ -131,7 +131,8 @@ uint16_t RandomRead(CommandContext& c) {
   uint8_t words = 0;
   if (uint16_t code = ReadPointList(c, kMaxRandomReadPoints, &refs, &words)) return code;
   bool shortened = false;
-  for (size_t i = 0; i < refs.size(); ++i) shortened = shortened || CoversShort(refs[i], i < words ? 1 : 2, false);
+  for (size_t i = 0; i < refs.size(); ++i)
+    shortened = shortened || CoversShort(refs[i], i < words ? 1 : 2, false);
   for (size_t i = 0; i < refs.size(); ++i) {
     if (shortened && i + 1 == refs.size()) break;
     const DeviceRef& r = refs[i];

@@ -25,7 +25,8 @@ bool ParseHex(const uint8_t* p, size_t digits, uint32_t* value) {
 
 void AppendHex(std::vector<uint8_t>* out, uint32_t value, int digits) {
   static const char kDigits[] = "0123456789ABCDEF";
-  for (int i = digits - 1; i >= 0; --i) out->push_back(static_cast<uint8_t>(kDigits[(value >> (4 * i)) & 0xF]));
+  for (int i = digits - 1; i >= 0; --i)
+    out->push_back(static_cast<uint8_t>(kDigits[(value >> (4 * i)) & 0xF]));
 }
 
 bool FieldReader::Take(size_t n, const uint8_t** p) {

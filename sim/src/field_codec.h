@@ -27,7 +27,7 @@ namespace lx36sim {
 struct DeviceRef {
   const DeviceSpec* spec = nullptr;  // null: unknown code, or digits not in the radix
   uint32_t number = 0;
-  char text[3] = {0, 0, 0};          // the code text as received (binary: the table's)
+  char text[3] = {0, 0, 0};  // the code text as received (binary: the table's)
 };
 
 struct DriveBlock {
@@ -40,8 +40,7 @@ struct DriveBlock {
 // reader failed, and every later field reads as 0.
 class FieldReader {
  public:
-  FieldReader(Coding coding, const uint8_t* data, size_t size)
-      : coding_(coding), data_(data), size_(size) {}
+  FieldReader(Coding coding, const uint8_t* data, size_t size) : coding_(coding), data_(data), size_(size) {}
 
   uint8_t U8() { return static_cast<uint8_t>(Number(1)); }
   uint16_t U16() { return static_cast<uint16_t>(Number(2)); }

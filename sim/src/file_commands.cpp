@@ -80,8 +80,10 @@ int FromBcd(uint8_t b) { return (b >> 4) * 10 + (b & 0xF); }
 
 // The controller stamps a new file with its own clock, as FAT time and date words.
 void Stamp(const ClockData& clock, SimFile* f) {
-  f->time = static_cast<uint16_t>(FromBcd(clock.hour) << 11 | FromBcd(clock.minute) << 5 | FromBcd(clock.second) / 2);
-  f->date = static_cast<uint16_t>((FromBcd(clock.year) + 20) << 9 | FromBcd(clock.month) << 5 | FromBcd(clock.day));
+  f->time = static_cast<uint16_t>(FromBcd(clock.hour) << 11 | FromBcd(clock.minute) << 5 |
+                                  FromBcd(clock.second) / 2);
+  f->date =
+      static_cast<uint16_t>((FromBcd(clock.year) + 20) << 9 | FromBcd(clock.month) << 5 | FromBcd(clock.day));
 }
 
 // A size change: refused while the drive waits for an arrangement, or beyond its capacity.
@@ -238,7 +240,8 @@ uint16_t FileModify(CommandContext& c) {
   if (c.subcommand == 1 || c.subcommand == 2) {
     size = c.in.U32();
     zero = c.in.U16();
-    allowed = static_cast<uint16_t>(kChangeName | kChangeAttribute | kChangeSize | (c.subcommand == 2 ? allowed : 0));
+    allowed = static_cast<uint16_t>(kChangeName | kChangeAttribute | kChangeSize |
+                                    (c.subcommand == 2 ? allowed : 0));
   }
   if (uint16_t code = CheckRequest(c, true)) return code;
   c.record.fileNumber = number;

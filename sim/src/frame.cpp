@@ -81,9 +81,17 @@ std::vector<uint8_t> BuildResponse(Coding coding, const RequestHeader& h, uint16
     AppendHex(&out, endCode, 4);
   } else {
     size_t length = 2 + body.size();
-    const uint8_t head[] = {0xD0, 0x00, h.network, h.pc, static_cast<uint8_t>(h.io), static_cast<uint8_t>(h.io >> 8),
-                            h.station, static_cast<uint8_t>(length), static_cast<uint8_t>(length >> 8),
-                            static_cast<uint8_t>(endCode), static_cast<uint8_t>(endCode >> 8)};
+    const uint8_t head[] = {0xD0,
+                            0x00,
+                            h.network,
+                            h.pc,
+                            static_cast<uint8_t>(h.io),
+                            static_cast<uint8_t>(h.io >> 8),
+                            h.station,
+                            static_cast<uint8_t>(length),
+                            static_cast<uint8_t>(length >> 8),
+                            static_cast<uint8_t>(endCode),
+                            static_cast<uint8_t>(endCode >> 8)};
     out.insert(out.end(), head, head + sizeof head);
   }
   out.insert(out.end(), body.begin(), body.end());

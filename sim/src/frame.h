@@ -17,8 +17,8 @@
 namespace lx36sim {
 
 struct FrameLayout {
-  size_t header;       // bytes of the request header
-  size_t lengthEnd;    // the data length counts from here on
+  size_t header;     // bytes of the request header
+  size_t lengthEnd;  // the data length counts from here on
 };
 constexpr FrameLayout kAsciiLayout{30, 18}, kBinaryLayout{15, 9};
 inline const FrameLayout& LayoutOf(Coding c) { return c == Coding::kAscii ? kAsciiLayout : kBinaryLayout; }

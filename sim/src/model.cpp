@@ -2,7 +2,6 @@
 
 #include <ctime>
 
-
 namespace lx36sim {
 namespace {
 
@@ -111,9 +110,8 @@ void Model::TakeClock() {
   c.minute = static_cast<uint8_t>(w2 >> 8);
   c.second = static_cast<uint8_t>(w2);
   c.dayOfWeek = static_cast<uint8_t>(w3);
-  bool valid = IsBcd(c.year, 0, 99) && IsBcd(c.month, 1, 12) && IsBcd(c.day, 1, 31) &&
-               IsBcd(c.hour, 0, 23) && IsBcd(c.minute, 0, 59) && IsBcd(c.second, 0, 59) &&
-               w3 <= 6;
+  bool valid = IsBcd(c.year, 0, 99) && IsBcd(c.month, 1, 12) && IsBcd(c.day, 1, 31) && IsBcd(c.hour, 0, 23) &&
+               IsBcd(c.minute, 0, 59) && IsBcd(c.second, 0, 59) && w3 <= 6;
   bool accepted = valid && !refuseClock_;
   if (accepted) clock_ = c;
   Cells(FindDevice("SM")->storage)[kSmClockRefused] = accepted ? 0 : 1;
@@ -195,7 +193,7 @@ uint8_t Model::ModuleByte(uint16_t module, uint32_t address) const {
 
 void Model::SetRunState(RunState state) {
   runState_ = state;
-  uint16_t code = state == RunState::kRun ? kStatusRun
+  uint16_t code = state == RunState::kRun    ? kStatusRun
                   : state == RunState::kStop ? kStatusStop
                                              : kStatusPause;
   const DeviceSpec& sd = *FindDevice("SD");
@@ -209,8 +207,8 @@ void Model::ClearLatches() {
 }
 
 void Model::ClearDevices(bool latches) {
-  const uint8_t keep[] = {FindDevice("SM")->storage, FindDevice("SD")->storage,
-                          FindDevice("ZR")->storage, FindDevice("L")->storage};
+  const uint8_t keep[] = {FindDevice("SM")->storage, FindDevice("SD")->storage, FindDevice("ZR")->storage,
+                          FindDevice("L")->storage};
   for (size_t s = 0; s < memory_.size(); ++s) {
     bool kept = false;
     for (size_t k = 0; k < (latches ? 3u : 4u); ++k) kept = kept || keep[k] == s;

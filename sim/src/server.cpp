@@ -68,8 +68,8 @@ bool Server::Start(const ServerOptions& options, std::string* error) {
         size_t got = 0;
         lx36net::SocketAddress from;
         bool truncated = false;
-        lx36net::NetStatus r = lx36net::UdpReceiveFrom(st->listener, buffer.data(), buffer.size(), &got, &from,
-                                                       &truncated, -1, &st->stop);
+        lx36net::NetStatus r = lx36net::UdpReceiveFrom(st->listener, buffer.data(), buffer.size(), &got,
+                                                       &from, &truncated, -1, &st->stop);
         if (r != lx36net::NetStatus::kOk) {
           if (r == lx36net::NetStatus::kCanceled) break;
           std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -112,8 +112,8 @@ bool Server::Start(const ServerOptions& options, std::string* error) {
               std::vector<uint8_t> response = controller->Answer(pending.data(), length);
               pending.erase(pending.begin(), pending.begin() + static_cast<long>(length));
               Delay(controller->faults().TakeDelay(), st->stop);
-              if (!response.empty() &&
-                  lx36net::SendAll(socket, response.data(), response.size(), -1, &st->stop) != lx36net::NetStatus::kOk) {
+              if (!response.empty() && lx36net::SendAll(socket, response.data(), response.size(), -1,
+                                                        &st->stop) != lx36net::NetStatus::kOk) {
                 return;
               }
             }

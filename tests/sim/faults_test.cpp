@@ -15,8 +15,13 @@ using simtest::Ask;
 using simtest::BinaryRequest;
 using simtest::EndCodeOf;
 
-const std::string kRead = AsciiRequest("0401", "0000", "D*000000" "0001");
-const std::string kWrite = AsciiRequest("1401", "0000", "D*000000" "0001" "0042");
+const std::string kRead = AsciiRequest("0401", "0000",
+                                       "D*000000"
+                                       "0001");
+const std::string kWrite = AsciiRequest("1401", "0000",
+                                        "D*000000"
+                                        "0001"
+                                        "0042");
 
 TEST(SimFaults, EndCodeOnTheNthRequestRefusesItAlone) {
   Controller sim(Coding::kAscii);
@@ -47,10 +52,19 @@ TEST(SimFaults, EndCodeOnACommandCountsItsTimes) {
 TEST(SimFaults, EndCodeOnADeviceRefusesEveryAccessCoveringIt) {
   Controller sim(Coding::kAscii);
   sim.faults().EndCodeOnDevice("M", 20, 0x4C01);
-  EXPECT_EQ(0, EndCodeOf(Ask(sim, AsciiRequest("0401", "0001", "M*000010" "000A"))));
-  EXPECT_EQ(0x4C01, EndCodeOf(Ask(sim, AsciiRequest("0401", "0001", "M*000010" "000B"))));
-  EXPECT_EQ(0x4C01, EndCodeOf(Ask(sim, AsciiRequest("0401", "0000", "M*000005" "0001"))));
-  EXPECT_EQ(0x4C01, EndCodeOf(Ask(sim, AsciiRequest("1402", "0001", "01" "M*000020" "01"))));
+  EXPECT_EQ(0, EndCodeOf(Ask(sim, AsciiRequest("0401", "0001",
+                                               "M*000010"
+                                               "000A"))));
+  EXPECT_EQ(0x4C01, EndCodeOf(Ask(sim, AsciiRequest("0401", "0001",
+                                                    "M*000010"
+                                                    "000B"))));
+  EXPECT_EQ(0x4C01, EndCodeOf(Ask(sim, AsciiRequest("0401", "0000",
+                                                    "M*000005"
+                                                    "0001"))));
+  EXPECT_EQ(0x4C01, EndCodeOf(Ask(sim, AsciiRequest("1402", "0001",
+                                                    "01"
+                                                    "M*000020"
+                                                    "01"))));
 }
 
 TEST(SimFaults, DroppedAndTruncatedResponsesFollowACarriedOutRequest) {

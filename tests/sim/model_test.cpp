@@ -57,11 +57,10 @@ TEST(SimModel, Sm210PulseSetsTheClockOrReportsRefusalInSm211) {
     bool refused;
   };
   const Case cases[] = {
-      {{0x2603, 0x1523, 0x5959, 0x0006}, false},
-      {{0x2613, 0x1523, 0x5959, 0x0006}, true},   // month 13
-      {{0x2603, 0x1524, 0x5959, 0x0006}, true},   // hour 24
-      {{0x2603, 0x1523, 0x5A00, 0x0006}, true},   // not BCD
-      {{0x2603, 0x1523, 0x5959, 0x0007}, true},   // day of week 7
+      {{0x2603, 0x1523, 0x5959, 0x0006}, false}, {{0x2613, 0x1523, 0x5959, 0x0006}, true},  // month 13
+      {{0x2603, 0x1524, 0x5959, 0x0006}, true},                                             // hour 24
+      {{0x2603, 0x1523, 0x5A00, 0x0006}, true},                                             // not BCD
+      {{0x2603, 0x1523, 0x5959, 0x0007}, true},                                             // day of week 7
   };
   for (const Case& c : cases) {
     Model m;
@@ -82,8 +81,10 @@ TEST(SimModel, Sm210PulseSetsTheClockOrReportsRefusalInSm211) {
 TEST(SimModel, TheHostClockIsATimeTheControllerAccepts) {
   Model m;
   ClockData host = lx36sim::HostClock();
-  m.SetWords("SD", 210, {static_cast<uint16_t>(host.year << 8 | host.month), static_cast<uint16_t>(host.day << 8 | host.hour),
-                         static_cast<uint16_t>(host.minute << 8 | host.second), host.dayOfWeek});
+  m.SetWords(
+      "SD", 210,
+      {static_cast<uint16_t>(host.year << 8 | host.month), static_cast<uint16_t>(host.day << 8 | host.hour),
+       static_cast<uint16_t>(host.minute << 8 | host.second), host.dayOfWeek});
   m.SetBit("SM", 210, true);
   EXPECT_FALSE(m.Bit("SM", 211));
 }

@@ -65,8 +65,12 @@ class TcpServer : public ::testing::Test {
   }
   Controller sim{Coding::kAscii};
   Server server{sim};
-  const std::string readD0 = AsciiRequest("0401", "0000", "D*000000" "0001");
-  const std::string readD1 = AsciiRequest("0401", "0000", "D*000001" "0001");
+  const std::string readD0 = AsciiRequest("0401", "0000",
+                                          "D*000000"
+                                          "0001");
+  const std::string readD1 = AsciiRequest("0401", "0000",
+                                          "D*000001"
+                                          "0001");
   const std::string answerD0 = AsciiResponse("0000", "1111");
   const std::string answerD1 = AsciiResponse("0000", "2222");
 };
@@ -114,7 +118,9 @@ TEST_F(TcpServer, StopEndsOpenConnections) {
 
 TEST_F(TcpServer, AFrameAnnouncingMoreThanAcceptedClosesTheConnection) {
   lx36net::Socket c = Connect(server.port());
-  Send(c, "500000FF03FF00" "FFFF");
+  Send(c,
+       "500000FF03FF00"
+       "FFFF");
   char byte = 0;
   size_t got = 0;
   EXPECT_EQ(lx36net::NetStatus::kClosed, lx36net::ReceiveSome(c, &byte, 1, &got, kWaitMs, nullptr));
@@ -139,8 +145,8 @@ TEST(UdpServer, EachDatagramIsOneRequest) {
     ASSERT_EQ(lx36net::NetStatus::kOk, lx36net::UdpSendTo(client, request.data(), request.size(), to));
     Bytes buffer(256);
     size_t got = 0;
-    ASSERT_EQ(lx36net::NetStatus::kOk,
-              lx36net::UdpReceiveFrom(client, buffer.data(), buffer.size(), &got, nullptr, nullptr, kWaitMs, nullptr));
+    ASSERT_EQ(lx36net::NetStatus::kOk, lx36net::UdpReceiveFrom(client, buffer.data(), buffer.size(), &got,
+                                                               nullptr, nullptr, kWaitMs, nullptr));
     buffer.resize(got);
     EXPECT_EQ(BinaryResponse(0, {0xEF, 0xBE}), buffer);
   }
@@ -182,7 +188,8 @@ TEST(SimProgram, ServesAnotherProcessOverLoopback) {
   EXPECT_EQ(1, std::sscanf(line, "listening on 127.0.0.1:%u", &port)) << line;
 
   lx36net::Socket c;
-  ASSERT_EQ(lx36net::NetStatus::kOk, lx36net::TcpConnect("127.0.0.1", static_cast<uint16_t>(port), kWaitMs, nullptr, &c));
+  ASSERT_EQ(lx36net::NetStatus::kOk,
+            lx36net::TcpConnect("127.0.0.1", static_cast<uint16_t>(port), kWaitMs, nullptr, &c));
   const Bytes request = BinaryRequest(0x0401, 0, {0x90, 0x01, 0x00, 0x91, 0x01, 0x00});  // SM400, one word
   ASSERT_EQ(lx36net::NetStatus::kOk, lx36net::SendAll(c, request.data(), request.size(), kWaitMs, nullptr));
   const Bytes expected = BinaryResponse(0, {0x01, 0x00});

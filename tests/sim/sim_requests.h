@@ -24,9 +24,21 @@ inline std::string AsciiRequest(const std::string& command, const std::string& s
 // 50 00 00 FF FF 03 00, data length (LE16), timer 10 00, command, subcommand (LE16), data.
 inline Bytes BinaryRequest(uint16_t command, uint16_t sub, const Bytes& data) {
   size_t length = 6 + data.size();
-  Bytes f = {0x50, 0x00, 0x00, 0xFF, 0xFF, 0x03, 0x00, static_cast<uint8_t>(length),
-             static_cast<uint8_t>(length >> 8), 0x10, 0x00, static_cast<uint8_t>(command),
-             static_cast<uint8_t>(command >> 8), static_cast<uint8_t>(sub), static_cast<uint8_t>(sub >> 8)};
+  Bytes f = {0x50,
+             0x00,
+             0x00,
+             0xFF,
+             0xFF,
+             0x03,
+             0x00,
+             static_cast<uint8_t>(length),
+             static_cast<uint8_t>(length >> 8),
+             0x10,
+             0x00,
+             static_cast<uint8_t>(command),
+             static_cast<uint8_t>(command >> 8),
+             static_cast<uint8_t>(sub),
+             static_cast<uint8_t>(sub >> 8)};
   f.insert(f.end(), data.begin(), data.end());
   return f;
 }
@@ -48,8 +60,17 @@ inline std::string AsciiResponse(const std::string& endCode, const std::string& 
 // D0 00 00 FF FF 03 00, data length (LE16), end code (LE16), data.
 inline Bytes BinaryResponse(uint16_t endCode, const Bytes& data) {
   size_t length = 2 + data.size();
-  Bytes f = {0xD0, 0x00, 0x00, 0xFF, 0xFF, 0x03, 0x00, static_cast<uint8_t>(length),
-             static_cast<uint8_t>(length >> 8), static_cast<uint8_t>(endCode), static_cast<uint8_t>(endCode >> 8)};
+  Bytes f = {0xD0,
+             0x00,
+             0x00,
+             0xFF,
+             0xFF,
+             0x03,
+             0x00,
+             static_cast<uint8_t>(length),
+             static_cast<uint8_t>(length >> 8),
+             static_cast<uint8_t>(endCode),
+             static_cast<uint8_t>(endCode >> 8)};
   f.insert(f.end(), data.begin(), data.end());
   return f;
 }

@@ -29,7 +29,8 @@ std::set<std::string> ElfExports(const Bytes& file) {
   std::set<std::string> names;
   uint64_t sectionOffset = 0;
   uint16_t sectionSize = 0, sectionCount = 0;
-  if (!Read(file, 0x28, &sectionOffset) || !Read(file, 0x3A, &sectionSize) || !Read(file, 0x3C, &sectionCount)) {
+  if (!Read(file, 0x28, &sectionOffset) || !Read(file, 0x3A, &sectionSize) ||
+      !Read(file, 0x3C, &sectionCount)) {
     return names;
   }
   for (uint16_t i = 0; i < sectionCount; ++i) {
@@ -79,7 +80,8 @@ std::set<std::string> PeExports(const Bytes& file) {
       Read(file, sections + i * 40u + 8, &virtualSize);
       Read(file, sections + i * 40u + 12, &virtualAddress);
       Read(file, sections + i * 40u + 20, &rawOffset);
-      if (rva >= virtualAddress && rva < virtualAddress + virtualSize) return rawOffset + (rva - virtualAddress);
+      if (rva >= virtualAddress && rva < virtualAddress + virtualSize)
+        return rawOffset + (rva - virtualAddress);
     }
     return UINT64_MAX;
   };
@@ -99,7 +101,11 @@ std::set<std::string> PeExports(const Bytes& file) {
 std::set<std::string> ExportedNames(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   const Bytes file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (file.size() > 4 && std::memcmp(file.data(), "\x7f" "ELF", 4) == 0) return ElfExports(file);
+  if (file.size() > 4 && std::memcmp(file.data(),
+                                     "\x7f"
+                                     "ELF",
+                                     4) == 0)
+    return ElfExports(file);
   if (file.size() > 2 && file[0] == 'M' && file[1] == 'Z') return PeExports(file);
   return {};
 }

@@ -36,10 +36,10 @@ uint32_t CallWithZeros(uint32_t(LX36_CALL* entry)(void*, Args...), void* unit) {
 TEST(Forwarders, EveryExportReachesItsOwnSlot) {
   RecordingUnit unit;
   int exported = 0;
-#define LX36_OP(slot, name, params, exportParams, args)                 \
-  unit.called.clear();                                                  \
-  EXPECT_EQ(1000u + (slot), CallWithZeros(&::name, &unit)) << #name;     \
-  EXPECT_EQ(#name, unit.called);                                        \
+#define LX36_OP(slot, name, params, exportParams, args)              \
+  unit.called.clear();                                               \
+  EXPECT_EQ(1000u + (slot), CallWithZeros(&::name, &unit)) << #name; \
+  EXPECT_EQ(#name, unit.called);                                     \
   ++exported;
 #define LX36_OP_HIDDEN(slot, name, params, exportParams, args)
 #define LX36_OP_DESTRUCTOR(slot, name, params, exportParams, args)

@@ -125,9 +125,8 @@ TEST(Chunks, StopAtTheFirstFailureAfterCountingTheDoneOnes) {
   lx36::EtherUnitTelk unit(&m.cpuRecord, 0, &m.portRecord);
   unit.StatusInitialize(0);
   int calls = 0;
-  const uint32_t code = lx36::RunChunks(unit, 10, 4, lx36::ChunkOrder::kEndFirst, [&](lx36::Chunk) {
-    return ++calls == 2 ? 0x01064A5Bu : 0u;
-  });
+  const uint32_t code = lx36::RunChunks(unit, 10, 4, lx36::ChunkOrder::kEndFirst,
+                                        [&](lx36::Chunk) { return ++calls == 2 ? 0x01064A5Bu : 0u; });
   EXPECT_EQ(0x01064A5Bu, code);
   EXPECT_EQ(2, calls);
   EXPECT_EQ(3, unit.progressTotal);

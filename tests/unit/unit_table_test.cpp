@@ -94,7 +94,8 @@ TEST(Exports, TheLibraryExportsExactlyTheOperationList) {
   EXPECT_EQ(249u, expected.size());
   const std::set<std::string> exported = ExportedNames(DriverPath());
   for (const std::string& name : expected) EXPECT_EQ(1u, exported.count(name)) << "not exported: " << name;
-  for (const std::string& name : exported) EXPECT_EQ(1u, expected.count(name)) << "exported by mistake: " << name;
+  for (const std::string& name : exported)
+    EXPECT_EQ(1u, expected.count(name)) << "exported by mistake: " << name;
 }
 
 }  // namespace

@@ -33,15 +33,15 @@ struct DevicePoint {
 };
 
 struct RequestRecord {
-  std::vector<uint8_t> raw;     // the request frame as received
-  bool headerValid = false;     // false: command and subcommand could not be read
+  std::vector<uint8_t> raw;  // the request frame as received
+  bool headerValid = false;  // false: command and subcommand could not be read
   uint16_t command = 0;
   uint16_t subcommand = 0;
   std::vector<DevicePoint> devices;
-  int drive = -1;               // file requests: the drive addressed
-  uint16_t fileNumber = 0;      // file requests that carry one
-  int module = -1;              // module buffer requests: the module number
-  uint16_t endCode = 0;         // what was answered
+  int drive = -1;           // file requests: the drive addressed
+  uint16_t fileNumber = 0;  // file requests that carry one
+  int module = -1;          // module buffer requests: the module number
+  uint16_t endCode = 0;     // what was answered
 };
 
 // The registration of command 0801, kept until the next one.

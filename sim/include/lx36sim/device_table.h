@@ -10,12 +10,12 @@
 namespace lx36sim {
 
 struct DeviceSpec {
-  char text[3];         // canonical code text: one-letter devices end in '*' ("D*")
+  char text[3];  // canonical code text: one-letter devices end in '*' ("D*")
   uint8_t binaryCode;
-  uint8_t radix;        // 10 or 16
-  bool bit;             // a bit device: one point per bit
-  uint32_t points;      // valid numbers are 0 to points - 1
-  uint8_t storage;      // index of the memory this device reads and writes
+  uint8_t radix;    // 10 or 16
+  bool bit;         // a bit device: one point per bit
+  uint32_t points;  // valid numbers are 0 to points - 1
+  uint8_t storage;  // index of the memory this device reads and writes
 };
 
 // Finds a device by code text: "D*", "D " and "D" all name D. Null when unknown.

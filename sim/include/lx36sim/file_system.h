@@ -52,7 +52,10 @@ class Drive {
   uint32_t capacity() const { return capacity_; }
   uint32_t usedBytes() const;
   int arrangeCount() const { return arrangeCount_; }
-  void CountArrange() { ++arrangeCount_; needsArrange_ = false; }
+  void CountArrange() {
+    ++arrangeCount_;
+    needsArrange_ = false;
+  }
 
   // Adds (or replaces) a file named "NAME.EXT" with these bytes; returns it, or null when the
   // name is invalid or no file number is free.

@@ -73,7 +73,7 @@ class Model {
   int resetCount() const { return resetCount_; }
   int latchClearCount() const { return latchClearCount_; }
   void CountReset() { ++resetCount_; }
-  void ClearLatches();             // L relays to 0
+  void ClearLatches();              // L relays to 0
   void ClearDevices(bool latches);  // every device but SM/SD/file registers; L too when latches
 
   const ClockData& clock() const { return clock_; }
