@@ -41,7 +41,7 @@ uint32_t RemoteRecordRead(const void* record, RemoteFields fields, RemoteParamet
 }
 
 uint32_t RemoteFinish(EtherUnitTelk& unit, uint32_t result) {
-  if (result == 0 && unit.progressEnabled == 1) unit.ProgressFinish();
+  if (result == 0) unit.ProgressFinishWhenCounting();
   return result;
 }
 

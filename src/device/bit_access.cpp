@@ -28,7 +28,7 @@ uint32_t BitDeviceSet(EtherUnitVora& unit, const CString& name, bool on) {
     word = on ? (word | bit) : (word & ~bit);
     result = unit.CmdBatchWriteWord(pointName, 1, &word);
   }
-  if (result == 0 && unit.progressEnabled == 1) unit.ProgressFinish();
+  if (result == 0) unit.ProgressFinishWhenCounting();
   return result;
 }
 

@@ -35,6 +35,11 @@ class UnitBase {
   void ProgressPlan(int32_t exchanges);
   void ProgressStep();
   void ProgressFinish() { progressPercent = 100; }
+  // The finish of an operation that reports 100 only while progress is counted (after
+  // StatusInitialize).
+  void ProgressFinishWhenCounting() {
+    if (progressEnabled == 1) ProgressFinish();
+  }
 
   // The per-request limit the CPU-support module reports; 0 when it reports none (the callers
   // refuse a limit of 0). Its result code is not examined.
