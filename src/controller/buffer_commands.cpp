@@ -15,7 +15,7 @@
 #include <cstring>
 
 #include "controller/buffer_sizes.h"
-#include "controller/checked_exchange.h"
+#include "frame/checked_exchange.h"
 #include "frame/fields.h"
 #include "unit/ether_unit_telk.h"
 
@@ -42,7 +42,7 @@ uint8_t* BinaryModuleFields(uint8_t* data, uint16_t module, uint32_t address, ui
 uint32_t EtherUnitTelk::CmdBufferMemoryRead(uint32_t address, uint16_t points, uint16_t* values) {
   const uint32_t reply = kAscii.responseData + 4u * points;
   const uint32_t result =
-      AsciiCheckedExchange(*this, "0613", kAscii.header + kAsciiBufferFields, reply,
+      AsciiCheckedExchange(*this, "0613", "0000", kAscii.header + kAsciiBufferFields, reply,
                            [&](char* data) { PutHex(PutHex(data, address, 8), points, 4); });
   if (result != 0) return result;
   return HexFieldsGet(AsciiReply(*this), 4, points, values) ? 0 : ErrResponseShort;
@@ -50,7 +50,7 @@ uint32_t EtherUnitTelk::CmdBufferMemoryRead(uint32_t address, uint16_t points, u
 
 uint32_t EtherUnitTelk::CmdBufferMemoryWrite(uint32_t address, uint16_t points, const uint16_t* values) {
   const uint32_t length = kAscii.header + kAsciiBufferFields + 4u * points;
-  return AsciiCheckedExchange(*this, "1613", length, kAscii.responseData, [&](char* data) {
+  return AsciiCheckedExchange(*this, "1613", "0000", length, kAscii.responseData, [&](char* data) {
     data = PutHex(PutHex(data, address, 8), points, 4);
     for (uint32_t i = 0; i < points; ++i) data = PutHex(data, values[i], 4);
   });
@@ -60,7 +60,7 @@ uint32_t EtherUnitTelk::CmdModuleBufferRead(uint16_t module, uint32_t address, u
                                             uint8_t* data) {
   const uint32_t reply = kAscii.responseData + 2u * bytes;
   const uint32_t result =
-      AsciiCheckedExchange(*this, "0601", kAscii.header + kAsciiModuleFields, reply,
+      AsciiCheckedExchange(*this, "0601", "0000", kAscii.header + kAsciiModuleFields, reply,
                            [&](char* fields) { AsciiModuleFields(fields, module, address, bytes); });
   if (result != 0) return result;
   return HexFieldsGet(AsciiReply(*this), 2, bytes, data) ? 0 : ErrResponseShort;
@@ -69,7 +69,7 @@ uint32_t EtherUnitTelk::CmdModuleBufferRead(uint16_t module, uint32_t address, u
 uint32_t EtherUnitTelk::CmdModuleBufferWrite(uint16_t module, uint32_t address, uint16_t bytes,
                                              const uint8_t* data) {
   const uint32_t length = kAscii.header + kAsciiModuleFields + 2u * bytes;
-  return AsciiCheckedExchange(*this, "1601", length, kAscii.responseData, [&](char* fields) {
+  return AsciiCheckedExchange(*this, "1601", "0000", length, kAscii.responseData, [&](char* fields) {
     fields = AsciiModuleFields(fields, module, address, bytes);
     for (uint32_t i = 0; i < bytes; ++i) fields = PutHex(fields, data[i], 2);
   });
@@ -77,11 +77,11 @@ uint32_t EtherUnitTelk::CmdModuleBufferWrite(uint16_t module, uint32_t address, 
 
 uint32_t EtherUnitTelkBinary::CmdBufferMemoryRead(uint32_t address, uint16_t points, uint16_t* values) {
   const uint32_t reply = kBinary.responseData + 2u * points;
-  const uint32_t result =
-      BinaryCheckedExchange(*this, 0x0613, kBinary.header + kBinaryBufferFields, reply, [&](uint8_t* data) {
-        PutLE32(data, address);
-        PutLE16(data + 4, points);
-      });
+  const uint32_t result = BinaryCheckedExchange(*this, 0x0613, 0x0000, kBinary.header + kBinaryBufferFields,
+                                                reply, [&](uint8_t* data) {
+                                                  PutLE32(data, address);
+                                                  PutLE16(data + 4, points);
+                                                });
   if (result != 0) return result;
   for (uint32_t i = 0; i < points; ++i) values[i] = GetLE16(BinaryReply(*this) + 2 * i);
   return 0;
@@ -90,7 +90,7 @@ uint32_t EtherUnitTelkBinary::CmdBufferMemoryRead(uint32_t address, uint16_t poi
 uint32_t EtherUnitTelkBinary::CmdBufferMemoryWrite(uint32_t address, uint16_t points,
                                                    const uint16_t* values) {
   const uint32_t length = kBinary.header + kBinaryBufferFields + 2u * points;
-  return BinaryCheckedExchange(*this, 0x1613, length, kBinary.responseData, [&](uint8_t* data) {
+  return BinaryCheckedExchange(*this, 0x1613, 0x0000, length, kBinary.responseData, [&](uint8_t* data) {
     PutLE32(data, address);
     PutLE16(data + 4, points);
     for (uint32_t i = 0; i < points; ++i) PutLE16(data + kBinaryBufferFields + 2 * i, values[i]);
@@ -101,7 +101,7 @@ uint32_t EtherUnitTelkBinary::CmdModuleBufferRead(uint16_t module, uint32_t addr
                                                   uint8_t* data) {
   const uint32_t reply = kBinary.responseData + bytes;
   const uint32_t result =
-      BinaryCheckedExchange(*this, 0x0601, kBinary.header + kBinaryModuleFields, reply,
+      BinaryCheckedExchange(*this, 0x0601, 0x0000, kBinary.header + kBinaryModuleFields, reply,
                             [&](uint8_t* fields) { BinaryModuleFields(fields, module, address, bytes); });
   if (result != 0) return result;
   std::memcpy(data, BinaryReply(*this), bytes);
@@ -111,7 +111,7 @@ uint32_t EtherUnitTelkBinary::CmdModuleBufferRead(uint16_t module, uint32_t addr
 uint32_t EtherUnitTelkBinary::CmdModuleBufferWrite(uint16_t module, uint32_t address, uint16_t bytes,
                                                    const uint8_t* data) {
   const uint32_t length = kBinary.header + kBinaryModuleFields + bytes;
-  return BinaryCheckedExchange(*this, 0x1601, length, kBinary.responseData, [&](uint8_t* fields) {
+  return BinaryCheckedExchange(*this, 0x1601, 0x0000, length, kBinary.responseData, [&](uint8_t* fields) {
     fields = BinaryModuleFields(fields, module, address, bytes);
     if (bytes != 0) std::memcpy(fields, data, bytes);
   });

@@ -7,7 +7,7 @@
 //   1003 pause  mode (4)                         mode (LE16)
 //   1005 latch clear "0001"                      01 00
 //   1006 reset  "0001"                           01 00
-#include "controller/checked_exchange.h"
+#include "frame/checked_exchange.h"
 #include "frame/fields.h"
 #include "unit/ether_unit_telk.h"
 
@@ -29,7 +29,7 @@ RemoteData PauseData(uint16_t mode) { return {mode, false, 0}; }
 
 uint32_t AsciiRemoteRequest(EtherUnitTelk& unit, const char* command, const RemoteData& data) {
   const uint32_t length = kAscii.header + (data.withClearMode ? 8 : 4);
-  return AsciiCheckedExchange(unit, command, length, kAscii.responseData, [&](char* fields) {
+  return AsciiCheckedExchange(unit, command, "0000", length, kAscii.responseData, [&](char* fields) {
     fields = PutHex(fields, data.word, 4);
     if (data.withClearMode) PutHex(PutHex(fields, data.clearMode, 2), 0, 2);
   });
@@ -37,7 +37,7 @@ uint32_t AsciiRemoteRequest(EtherUnitTelk& unit, const char* command, const Remo
 
 uint32_t BinaryRemoteRequest(EtherUnitTelk& unit, uint16_t command, const RemoteData& data) {
   const uint32_t length = kBinary.header + (data.withClearMode ? 4 : 2);
-  return BinaryCheckedExchange(unit, command, length, kBinary.responseData, [&](uint8_t* fields) {
+  return BinaryCheckedExchange(unit, command, 0x0000, length, kBinary.responseData, [&](uint8_t* fields) {
     PutLE16(fields, data.word);
     if (data.withClearMode) {
       fields[2] = data.clearMode;

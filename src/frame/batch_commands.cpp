@@ -9,22 +9,16 @@
 //   response from 11: bits two per byte (even point in the high 4 bits), words LE16 each
 #include <cstddef>
 
-#include "frame/device_field.h"
+#include "frame/checked_exchange.h"
 #include "frame/fields.h"
-#include "frame/frame_capacity.h"
-#include "frame/frame_layout.h"
 #include "unit/ether_unit_vora.h"
 
 namespace lx36 {
 namespace {
 
-constexpr uint32_t kAsciiFieldAt = kAscii.header;
-constexpr uint32_t kAsciiCountAt = kAsciiFieldAt + 8;
-constexpr uint32_t kAsciiRequest = kAsciiCountAt + 4;
-constexpr uint32_t kBinaryFieldAt = kBinary.header;
-constexpr uint32_t kBinaryCountAt = kBinaryFieldAt + 4;
-constexpr uint32_t kBinaryRequest = kBinaryCountAt + 2;
-constexpr uint32_t kBinaryFieldEnd = kBinaryFieldAt + kBinDeviceFieldClears;
+// The request without the write's words: header, device field and count.
+constexpr uint32_t kAsciiRequest = kAscii.header + 8 + 4;
+constexpr uint32_t kBinaryRequest = kBinary.header + 4 + 2;
 
 char* AsciiFrame(UnitBase& unit) { return reinterpret_cast<char*>(unit.sendBuffer); }
 
@@ -33,16 +27,14 @@ uint32_t AsciiBatchExchange(EtherUnitVora& unit, const char* command, const char
                             const CString& pointName, uint16_t n, const uint16_t* words,
                             uint32_t responseLength) {
   const uint32_t length = kAsciiRequest + (words != nullptr ? 4u * n : 0u);
-  uint32_t result = FrameRoomCheck(unit, length, responseLength);
-  if (result == 0) result = DeviceFieldCheck(pointName);
-  if (result != 0) return result;
-  unit.FrameHeaderMake(DataLength(kAscii, length), command, subcommand);
-  unit.DeviceFieldMake(pointName, AsciiFrame(unit) + kAsciiFieldAt);
-  char* data = PutHex(AsciiFrame(unit) + kAsciiCountAt, n, 4);
-  for (uint32_t i = 0; words != nullptr && i < n; ++i) data = PutHex(data, words[i], 4);
-  result = unit.FrameExchange(static_cast<int32_t>(length));
-  if (result == 0) result = ResponseCoverCheck(unit, responseLength);
-  return result;
+  return AsciiCheckedExchange(unit, command, subcommand, length, responseLength,
+                              [&](char* data) {
+                                unit.DeviceFieldMake(pointName, data);
+                                data = PutHex(data + 8, n, 4);
+                                for (uint32_t i = 0; words != nullptr && i < n; ++i)
+                                  data = PutHex(data, words[i], 4);
+                              },
+                              {&pointName, 1});
 }
 
 uint32_t AsciiBatchRead(EtherUnitVora& unit, const char* subcommand, int digits, const CString& pointName,
@@ -58,17 +50,16 @@ uint32_t BinaryBatchExchange(EtherUnitVora& unit, uint16_t command, uint16_t sub
                              const CString& pointName, uint16_t n, const uint16_t* words,
                              uint32_t responseLength) {
   const uint32_t length = kBinaryRequest + (words != nullptr ? 2u * n : 0u);
-  uint32_t result = FrameRoomCheck(unit, length > kBinaryFieldEnd ? length : kBinaryFieldEnd, responseLength);
-  if (result != 0) return result;
-  unit.BinFrameHeaderMake(static_cast<uint16_t>(DataLength(kBinary, length)), command, subcommand);
-  result = unit.BinDeviceFieldMake(pointName, unit.sendBuffer + kBinaryFieldAt);
-  if (result != 0) return result;
-  PutLE16(unit.sendBuffer + kBinaryCountAt, n);
-  for (size_t i = 0; words != nullptr && i < n; ++i)
-    PutLE16(unit.sendBuffer + kBinaryRequest + 2 * i, words[i]);
-  result = unit.BinFrameExchange(static_cast<int32_t>(length));
-  if (result == 0) result = ResponseCoverCheck(unit, responseLength);
-  return result;
+  return BinaryCheckedExchange(
+      unit, command, subcommand, length, responseLength,
+      [&](uint8_t* data) {
+        const uint32_t result = unit.BinDeviceFieldMake(pointName, data);
+        if (result != 0) return result;
+        PutLE16(data + 4, n);
+        for (size_t i = 0; words != nullptr && i < n; ++i) PutLE16(data + 6 + 2 * i, words[i]);
+        return 0u;
+      },
+      BinaryExtent(length, 1, kBinary.header, 0));
 }
 
 }  // namespace

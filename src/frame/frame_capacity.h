@@ -3,16 +3,9 @@
 // arrive. The frame buffer is the one Open really allocated (bufferSize), which the port module
 // may have made smaller or larger than 2176.
 //
-// A builder of a request of L bytes (characters) whose response is R bytes long, counted from
-// offset 0 of the response:
-//
-//   uint32_t result = FrameRoomCheck(*this, L, R);     // before the header is written
-//   if (result != 0) return result;
-//   ... FrameHeaderMake / fields ...
-//   result = FrameExchange(L);
-//   if (result == 0) result = ResponseCoverCheck(*this, R);   // before decoding
-//   if (result != 0) return result;                   // caller's values untouched
-//   ... decode ...
+// Every builder applies them through AsciiCheckedExchange or BinaryCheckedExchange
+// (frame/checked_exchange.h): FrameRoomCheck before the header is written, ResponseCoverCheck
+// before anything is decoded.
 #ifndef LX36_FRAME_FRAME_CAPACITY_H
 #define LX36_FRAME_FRAME_CAPACITY_H
 
