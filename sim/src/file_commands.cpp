@@ -65,6 +65,15 @@ uint16_t FindFile(Drive& d, uint16_t number, const FileName& name, SimFile** fil
   return 0;
 }
 
+// The file a request names by number and name on the drive of its block; the number goes into the
+// request record before anything is checked.
+uint16_t OpenFile(CommandContext& c, const DriveBlock& block, uint16_t number, const FileName& name,
+                  Drive** drive, SimFile** file) {
+  c.record.fileNumber = number;
+  if (uint16_t code = OpenDrive(c, block, drive)) return code;
+  return FindFile(**drive, number, name, file);
+}
+
 // The checks every file request makes before its own: data complete, subcommand accepted.
 uint16_t CheckRequest(CommandContext& c, bool subcommandOk) {
   if (!c.in.Complete()) return kEndRequestMalformed;
@@ -186,11 +195,9 @@ uint16_t FileRead(CommandContext& c) {
   uint32_t offset = c.in.U32();
   uint16_t bytes = c.in.U16();
   if (uint16_t code = CheckRequest(c, c.subcommand == 0)) return code;
-  c.record.fileNumber = number;
   Drive* d = nullptr;
   SimFile* f = nullptr;
-  if (uint16_t code = OpenDrive(c, block, &d)) return code;
-  if (uint16_t code = FindFile(*d, number, name.name, &f)) return code;
+  if (uint16_t code = OpenFile(c, block, number, name.name, &d, &f)) return code;
   if (uint16_t code = CheckRange(*f, offset, bytes)) return code;
   c.out.Bytes(f->data.data() + offset, bytes);
   return 0;
@@ -207,11 +214,9 @@ uint16_t FileWrite(CommandContext& c) {
   std::vector<uint8_t> data(bytes);
   c.in.Bytes(data.data(), data.size());
   if (uint16_t code = CheckRequest(c, c.subcommand == 0)) return code;
-  c.record.fileNumber = number;
   Drive* d = nullptr;
   SimFile* f = nullptr;
-  if (uint16_t code = OpenDrive(c, block, &d)) return code;
-  if (uint16_t code = FindFile(*d, number, name.name, &f)) return code;
+  if (uint16_t code = OpenFile(c, block, number, name.name, &d, &f)) return code;
   if (uint16_t code = CheckRange(*f, offset, bytes)) return code;
   std::copy(data.begin(), data.end(), f->data.begin() + offset);
   return 0;
@@ -244,11 +249,9 @@ uint16_t FileModify(CommandContext& c) {
                                     (c.subcommand == 2 ? allowed : 0));
   }
   if (uint16_t code = CheckRequest(c, true)) return code;
-  c.record.fileNumber = number;
   Drive* d = nullptr;
   SimFile* f = nullptr;
-  if (uint16_t code = OpenDrive(c, block, &d)) return code;
-  if (uint16_t code = FindFile(*d, number, name.name, &f)) return code;
+  if (uint16_t code = OpenFile(c, block, number, name.name, &d, &f)) return code;
   if ((pattern & ~allowed) != 0 || zero != 0) return kEndDataInvalid;
   if (pattern & kChangeName) {
     if (!ValidName(newName)) return kEndFileNameInvalid;
@@ -271,11 +274,9 @@ uint16_t FileDelete(CommandContext& c) {
   uint16_t number = c.in.U16();
   NameField name = ReadName(c.in);
   if (uint16_t code = CheckRequest(c, c.subcommand == 0)) return code;
-  c.record.fileNumber = number;
   Drive* d = nullptr;
   SimFile* f = nullptr;
-  if (uint16_t code = OpenDrive(c, block, &d)) return code;
-  if (uint16_t code = FindFile(*d, number, name.name, &f)) return code;
+  if (uint16_t code = OpenFile(c, block, number, name.name, &d, &f)) return code;
   if (f->locked) return kEndFileLocked;
   d->Remove(number);
   return 0;

@@ -40,7 +40,12 @@ uint32_t RemoteRecordRead(const void* record, RemoteFields fields, RemoteParamet
   return 0;
 }
 
-uint32_t RemoteFinish(EtherUnitTelk& unit, uint32_t result) {
+// One remote operation: the record checked, then send(parameters) with the values it gives.
+template <typename Send>
+uint32_t RemoteOperation(EtherUnitTelk& unit, const void* record, RemoteFields fields, Send send) {
+  RemoteParameters parameters;
+  uint32_t result = RemoteRecordRead(record, fields, &parameters);
+  if (result == 0) result = send(parameters);
   if (result == 0) unit.ProgressFinishWhenCounting();
   return result;
 }
@@ -48,38 +53,28 @@ uint32_t RemoteFinish(EtherUnitTelk& unit, uint32_t result) {
 }  // namespace
 
 uint32_t EtherUnitTelk::RemoteRun(const void* record) {
-  RemoteParameters parameters;
-  uint32_t result = RemoteRecordRead(record, RemoteFields::kModeAndClearMode, &parameters);
-  if (result == 0) result = CmdRemoteRun(parameters.mode, parameters.clearMode);
-  return RemoteFinish(*this, result);
+  return RemoteOperation(*this, record, RemoteFields::kModeAndClearMode,
+                         [this](const RemoteParameters& p) { return CmdRemoteRun(p.mode, p.clearMode); });
 }
 
 uint32_t EtherUnitTelk::RemoteStop(const void* record) {
-  RemoteParameters parameters;
-  uint32_t result = RemoteRecordRead(record, RemoteFields::kNone, &parameters);
-  if (result == 0) result = CmdRemoteStop();
-  return RemoteFinish(*this, result);
+  return RemoteOperation(*this, record, RemoteFields::kNone,
+                         [this](const RemoteParameters&) { return CmdRemoteStop(); });
 }
 
 uint32_t EtherUnitTelk::RemotePause(const void* record) {
-  RemoteParameters parameters;
-  uint32_t result = RemoteRecordRead(record, RemoteFields::kMode, &parameters);
-  if (result == 0) result = CmdRemotePause(parameters.mode);
-  return RemoteFinish(*this, result);
+  return RemoteOperation(*this, record, RemoteFields::kMode,
+                         [this](const RemoteParameters& p) { return CmdRemotePause(p.mode); });
 }
 
 uint32_t EtherUnitTelk::RemoteReset(const void* record) {
-  RemoteParameters parameters;
-  uint32_t result = RemoteRecordRead(record, RemoteFields::kNone, &parameters);
-  if (result == 0) result = CmdRemoteReset();
-  return RemoteFinish(*this, result);
+  return RemoteOperation(*this, record, RemoteFields::kNone,
+                         [this](const RemoteParameters&) { return CmdRemoteReset(); });
 }
 
 uint32_t EtherUnitTelk::RemoteLatchClear(const void* record) {
-  RemoteParameters parameters;
-  uint32_t result = RemoteRecordRead(record, RemoteFields::kNone, &parameters);
-  if (result == 0) result = CmdRemoteLatchClear();
-  return RemoteFinish(*this, result);
+  return RemoteOperation(*this, record, RemoteFields::kNone,
+                         [this](const RemoteParameters&) { return CmdRemoteLatchClear(); });
 }
 
 }  // namespace lx36
