@@ -77,7 +77,7 @@ LX36_RESULT_CODE_LIST(LX36_RESULT_CONSTANT)
 #undef LX36_RESULT_CONSTANT
 #else
 enum Lx36ResultCode {
-#define LX36_RESULT_ENUM(name, value, meaning) name = value,
+#define LX36_RESULT_ENUM(name, value, meaning) name = (value),
   LX36_RESULT_CODE_LIST(LX36_RESULT_ENUM)
 #undef LX36_RESULT_ENUM
       Lx36Success = 0

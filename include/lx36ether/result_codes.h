@@ -27,7 +27,7 @@ static inline const Lx36ResultCodeInfo* Lx36ResultCodeFind(uint32_t code) {
   for (i = 0; i < sizeof(kLx36ResultCodes) / sizeof(kLx36ResultCodes[0]); ++i) {
     if (kLx36ResultCodes[i].code == code) return &kLx36ResultCodes[i];
   }
-  return NULL;
+  return NULL; /* NOLINT(modernize-use-nullptr): the header is C as well */
 }
 
 /* 1 and the end code at *endCode when code is a controller refusal, else 0. */

@@ -19,8 +19,7 @@
 
 #include "lx36net/socket.h"
 
-namespace lx36net {
-namespace os {
+namespace lx36net::os {
 
 #if defined(_WIN32)
 using SockLen = int;
@@ -90,7 +89,6 @@ enum class Wait { kRead, kWrite };
 // For kWrite a failed connect also counts as ready: the caller reads SO_ERROR.
 int WaitOnce(NativeSocket s, Wait what, int ms);
 
-}  // namespace os
-}  // namespace lx36net
+}  // namespace lx36net::os
 
 #endif

@@ -1,7 +1,6 @@
 #include "socket_os.h"
 
-namespace lx36net {
-namespace os {
+namespace lx36net::os {
 
 #if defined(_WIN32)
 int WaitOnce(NativeSocket s, Wait what, int ms) {
@@ -27,5 +26,4 @@ int WaitOnce(NativeSocket s, Wait what, int ms) {
 }
 #endif
 
-}  // namespace os
-}  // namespace lx36net
+}  // namespace lx36net::os

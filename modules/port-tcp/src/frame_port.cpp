@@ -78,7 +78,7 @@ uint32_t FramePort::DataSend(const uint8_t* data, int32_t length) {
       if (uint32_t rc = OpenTransport()) return rc;
     }
   }
-  const size_t size = static_cast<size_t>(length);
+  const auto size = static_cast<size_t>(length);
   NetStatus status = settings_.udp
                          ? lx36net::UdpSendTo(socket_, data, size, peer_)
                          : lx36net::SendAll(socket_, data, size, settings_.responseTimeoutMs, &cancel_);

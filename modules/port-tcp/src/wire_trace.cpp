@@ -27,8 +27,8 @@ void PrintFrame(int32_t direction, const uint8_t* data, size_t length) {
   const size_t size = 64 + lines * 80;
   char* text = static_cast<char*>(std::malloc(size));
   if (text == nullptr) return;
-  size_t at = static_cast<size_t>(std::snprintf(
-      text, size, "lx36port %s %lu bytes\n", DirectionName(direction), static_cast<unsigned long>(length)));
+  auto at = static_cast<size_t>(std::snprintf(text, size, "lx36port %s %lu bytes\n", DirectionName(direction),
+                                              static_cast<unsigned long>(length)));
   for (size_t line = 0; line < lines; ++line) {
     at += static_cast<size_t>(
         std::snprintf(text + at, size - at, "  %04lx ", static_cast<unsigned long>(line * kLine)));

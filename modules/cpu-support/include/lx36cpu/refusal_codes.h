@@ -23,7 +23,7 @@
   X(CpuNoMemory, 0x0190000D, "the device code text could not be stored")
 
 enum Lx36CpuRefusalCode {
-#define LX36CPU_REFUSAL_ENUM(name, value, meaning) name = value,
+#define LX36CPU_REFUSAL_ENUM(name, value, meaning) name = (value),
   LX36CPU_REFUSAL_CODE_LIST(LX36CPU_REFUSAL_ENUM)
 #undef LX36CPU_REFUSAL_ENUM
       CpuSuccess = 0

@@ -97,7 +97,7 @@ extern "C" {
   X(PortNoMemory, 0x0191000F, "memory for the port could not be allocated")
 
 enum Lx36PortResultCode {
-#define LX36PORT_RESULT_ENUM(name, value, meaning) name = value,
+#define LX36PORT_RESULT_ENUM(name, value, meaning) name = (value),
   LX36PORT_RESULT_CODE_LIST(LX36PORT_RESULT_ENUM)
 #undef LX36PORT_RESULT_ENUM
       PortSuccess = 0
@@ -135,7 +135,7 @@ typedef void(LX36PORT_CALL* Lx36PortTraceFn)(void* context, int32_t direction, c
                                              int32_t length);
 
 /* Exported helpers beyond the entries. */
-typedef void*(LX36PORT_CALL* Lx36PortCreateFn)(void);
+typedef void*(LX36PORT_CALL* Lx36PortCreateFn)(void); /* NOLINT(modernize-redundant-void-arg): C */
 typedef void(LX36PORT_CALL* Lx36PortDestroyFn)(void* h);
 typedef uint32_t(LX36PORT_CALL* Lx36PortSetTraceFn)(void* h, Lx36PortTraceFn fn, void* context);
 
@@ -145,7 +145,7 @@ typedef uint32_t(LX36PORT_CALL* Lx36PortSetTraceFn)(void* h, Lx36PortTraceFn fn,
 static inline void Lx36PortRecordSet(void* p, const char* address, uint16_t port, uint8_t protocol,
                                      uint8_t framing, uint32_t connectTimeoutMs, uint32_t responseTimeoutMs,
                                      uint32_t flags) {
-  uint8_t* r = (uint8_t*)p;
+  uint8_t* r = (uint8_t*)p; /* NOLINT(modernize-use-auto): the header is C as well */
   int i;
   r[LX36PORT_REC_PORT] = (uint8_t)(port & 0xFF);
   r[LX36PORT_REC_PORT + 1] = (uint8_t)(port >> 8);
@@ -160,6 +160,7 @@ static inline void Lx36PortRecordSet(void* p, const char* address, uint16_t port
   r[LX36PORT_REC_LOCAL_PORT] = 0;
   r[LX36PORT_REC_LOCAL_PORT + 1] = 0;
   memset(r + LX36PORT_REC_ADDRESS, 0, LX36PORT_REC_ADDRESS_SIZE);
+  /* NOLINTNEXTLINE(modernize-use-nullptr): the header is C as well */
   if (address != NULL && strlen(address) < LX36PORT_REC_ADDRESS_SIZE) {
     memcpy(r + LX36PORT_REC_ADDRESS, address, strlen(address));
   }
@@ -167,7 +168,7 @@ static inline void Lx36PortRecordSet(void* p, const char* address, uint16_t port
 
 /* Sets a fixed UDP local port (after Lx36PortRecordSet, which sets 0). */
 static inline void Lx36PortRecordSetLocalPort(void* p, uint16_t localPort) {
-  uint8_t* r = (uint8_t*)p;
+  uint8_t* r = (uint8_t*)p; /* NOLINT(modernize-use-auto): the header is C as well */
   r[LX36PORT_REC_LOCAL_PORT] = (uint8_t)(localPort & 0xFF);
   r[LX36PORT_REC_LOCAL_PORT + 1] = (uint8_t)(localPort >> 8);
 }
