@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "device/command_sizes.h"
 #include "device/converted_device.h"
 #include "device/device_kind.h"
-#include "device/command_sizes.h"
 #include "unit/chunked_transfer.h"
 #include "unit/ether_unit_vora.h"
 

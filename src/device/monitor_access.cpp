@@ -2,10 +2,10 @@
 // the unit keeps, per registered word, the entry type that turns the word into a value.
 #include <cstdint>
 
+#include "device/command_sizes.h"
 #include "device/converted_device.h"
 #include "device/device_kind.h"
 #include "device/digit_words.h"
-#include "device/command_sizes.h"
 #include "device/working_storage.h"
 #include "unit/ether_unit_telk.h"
 

@@ -2,10 +2,10 @@
 // command 0403 and read back into one value per device (two for 5 to 8 digits).
 #include <cstdint>
 
+#include "device/command_sizes.h"
 #include "device/converted_device.h"
 #include "device/device_kind.h"
 #include "device/digit_words.h"
-#include "device/command_sizes.h"
 #include "device/random_devices.h"
 #include "device/working_storage.h"
 #include "unit/ether_unit_vora.h"

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <memory>
 
+#include "device/command_sizes.h"
 #include "device/converted_device.h"
 #include "device/device_kind.h"
-#include "device/command_sizes.h"
 #include "device/random_devices.h"
 #include "device/working_storage.h"
 #include "unit/ether_unit_vora.h"
