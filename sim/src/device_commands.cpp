@@ -82,12 +82,12 @@ uint16_t BatchRead(CommandContext& c) {
   uint16_t count = c.in.U16();
   if (!c.in.Complete()) return kEndRequestMalformed;
   if (c.subcommand != kWordUnits && c.subcommand != kBitUnits) return kEndSubcommandInvalid;
-  bool bits = c.subcommand == kBitUnits;
+  bool bitUnits = c.subcommand == kBitUnits;
   Record(c, ref, count);
-  if (count == 0 || count > (bits ? kMaxBatchBits : kMaxBatchWords)) return kEndCountInvalid;
-  if (uint16_t code = CheckAccess(c, ref, count, bits)) return code;
-  uint32_t answered = CoversShort(ref, count, bits) ? count - 1u : count;
-  if (bits) {
+  if (count == 0 || count > (bitUnits ? kMaxBatchBits : kMaxBatchWords)) return kEndCountInvalid;
+  if (uint16_t code = CheckAccess(c, ref, count, bitUnits)) return code;
+  uint32_t answered = CoversShort(ref, count, bitUnits) ? count - 1u : count;
+  if (bitUnits) {
     std::vector<uint8_t> values;
     for (uint32_t i = 0; i < answered; ++i) values.push_back(c.model.ReadBit(*ref.spec, ref.number + i));
     c.out.Bits(values);
@@ -103,21 +103,21 @@ uint16_t BatchWrite(CommandContext& c) {
   uint16_t count = c.in.U16();
   if (!c.in.ok()) return kEndRequestMalformed;
   if (c.subcommand != kWordUnits && c.subcommand != kBitUnits) return kEndSubcommandInvalid;
-  bool bits = c.subcommand == kBitUnits;
+  bool bitUnits = c.subcommand == kBitUnits;
   Record(c, ref, count);
-  if (count == 0 || count > (bits ? kMaxBatchBits : kMaxBatchWords)) return kEndCountInvalid;
+  if (count == 0 || count > (bitUnits ? kMaxBatchBits : kMaxBatchWords)) return kEndCountInvalid;
   std::vector<uint8_t> bitValues;
   std::vector<uint16_t> words;
-  if (bits) {
+  if (bitUnits) {
     bitValues = c.in.Bits(count);
   } else {
     for (uint32_t i = 0; i < count && c.in.ok(); ++i) words.push_back(c.in.U16());
   }
   if (!c.in.Complete()) return kEndRequestMalformed;
-  if (uint16_t code = CheckAccess(c, ref, count, bits)) return code;
+  if (uint16_t code = CheckAccess(c, ref, count, bitUnits)) return code;
   uint32_t step = ref.spec->bit ? 16 : 1;
   for (uint32_t i = 0; i < count; ++i) {
-    if (bits) {
+    if (bitUnits) {
       c.model.WriteBit(*ref.spec, ref.number + i, bitValues[i] != 0);
     } else {
       c.model.WriteWord(*ref.spec, ref.number + i * step, words[i]);
@@ -151,7 +151,8 @@ uint16_t RandomWrite(CommandContext& c) {
     uint32_t value;
   };
   std::vector<Point> points;
-  uint32_t words = 0, doubles = 0;
+  uint32_t words = 0;
+  uint32_t doubles = 0;
   if (c.subcommand != kWordUnits && c.subcommand != kBitUnits) return kEndSubcommandInvalid;
   bool bits = c.subcommand == kBitUnits;
   words = c.in.U8();

@@ -231,7 +231,9 @@ uint16_t FileModify(CommandContext& c) {
   uint16_t pattern = c.in.U16();
   FileName newName{};
   uint8_t attribute = 0;
-  uint16_t time = 0, date = 0, zero = 0;
+  uint16_t time = 0;
+  uint16_t date = 0;
+  uint16_t zero = 0;
   uint32_t size = 0;
   uint16_t allowed = kChangeTime | kChangeDate;
   if (c.subcommand == 1 || c.subcommand == 2) {
@@ -296,8 +298,10 @@ uint16_t FileCopy(CommandContext& c) {
   if (uint16_t code = CheckRequest(c, c.subcommand == 0)) return code;
   c.record.fileNumber = fromNumber;
   if (fixed != 1) return kEndDataInvalid;
-  Drive *from = nullptr, *to = nullptr;
-  SimFile *source = nullptr, *target = nullptr;
+  Drive* from = nullptr;
+  Drive* to = nullptr;
+  SimFile* source = nullptr;
+  SimFile* target = nullptr;
   if (uint16_t code = OpenDrive(c, fromBlock, &from)) return code;
   if (uint16_t code = FindFile(*from, fromNumber, fromName.name, &source)) return code;
   if (uint16_t code = OpenDrive(c, toBlock, &to)) return code;

@@ -25,7 +25,8 @@ bool MakeFileName(std::string_view text, FileName* out) {
 }
 
 std::string FileNameText(const FileName& name) {
-  std::string base(name.begin(), name.begin() + 8), ext(name.begin() + 8, name.end());
+  std::string base(name.begin(), name.begin() + 8);
+  std::string ext(name.begin() + 8, name.end());
   base.erase(base.find_last_not_of(' ') + 1);
   ext.erase(ext.find_last_not_of(' ') + 1);
   return ext.empty() ? base : base + "." + ext;

@@ -50,7 +50,11 @@ uint16_t DecodeRequestHeader(Coding coding, const uint8_t* frame, size_t size, R
     h->command = Le16(frame + 11);
     h->subcommand = Le16(frame + 13);
   } else {
-    uint32_t io = 0, station = 0, timer = 0, command = 0, sub = 0;
+    uint32_t io = 0;
+    uint32_t station = 0;
+    uint32_t timer = 0;
+    uint32_t command = 0;
+    uint32_t sub = 0;
     bool ok = frame[0] == '5' && frame[1] == '0' && frame[2] == '0' && frame[3] == '0' &&
               ParseHex(frame + 4, 4, &v) && ParseHex(frame + 8, 4, &io) &&
               ParseHex(frame + 12, 2, &station) && ParseHex(frame + 18, 4, &timer) &&

@@ -100,8 +100,10 @@ void Model::LatchClock() {
 
 void Model::TakeClock() {
   const DeviceSpec& sd = *FindDevice("SD");
-  uint16_t w0 = ReadWord(sd, kSdClock), w1 = ReadWord(sd, kSdClock + 1);
-  uint16_t w2 = ReadWord(sd, kSdClock + 2), w3 = ReadWord(sd, kSdClock + 3);
+  uint16_t w0 = ReadWord(sd, kSdClock);
+  uint16_t w1 = ReadWord(sd, kSdClock + 1);
+  uint16_t w2 = ReadWord(sd, kSdClock + 2);
+  uint16_t w3 = ReadWord(sd, kSdClock + 3);
   ClockData c;
   c.year = static_cast<uint8_t>(w0 >> 8);
   c.month = static_cast<uint8_t>(w0);

@@ -52,7 +52,8 @@ int main(int argc, char** argv) {
     if (a == "--help" || a == "-h") {
       Usage(stdout);
       return 0;
-    } else if (a == "--ascii") {
+    }
+    if (a == "--ascii") {
       coding = lx36sim::Coding::kAscii;
     } else if (a == "--binary") {
       coding = lx36sim::Coding::kBinary;

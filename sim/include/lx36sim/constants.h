@@ -39,7 +39,7 @@ namespace lx36sim {
   X(kEndInjected, 0xC1F0, "default code of an injected fault")
 
 enum EndCode : uint16_t {
-#define LX36SIM_END_CODE_ENUM(name, value, meaning) name = value,
+#define LX36SIM_END_CODE_ENUM(name, value, meaning) name = (value),
   LX36SIM_END_CODE_LIST(LX36SIM_END_CODE_ENUM)
 #undef LX36SIM_END_CODE_ENUM
 };

@@ -59,11 +59,11 @@ class Drive {
 
   // Adds (or replaces) a file named "NAME.EXT" with these bytes; returns it, or null when the
   // name is invalid or no file number is free.
-  SimFile* Put(std::string_view name, const std::vector<uint8_t>& data);
+  SimFile* Put(std::string_view text, const std::vector<uint8_t>& data);
   // Creates an empty file of size bytes under the lowest free number; null when none is free.
   SimFile* Create(const FileName& name, uint32_t size);
   SimFile* Find(const FileName& name);
-  SimFile* Find(std::string_view name);
+  SimFile* Find(std::string_view text);
   SimFile* FindNumber(uint16_t number);
   bool Remove(uint16_t number);
   const std::map<uint16_t, SimFile>& files() const { return files_; }
