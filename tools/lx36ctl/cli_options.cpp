@@ -194,7 +194,7 @@ bool ParseGlobalOptions(int argc, char** argv, GlobalOptions* options, std::stri
     }
   }
   if (i < argc) options->command = argv[i++];
-  for (; i < argc; ++i) options->args.push_back(argv[i]);
+  for (; i < argc; ++i) options->args.emplace_back(argv[i]);
   return true;
 }
 

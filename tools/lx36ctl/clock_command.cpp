@@ -19,7 +19,8 @@ const char* const kDayNames[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                  "Thursday", "Friday", "Saturday"};
 
 bool FromBcd(uint16_t field, int low, int high, int* value) {
-  int tens = (field >> 4) & 0xF, ones = field & 0xF;
+  int tens = (field >> 4) & 0xF;
+  int ones = field & 0xF;
   if (field > 0xFF || tens > 9 || ones > 9) return false;
   *value = tens * 10 + ones;
   return *value >= low && *value <= high;
@@ -56,7 +57,10 @@ int DaysInMonth(int year, int month) {
 
 // "YYYY-MM-DD HH:MM:SS" or "YYYY-MM-DDTHH:MM:SS", years 1980 to 2079.
 bool ParseTime(const std::string& text, CalendarTime* time) {
-  char separator = 0, extra = 0;
+  char separator = 0;
+  char extra = 0;
+  // Every field has a width of at most 4 digits, so none can overflow; the count tells a bad one.
+  // NOLINTNEXTLINE(cert-err34-c)
   int n = std::sscanf(text.c_str(), "%4d-%2d-%2d%c%2d:%2d:%2d%c", &time->year, &time->month, &time->day,
                       &separator, &time->hour, &time->minute, &time->second, &extra);
   if (n != 7 || (separator != 'T' && separator != ' ')) return false;

@@ -201,7 +201,7 @@ int RunRandomWrite(CommandContext& context) {
   std::vector<int> valueCounts = RandomValueCounts(*session, names);
   std::vector<uint16_t> values;
   for (size_t i = 0; i < names.size(); ++i) {
-    uint32_t bits = static_cast<uint32_t>(numbers[i]);
+    auto bits = static_cast<uint32_t>(numbers[i]);
     if (valueCounts[i] == 1 && (numbers[i] > 0xFFFF || numbers[i] < -32768)) {
       return context.UsageError("the value of " + names[i] + " does not fit 16 bits");
     }

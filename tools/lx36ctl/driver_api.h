@@ -48,6 +48,7 @@ namespace lx36ctl {
 // clang-format on
 
 struct DriverApi {
+// NOLINTNEXTLINE(bugprone-macro-parentheses): name is a declared identifier, not an expression
 #define LX36CTL_DRIVER_MEMBER(name) decltype(&::name) name = nullptr;
   LX36CTL_DRIVER_ENTRY_LIST(LX36CTL_DRIVER_MEMBER)
 #undef LX36CTL_DRIVER_MEMBER

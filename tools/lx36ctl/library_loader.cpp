@@ -57,13 +57,13 @@ std::string ProgramFolder() {
 #if defined(_WIN32)
   char path[MAX_PATH];
   DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-  if (length == 0 || length >= MAX_PATH) return std::string();
+  if (length == 0 || length >= MAX_PATH) return {};
   std::string text(path, length);
   size_t cut = text.find_last_of("\\/");
 #else
   char path[4096];
   ssize_t length = readlink("/proc/self/exe", path, sizeof(path) - 1);
-  if (length <= 0) return std::string();
+  if (length <= 0) return {};
   std::string text(path, static_cast<size_t>(length));
   size_t cut = text.find_last_of('/');
 #endif
@@ -85,7 +85,7 @@ bool LoadedLibrary::Load(const std::string& baseName) {
   if (!fromEnvironment.empty()) folders.push_back(fromEnvironment);
   std::string programFolder = ProgramFolder();
   if (!programFolder.empty()) folders.push_back(programFolder);
-  folders.push_back(std::string());  // the system's own search
+  folders.emplace_back();  // the system's own search
 
   std::string firstError;
   for (const std::string& folder : folders) {

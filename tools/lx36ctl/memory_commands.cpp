@@ -125,7 +125,8 @@ int ModuleRead(CommandContext& context, const std::vector<std::string>& args) {
   if (args.size() != 3) {
     return context.UsageError("module read needs a module number, a byte address and a word count");
   }
-  int32_t module, address;
+  int32_t module;
+  int32_t address;
   int failure = 0;
   if (!ParseModuleAndAddress(context, args, &module, &address, &failure)) return failure;
   int64_t count;
@@ -161,7 +162,8 @@ int ModuleWrite(CommandContext& context, const std::vector<std::string>& args) {
   if (args.size() < 3) {
     return context.UsageError("module write needs a module number, a byte address and values");
   }
-  int32_t module, address;
+  int32_t module;
+  int32_t address;
   int failure = 0;
   if (!ParseModuleAndAddress(context, args, &module, &address, &failure)) return failure;
   std::vector<uint16_t> words;

@@ -40,8 +40,10 @@ void PrintRow(const std::vector<std::string>& cells, const std::vector<size_t>& 
 
 int RunMonitor(CommandContext& context) {
   auto& args = context.args();
-  std::string text, error;
-  int64_t repeat = 1, interval = 1000;
+  std::string text;
+  std::string error;
+  int64_t repeat = 1;
+  int64_t interval = 1000;
   if (TakeOptionValue(&args, "--repeat", &text, &error) && !ParseInteger(text, 0, 1000000000, &repeat)) {
     return context.UsageError("--repeat needs a count (0: until interrupted), not '" + text + "'");
   }
@@ -56,6 +58,7 @@ int RunMonitor(CommandContext& context) {
   Session* session = context.Connect();
   if (session == nullptr) return context.setupExitCode();
   std::vector<const char*> pointers;
+  pointers.reserve(names.size());
   for (const std::string& name : names) pointers.push_back(name.c_str());
   int32_t limit = 0;
   uint32_t rc = session->api().DeviceMonitorRegist(session->unit(), pointers.data(), &limit,

@@ -19,8 +19,10 @@ struct RemoteRequest {
 
 int RunRemote(CommandContext& context, const RemoteRequest& request, RemoteFn DriverApi::*entry) {
   auto& args = context.args();
-  std::string text, error;
-  int64_t mode = 1, clear = 0;
+  std::string text;
+  std::string error;
+  int64_t mode = 1;
+  int64_t clear = 0;
   if (request.takesMode && TakeOptionValue(&args, "--mode", &text, &error) &&
       !ParseInteger(text, 0, 0xFFFFFFFFLL, &mode)) {
     return context.UsageError("--mode needs a number (1 or 3), not '" + text + "'");

@@ -1,6 +1,7 @@
 #include "session.h"
 
 #include <cstring>
+#include <utility>
 
 #include "exit_codes.h"
 #include "lx36cpu/cpu_support.h"
@@ -32,7 +33,7 @@ Factory FactoryFor(const DriverApi& api, Coding coding, UnitClass unitClass) {
 
 }  // namespace
 
-Session::Session(const GlobalOptions& options) : options_(options) {}
+Session::Session(GlobalOptions options) : options_(std::move(options)) {}
 
 Session::~Session() {
   if (unit_ != nullptr) {
@@ -128,7 +129,8 @@ bool Session::ConvertDevice(const std::string& name, DeviceInfo* info) const {
   CString nameText(name.c_str());
   CString code;
   int32_t number = 0;
-  uint32_t kind = 0, radix = 0;
+  uint32_t kind = 0;
+  uint32_t radix = 0;
   DeviceConvertRecord record{&nameText, &code, &number, &kind, &radix};
   if (convert(cpuModule_.slot[1], &record) != 0) return false;
   info->code = code.c_str();

@@ -28,7 +28,7 @@ struct DeviceInfo {
 
 class Session {
  public:
-  explicit Session(const GlobalOptions& options);
+  explicit Session(GlobalOptions options);
   // Closes the unit, deletes it, destroys the port handle, stops the simulator, unloads.
   ~Session();
   Session(const Session&) = delete;

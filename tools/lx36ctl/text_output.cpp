@@ -32,6 +32,7 @@ void TextTable::Print(FILE* out) const {
   };
   printRow(headers_);
   std::vector<std::string> rule;
+  rule.reserve(widths.size());
   for (size_t width : widths) rule.emplace_back(width, '-');
   printRow(rule);
   for (const auto& row : rows_) printRow(row);
@@ -54,7 +55,8 @@ std::string BinaryWord(uint16_t value) {
 
 void PrintWordTable(FILE* out, const char* labelHeader, const std::function<std::string(size_t)>& label,
                     const std::vector<uint16_t>& values) {
-  constexpr size_t kShortList = 32, kPerRow = 8;
+  constexpr size_t kShortList = 32;
+  constexpr size_t kPerRow = 8;
   if (values.size() <= kShortList) {
     TextTable table({labelHeader, "hex", "unsigned", "signed", "bits"}, {false, false, true, true, false});
     for (size_t i = 0; i < values.size(); ++i) {
@@ -72,7 +74,7 @@ void PrintWordTable(FILE* out, const char* labelHeader, const std::function<std:
     for (size_t i = row; i < row + kPerRow && i < values.size(); ++i) {
       char text[8];
       std::snprintf(text, sizeof(text), "%04X", values[i]);
-      cells.push_back(text);
+      cells.emplace_back(text);
     }
     table.AddRow(cells);
   }
