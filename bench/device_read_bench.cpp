@@ -17,10 +17,11 @@ void DeviceReadWords(benchmark::State& state, const char* unitClass, lx36sim::Co
     state.SkipWithError("open failed");
     return;
   }
-  const int32_t words = static_cast<int32_t>(state.range(0));
+  const auto words = static_cast<int32_t>(state.range(0));
   std::vector<uint16_t> values(static_cast<size_t>(words));
   CString name("D0");
-  for (auto _ : state) {
+  // The loop variable is how the benchmark library counts iterations; it is never read.
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
     int32_t count = 0;
     sim.ClearLog();
     if (DeviceRead(h.unit, &name, words, &count, values.data()) != 0) {
@@ -40,10 +41,11 @@ void DeviceWriteWords(benchmark::State& state, const char* unitClass, lx36sim::C
     state.SkipWithError("open failed");
     return;
   }
-  const int32_t words = static_cast<int32_t>(state.range(0));
+  const auto words = static_cast<int32_t>(state.range(0));
   std::vector<uint16_t> values(static_cast<size_t>(words), 0x1234);
   CString name("D0");
-  for (auto _ : state) {
+  // The loop variable is how the benchmark library counts iterations; it is never read.
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
     int32_t count = 0;
     sim.ClearLog();
     if (DeviceWrite(h.unit, &name, words, &count, values.data()) != 0) {

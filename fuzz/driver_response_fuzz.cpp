@@ -87,7 +87,7 @@ std::vector<std::vector<uint8_t>> FuzzSeeds() {
       seed.insert(seed.end(), ascii.begin(), ascii.end());
     }
     seeds.push_back(seed);
-    seeds.push_back(std::vector<uint8_t>(seed.begin(), seed.begin() + 12));  // short
+    seeds.emplace_back(seed.begin(), seed.begin() + 12);  // short
     std::vector<uint8_t> junk(seed);
     junk.resize(2100, 'F');  // longer than any room offered
     seeds.push_back(junk);

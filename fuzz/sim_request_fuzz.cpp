@@ -1,5 +1,6 @@
 // The simulator answers any bytes with a response or a refusal, never a crash. The first byte
 // picks the coding.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,8 @@ std::vector<std::vector<uint8_t>> FuzzSeeds() {
                                        0x00, 0x01, 0x04, 0x00, 0x00, 0x64, 0x00, 0x00, 0xA8, 0x03, 0x00};
   std::vector<std::vector<uint8_t>> seeds = {std::vector<uint8_t>(ascii.begin(), ascii.end()), binary};
   for (size_t cut = 1; cut < binary.size(); cut += 3)
-    seeds.emplace_back(binary.begin(), binary.begin() + cut);
-  for (size_t cut = 1; cut < ascii.size(); cut += 5) seeds.emplace_back(ascii.begin(), ascii.begin() + cut);
+    seeds.emplace_back(binary.begin(), binary.begin() + static_cast<std::ptrdiff_t>(cut));
+  for (size_t cut = 1; cut < ascii.size(); cut += 5)
+    seeds.emplace_back(ascii.begin(), ascii.begin() + static_cast<std::ptrdiff_t>(cut));
   return seeds;
 }
