@@ -59,7 +59,8 @@ int32_t RequestsFor(int32_t count, uint32_t limit) {
 
 // Reads into values, or writes from it, one checked run of count words.
 template <typename Word>
-uint32_t SendRun(EtherUnitVora& unit, const ConvertedDevice& device, int32_t count, uint32_t limit, Word* values) {
+uint32_t SendRun(EtherUnitVora& unit, const ConvertedDevice& device, int32_t count, uint32_t limit,
+                 Word* values) {
   const int64_t pointsPerWord = PointsPerWord(device.kind);
   return RunChunks(unit, count, limit, ChunkOrder::kEndFirst, [&](const Chunk& chunk) {
     CString pointName;
@@ -144,7 +145,8 @@ uint32_t EtherUnitVora::DeviceMemoryRead(int32_t* totalBytes, int32_t blockCount
   return TransferBlocks(*this, blockCount, blocks, limit, values);
 }
 
-uint32_t EtherUnitVora::DeviceMemoryWrite(int32_t blockCount, const DeviceBlock* blocks, const uint16_t* values) {
+uint32_t EtherUnitVora::DeviceMemoryWrite(int32_t blockCount, const DeviceBlock* blocks,
+                                          const uint16_t* values) {
   if (blockCount < 1) return ErrSizeInvalid;
   const uint32_t limit = RequestLimitThatFits(*this, kBatchWriteLimit, kBatchWriteWordSize);
   if (limit == 0) return ErrSizeInvalid;

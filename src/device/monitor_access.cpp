@@ -70,7 +70,8 @@ uint32_t AddDeviceEntries(const ConvertedDevice& device, MonitorList* list) {
   DigitWords words;
   if (!ExpandDigitWords(device.number, digits, &words)) return ErrDeviceInvalid;
   for (int k = 0; k < words.count; ++k) {
-    const uint32_t result = list->Add(device, words.words[k].number, DigitEntryType(words.words[k].use, digits));
+    const uint32_t result =
+        list->Add(device, words.words[k].number, DigitEntryType(words.words[k].use, digits));
     if (result != 0) return result;
   }
   return 0;

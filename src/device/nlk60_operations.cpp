@@ -74,7 +74,8 @@ uint32_t NLK60Operations<TelkBase>::DeviceMemoryWrite(int32_t blockCount, const 
 }
 
 template <typename TelkBase>
-uint32_t NLK60Operations<TelkBase>::DeviceMonitorRegist(const char* const* names, int32_t* limit, int32_t count) {
+uint32_t NLK60Operations<TelkBase>::DeviceMonitorRegist(const char* const* names, int32_t* limit,
+                                                        int32_t count) {
   if (count < 0) return ErrSizeInvalid;
   for (int32_t i = 0; i < count; ++i) {
     const CString name(names[i]);

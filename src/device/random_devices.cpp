@@ -18,7 +18,8 @@ uint32_t ConvertAll(EtherUnitVora& unit, const CString* names, int32_t count, Co
 
 uint32_t CheckAddress(const ConvertedDevice& device) {
   if (device.number < 0) return ErrDeviceInvalid;
-  if (IsDigitKind(device.kind) && device.number + 4 * static_cast<int64_t>(DigitCount(device.kind)) - 1 > INT32_MAX) {
+  if (IsDigitKind(device.kind) &&
+      device.number + 4 * static_cast<int64_t>(DigitCount(device.kind)) - 1 > INT32_MAX) {
     return ErrSizeInvalid;
   }
   return 0;

@@ -89,7 +89,8 @@ uint32_t CheckWritable(const ConvertedDevice* devices, int32_t count, uint32_t b
   return 0;
 }
 
-uint32_t GatherDigitDevice(const ConvertedDevice& device, const uint16_t* values, int64_t v, WritePoints* points) {
+uint32_t GatherDigitDevice(const ConvertedDevice& device, const uint16_t* values, int64_t v,
+                           WritePoints* points) {
   const uint32_t digits = DigitCount(device.kind);
   const int64_t s = device.number;
   uint32_t result = 0;
@@ -104,7 +105,8 @@ uint32_t GatherDigitDevice(const ConvertedDevice& device, const uint16_t* values
 }
 
 // The word of a bit of a word device is read once, when the call first changes it.
-uint32_t GatherWordBit(EtherUnitVora& unit, const ConvertedDevice& device, uint16_t value, WritePoints* points) {
+uint32_t GatherWordBit(EtherUnitVora& unit, const ConvertedDevice& device, uint16_t value,
+                       WritePoints* points) {
   CString pointName;
   uint32_t result = DevicePointName(device, device.number, &pointName);
   if (result != 0) return result;
@@ -117,7 +119,8 @@ uint32_t GatherWordBit(EtherUnitVora& unit, const ConvertedDevice& device, uint1
     index = points->words - 1;
   }
   const uint16_t bit = static_cast<uint16_t>(1u << WordBitNumber(device.kind));
-  points->wordValues[index] = (value & 1) != 0 ? (points->wordValues[index] | bit) : (points->wordValues[index] & ~bit);
+  points->wordValues[index] =
+      (value & 1) != 0 ? (points->wordValues[index] | bit) : (points->wordValues[index] & ~bit);
   return 0;
 }
 
@@ -142,7 +145,9 @@ uint32_t Gather(EtherUnitVora& unit, const ConvertedDevice* devices, int32_t cou
   return 0;
 }
 
-int32_t RequestsFor(int64_t points, uint32_t limit) { return static_cast<int32_t>((points + limit - 1) / limit); }
+int32_t RequestsFor(int64_t points, uint32_t limit) {
+  return static_cast<int32_t>((points + limit - 1) / limit);
+}
 
 uint16_t Smaller(int64_t remaining, uint32_t limit) {
   return static_cast<uint16_t>(remaining < limit ? remaining : limit);
@@ -150,7 +155,8 @@ uint16_t Smaller(int64_t remaining, uint32_t limit) {
 
 // Bit and word requests alternate, bits first, each kind in gathering order. Progress counts the
 // requests of this call against the plan.
-uint32_t SendWritePoints(EtherUnitVora& unit, const WritePoints& points, uint32_t bitLimit, uint32_t wordLimit) {
+uint32_t SendWritePoints(EtherUnitVora& unit, const WritePoints& points, uint32_t bitLimit,
+                         uint32_t wordLimit) {
   if (unit.progressTotal == 0) {
     unit.progressTotal = RequestsFor(points.bits, bitLimit) + RequestsFor(points.words, wordLimit);
   }
@@ -158,14 +164,16 @@ uint32_t SendWritePoints(EtherUnitVora& unit, const WritePoints& points, uint32_
   auto sent = [&unit, &requests](uint32_t result) {
     if (result != 0) return result;
     ++requests;
-    if (unit.progressEnabled == 1 && unit.progressTotal != 0) unit.progressPercent = requests * 100 / unit.progressTotal;
+    if (unit.progressEnabled == 1 && unit.progressTotal != 0)
+      unit.progressPercent = requests * 100 / unit.progressTotal;
     return result;
   };
   int64_t bitsSent = 0, wordsSent = 0;
   while (bitsSent < points.bits || wordsSent < points.words) {
     if (bitsSent < points.bits) {
       const uint16_t n = Smaller(points.bits - bitsSent, bitLimit);
-      const uint32_t result = sent(unit.CmdRandomWriteBit(&points.bitNames[bitsSent], n, &points.bitValues[bitsSent]));
+      const uint32_t result =
+          sent(unit.CmdRandomWriteBit(&points.bitNames[bitsSent], n, &points.bitValues[bitsSent]));
       if (result != 0) return result;
       bitsSent += n;
     }

@@ -56,8 +56,8 @@ CString::~CString() { Release(text_); }
 bool CString::Assign(const char* text) noexcept { return Assign(text, static_cast<int>(LengthOf(text))); }
 
 bool CString::Assign(const char* text, int length) noexcept {
-  char* copy = Duplicate(text == nullptr ? "" : text,
-                         text == nullptr || length < 0 ? 0 : static_cast<size_t>(length));
+  char* copy =
+      Duplicate(text == nullptr ? "" : text, text == nullptr || length < 0 ? 0 : static_cast<size_t>(length));
   if (copy == nullptr) return false;
   Release(text_);
   text_ = copy;

@@ -13,7 +13,8 @@ class EtherUnit : public UnitBase {
 
   // UnitBase overrides: the unit object.
   uint32_t BufferSizeGet() override;
-  uint32_t OpenParameter(int32_t networkNumber, int32_t pcNumber, intptr_t third, void* parameterRecord) override;
+  uint32_t OpenParameter(int32_t networkNumber, int32_t pcNumber, intptr_t third,
+                         void* parameterRecord) override;
   uint32_t Open(void* openRecord) override;
   uint32_t Close() override;
   uint32_t RequestCancel(int32_t flag) override;
@@ -38,10 +39,11 @@ class EtherUnit : public UnitBase {
   // UnitBase overrides: forwarders, so a class's own form of the target runs.
   uint32_t Confirmation2(intptr_t first, uint32_t* code, intptr_t c, intptr_t d, char* model) override;
   uint32_t CardInformationEXRead(intptr_t a1, intptr_t a2, intptr_t a3) override;
-  uint32_t ProgramBlockRunWrite2(intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4, intptr_t a5,
-                                 intptr_t a6, intptr_t a7) override;
+  uint32_t ProgramBlockRunWrite2(intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4, intptr_t a5, intptr_t a6,
+                                 intptr_t a7) override;
   uint32_t ParameterRead2(int32_t drive, intptr_t a2, int32_t selector, int32_t* size, void* buffer) override;
-  uint32_t ParameterWrite2(int32_t drive, intptr_t a2, int32_t selector, int32_t size, const void* buffer) override;
+  uint32_t ParameterWrite2(int32_t drive, intptr_t a2, int32_t selector, int32_t size,
+                           const void* buffer) override;
   uint32_t RemoteProgramRun2(intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
   uint32_t FileFormat2(intptr_t a1, intptr_t a2, intptr_t a3) override;
 };

@@ -15,7 +15,8 @@ class NLK60Operations : public TelkBase {
   // EtherUnitTelk overrides: word devices only, own identification.
   uint32_t Confirmation(intptr_t first, uint32_t* code, char* model) override;
   uint32_t DeviceRead(const CString* name, int32_t count, int32_t* countOut, uint16_t* values) override;
-  uint32_t DeviceWrite(const CString* name, int32_t count, int32_t* countOut, const uint16_t* values) override;
+  uint32_t DeviceWrite(const CString* name, int32_t count, int32_t* countOut,
+                       const uint16_t* values) override;
   uint32_t DeviceMemoryRead(int32_t* totalBytes, int32_t blockCount, const DeviceBlock* blocks,
                             uint16_t* values) override;
   uint32_t DeviceMemoryWrite(int32_t blockCount, const DeviceBlock* blocks, const uint16_t* values) override;
@@ -26,14 +27,18 @@ class NLK60Operations : public TelkBase {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-parameter"
   uint32_t DeviceRandomRead(const CString* names, int32_t count, intptr_t a3, intptr_t a4, intptr_t a5,
-                            uint16_t* values) override { return ErrUnsupported; }
+                            uint16_t* values) override {
+    return ErrUnsupported;
+  }
   uint32_t DeviceRandomWrite(const CString* names, int32_t count, const uint16_t* values) override {
     return ErrUnsupported;
   }
   uint32_t BitDeviceON(const CString* name) override { return ErrUnsupported; }
   uint32_t BitDeviceOFF(const CString* name) override { return ErrUnsupported; }
   uint32_t ClockDataRead(ClockRecord* clock) override { return ErrUnsupported; }
-  uint32_t ClockDataWrite(const ClockRecord* clock, int32_t zero, intptr_t a3) override { return ErrUnsupported; }
+  uint32_t ClockDataWrite(const ClockRecord* clock, int32_t zero, intptr_t a3) override {
+    return ErrUnsupported;
+  }
   uint32_t ErrorInformationRead(int32_t* size, uint16_t* block) override { return ErrUnsupported; }
   uint32_t StatusInformationRead(void* statusRecord) override { return ErrUnsupported; }
   uint32_t RemoteRun(const void* record) override { return ErrUnsupported; }

@@ -36,6 +36,8 @@ class EtherUnitTelk : public EtherUnitVora {
   uint32_t SpecialUnitDataRead(int32_t module, int32_t address, int32_t count, void* data) override;
   uint32_t SpecialUnitDataWrite(int32_t module, int32_t address, int32_t count, const void* data) override;
 
+  // One slot a line, its number aligned on the right.
+  // clang-format off
   // Protected operations (slots 268 to 295).
   virtual uint32_t CpuAliveCheck(uint8_t* code);                                                   // 268
   virtual uint32_t CmdBufferMemoryRead(uint32_t address, uint16_t points, uint16_t* values);        // 269
@@ -79,6 +81,7 @@ class EtherUnitTelk : public EtherUnitVora {
                                   uint32_t* b, uint32_t* c, uint32_t* d, uint16_t* position);      // 294
   virtual uint32_t FileWriteCreate(int32_t drive, const char* name, int32_t createSize, int32_t writeSize,
                                    const void* buffer);                                            // 295
+  // clang-format on
 
   // File-access keyword per drive 0 to 4, six characters each, no terminator.
   char driveKeyword[5][6];
@@ -98,7 +101,8 @@ class EtherUnitTelkBinary : public BinaryCommandSlots<EtherUnitTelk> {
   uint32_t CmdRemoteStop() override;
   uint32_t CmdRemotePause(uint16_t mode) override;
   uint32_t CmdModuleBufferRead(uint16_t module, uint32_t address, uint16_t bytes, uint8_t* data) override;
-  uint32_t CmdModuleBufferWrite(uint16_t module, uint32_t address, uint16_t bytes, const uint8_t* data) override;
+  uint32_t CmdModuleBufferWrite(uint16_t module, uint32_t address, uint16_t bytes,
+                                const uint8_t* data) override;
   uint32_t CmdRemoteReset() override;
   uint32_t CmdRemoteLatchClear() override;
 };

@@ -18,7 +18,8 @@ class EtherUnitVora : public EtherUnit {
 
   // EtherUnit overrides: batch device access.
   uint32_t DeviceRead(const CString* name, int32_t count, int32_t* countOut, uint16_t* values) override;
-  uint32_t DeviceWrite(const CString* name, int32_t count, int32_t* countOut, const uint16_t* values) override;
+  uint32_t DeviceWrite(const CString* name, int32_t count, int32_t* countOut,
+                       const uint16_t* values) override;
   uint32_t DeviceMemoryRead(int32_t* totalBytes, int32_t blockCount, const DeviceBlock* blocks,
                             uint16_t* values) override;
   uint32_t DeviceMemoryWrite(int32_t blockCount, const DeviceBlock* blocks, const uint16_t* values) override;
@@ -31,6 +32,8 @@ class EtherUnitVora : public EtherUnit {
   uint32_t BitDeviceOFF(const CString* name) override;
   uint32_t DeviceCheck(DeviceCheckRecord* record) override;
 
+  // One slot a line, its number aligned on the right.
+  // clang-format off
   // Protected operations (slots 244 to 267): called only by the unit's own code and its tests.
   virtual uint32_t DeviceKindGet(const CString& name, uint32_t* accessClass);                      // 244
   virtual uint32_t CmdBatchReadBit(const CString& pointName, uint16_t n, uint16_t* values);        // 245
@@ -62,6 +65,7 @@ class EtherUnitVora : public EtherUnit {
   virtual uint32_t BinCmdMonitorRegist(const CString* names, uint16_t wordPoints,
                                        uint16_t doubleWordPoints);                                 // 266
   virtual uint32_t BinCmdMonitorRead(uint16_t points, uint16_t* raw);                              // 267
+  // clang-format on
 
   // True in the binary classes, whose command slots hold the binary builders; what sizes a
   // request of the unit's coding.
@@ -107,7 +111,9 @@ class BinaryCommandSlots : public Base {
   uint32_t CmdMonitorRegist(const CString* names, uint16_t wordPoints, uint16_t doubleWordPoints) override {
     return this->BinCmdMonitorRegist(names, wordPoints, doubleWordPoints);
   }
-  uint32_t CmdMonitorRead(uint16_t points, uint16_t* raw) override { return this->BinCmdMonitorRead(points, raw); }
+  uint32_t CmdMonitorRead(uint16_t points, uint16_t* raw) override {
+    return this->BinCmdMonitorRead(points, raw);
+  }
 
   bool BinaryCoding() const override { return true; }
 };

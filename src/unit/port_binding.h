@@ -11,8 +11,7 @@ namespace lx36 {
 // The port module as the unit sees it: each entry at its fixed index of the host's record.
 class PortBinding {
  public:
-  explicit PortBinding(PortModule* record)
-      : slots_(record == nullptr ? nullptr : record->slot) {}
+  explicit PortBinding(PortModule* record) : slots_(record == nullptr ? nullptr : record->slot) {}
 
   uint32_t Open(void* record) { return Call(2, "Open", record); }
   uint32_t OpenParameter(void* portArea) { return Call(3, "Open", portArea); }

@@ -1,5 +1,5 @@
-#include <ctime>
 #include <sys/time.h>
+#include <ctime>
 
 #include "platform/local_time.h"
 
