@@ -14,7 +14,7 @@ namespace {
 class EveryClass : public ::testing::TestWithParam<UnitClass> {
  protected:
   EveryClass() : h(GetParam()) {}
-  int32_t Calls(const char* entry) { return FixturePortCallCount(h.port, entry); }
+  int32_t Calls(const char* entry) const { return FixturePortCallCount(h.port, entry); }
   Harness h;
 };
 

@@ -17,7 +17,7 @@ std::string AsciiField(lx36::EtherUnitVora& unit, const char* pointName) {
   char area[12];
   std::memset(area, '#', sizeof area);
   unit.DeviceFieldMake(CString(pointName), area + 2);
-  return std::string(area, sizeof area);
+  return {area, sizeof area};
 }
 
 TEST(AsciiDeviceField, NumberRightAlignedAfterTheCodeText) {

@@ -33,8 +33,8 @@ std::string CodeName(uint32_t code) {
 
 class DriverThroughModulesTest : public ::testing::TestWithParam<std::tuple<bool, bool>> {
  protected:
-  bool udp() const { return std::get<0>(GetParam()); }
-  bool binary() const { return std::get<1>(GetParam()); }
+  static bool udp() { return std::get<0>(GetParam()); }
+  static bool binary() { return std::get<1>(GetParam()); }
 
   // Creates the unit and opens it on the peer: network 0, PC 0xFF, monitoring timer 0x0010.
   void OpenOn(const LoopbackPeer& peer) {
@@ -109,10 +109,10 @@ TEST_P(DriverThroughModulesTest, DeviceReadOfD100SendsTheBatchReadAndReturnsTheW
 // The module's batch read limit fills the response to the last byte the driver makes room for:
 // 600 words go as 504 (an ASCII response of 2038 characters) and then 96.
 TEST_P(DriverThroughModulesTest, LongReadIsDividedByTheModulesLimitIntoFullSizeFrames) {
-  auto wordsFrom = [this](uint16_t first, uint16_t count) {
+  auto wordsFrom = [](uint16_t first, uint16_t count) {
     Bytes data;
     for (uint16_t i = 0; i < count; ++i) {
-      const uint16_t w = static_cast<uint16_t>(first + i);
+      const auto w = static_cast<uint16_t>(first + i);
       if (binary()) {
         data.push_back(static_cast<uint8_t>(w & 0xFF));
         data.push_back(static_cast<uint8_t>(w >> 8));

@@ -84,8 +84,10 @@ TEST(NetioTcp, NothingListeningIsRefusedAndBadNamesAreNotResolved) {
 }
 
 TEST(NetioUdp, DatagramsKeepTheirBoundsAndPendingOnesCanBeDropped) {
-  Socket a, b;
-  uint16_t portA = 0, portB = 0;
+  Socket a;
+  Socket b;
+  uint16_t portA = 0;
+  uint16_t portB = 0;
   ASSERT_NET(NetStatus::kOk, lx36net::UdpOpen(nullptr, 0, &a, &portA));
   ASSERT_NET(NetStatus::kOk, lx36net::UdpOpen(nullptr, 0, &b, &portB));
   ASSERT_NE(portA, portB);

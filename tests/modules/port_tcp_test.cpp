@@ -115,10 +115,10 @@ class PortModuleTest : public ::testing::Test {
 // Every case runs over TCP and UDP, in ASCII and binary coding.
 class PortExchangeTest : public PortModuleTest, public ::testing::WithParamInterface<std::tuple<bool, bool>> {
  protected:
-  bool udp() const { return std::get<0>(GetParam()); }
-  bool binary() const { return std::get<1>(GetParam()); }
-  Bytes Reply(uint16_t tag) const { return WordResponse(binary(), {tag, 0x1234, 0xABCD}); }
-  Bytes Request() const { return ReadRequest(binary()); }
+  static bool udp() { return std::get<0>(GetParam()); }
+  static bool binary() { return std::get<1>(GetParam()); }
+  static Bytes Reply(uint16_t tag) { return WordResponse(binary(), {tag, 0x1234, 0xABCD}); }
+  static Bytes Request() { return ReadRequest(binary()); }
 };
 
 TEST_P(PortExchangeTest, OneWholeFramePerReceiveWithDefaultsForZeroSettings) {

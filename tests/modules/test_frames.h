@@ -17,7 +17,7 @@ inline Bytes AsciiFrame(const char* subheader, const std::string& afterLength) {
   char length[5];
   std::snprintf(length, sizeof length, "%04X", static_cast<unsigned>(afterLength.size()));
   const std::string text = std::string(subheader) + "00FF03FF00" + length + afterLength;
-  return Bytes(text.begin(), text.end());
+  return {text.begin(), text.end()};
 }
 
 inline Bytes BinaryFrame(uint8_t subheader, const Bytes& afterLength) {

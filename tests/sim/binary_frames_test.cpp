@@ -90,7 +90,10 @@ struct Refusal {
 
 TEST_F(BinaryFrames, RefusalsAnswerEndCodes) {
   const Bytes good = BinaryRequest(0x0401, 0, {0x64, 0x00, 0x00, 0xA8, 0x03, 0x00});
-  Bytes cut(good.begin(), good.end() - 1), longer = good, badSub = good, otherIo = good;
+  const Bytes cut(good.begin(), good.end() - 1);
+  Bytes longer = good;
+  Bytes badSub = good;
+  Bytes otherIo = good;
   longer.push_back(0);
   badSub[0] = 0x54;
   otherIo[4] = 0xFE;

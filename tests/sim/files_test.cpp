@@ -373,7 +373,7 @@ Bytes Cat(std::initializer_list<Bytes> parts) {
   for (const Bytes& p : parts) all.insert(all.end(), p.begin(), p.end());
   return all;
 }
-Bytes Text(const std::string& s) { return Bytes(s.begin(), s.end()); }
+Bytes Text(const std::string& s) { return {s.begin(), s.end()}; }
 // Binary drive block: flag, keyword as BCD with the last digit pair first, drive (LE16).
 Bytes BinBlock(int drive, Bytes keyword = {0, 0, 0}, uint8_t flag = 0) {
   return {flag, keyword[0], keyword[1], keyword[2], static_cast<uint8_t>(drive), 0};

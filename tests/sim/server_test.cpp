@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "lx36net/socket.h"
@@ -14,7 +15,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-extern char** environ;
+// POSIX leaves declaring environ to the program; some C libraries declare it as well.
+extern char** environ;  // NOLINT(readability-redundant-declaration)
 #endif
 
 namespace {
@@ -154,7 +156,8 @@ TEST(UdpServer, EachDatagramIsOneRequest) {
 
 TEST(SimServer, ABusyPortIsReported) {
   Controller sim(Coding::kAscii);
-  Server first(sim), second(sim);
+  Server first(sim);
+  Server second(sim);
   ASSERT_TRUE(first.Start({}));
   lx36sim::ServerOptions same;
   same.port = first.port();
@@ -184,8 +187,9 @@ TEST(SimProgram, ServesAnotherProcessOverLoopback) {
   FILE* lines = fdopen(out[0], "r");
   char line[128] = {};
   ASSERT_NE(nullptr, std::fgets(line, sizeof line, lines));
-  unsigned port = 0;
-  EXPECT_EQ(1, std::sscanf(line, "listening on 127.0.0.1:%u", &port)) << line;
+  constexpr char kListening[] = "listening on 127.0.0.1:";
+  EXPECT_EQ(0, std::strncmp(line, kListening, sizeof kListening - 1)) << line;
+  const unsigned long port = std::strtoul(line + sizeof kListening - 1, nullptr, 10);
 
   lx36net::Socket c;
   ASSERT_EQ(lx36net::NetStatus::kOk,

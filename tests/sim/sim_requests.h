@@ -45,7 +45,7 @@ inline Bytes BinaryRequest(uint16_t command, uint16_t sub, const Bytes& data) {
 
 inline std::string Ask(lx36sim::Controller& c, const std::string& frame) {
   Bytes r = c.Answer(reinterpret_cast<const uint8_t*>(frame.data()), frame.size());
-  return std::string(r.begin(), r.end());
+  return {r.begin(), r.end()};
 }
 
 inline Bytes Ask(lx36sim::Controller& c, const Bytes& frame) { return c.Answer(frame.data(), frame.size()); }

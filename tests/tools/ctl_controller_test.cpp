@@ -13,7 +13,7 @@ namespace {
 class CtlControllerTest : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override { ASSERT_TRUE(sim_.started()) << sim_.error(); }
-  std::string coding() const { return GetParam(); }
+  static std::string coding() { return GetParam(); }
   static lx36sim::Coding SimCoding(const char* coding) {
     return std::string(coding) == "--ascii" ? lx36sim::Coding::kAscii : lx36sim::Coding::kBinary;
   }

@@ -13,11 +13,11 @@ namespace {
 
 class CtlDeviceTest : public ::testing::TestWithParam<const char*> {
  protected:
-  std::string coding() const { return GetParam(); }
-  lx36sim::Coding simCoding() const {
+  static std::string coding() { return GetParam(); }
+  static lx36sim::Coding simCoding() {
     return coding() == "--ascii" ? lx36sim::Coding::kAscii : lx36sim::Coding::kBinary;
   }
-  CtlResult Embedded(std::vector<std::string> args) {
+  static CtlResult Embedded(std::vector<std::string> args) {
     args.insert(args.begin(), {"--json", coding()});
     return RunCtl(args);
   }

@@ -90,7 +90,8 @@ CtlResult RunProgram(const std::string& programPath, const std::vector<std::stri
   // cmd.exe drops the first and the last quote of a line that starts with one.
   command = "\"" + command + "\"";
 #endif
-  FILE* pipe = popen(command.c_str(), "r");
+  // The shell gives the redirection of stderr on both hosts; every argument is quoted above.
+  FILE* pipe = popen(command.c_str(), "r");  // NOLINT(cert-env33-c)
   if (pipe == nullptr) return result;
   char buffer[4096];
   size_t n;

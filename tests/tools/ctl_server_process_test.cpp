@@ -46,7 +46,8 @@ class SimulatorProcess {
     if (out != nullptr) std::fclose(out);
     // "listening on 127.0.0.1:PORT (...)"
     size_t colon = firstLine_.find(':');
-    if (colon != std::string::npos) port_ = std::atoi(firstLine_.c_str() + colon + 1);
+    if (colon != std::string::npos)
+      port_ = static_cast<int>(std::strtol(firstLine_.c_str() + colon + 1, nullptr, 10));
   }
   ~SimulatorProcess() {
     if (pid_ > 0) {
@@ -72,12 +73,12 @@ TEST(CtlServerProcess, WriteAndReadBackThroughASeparateSimulator) {
   for (const char* coding : {"--ascii", "--binary"}) {
     for (bool udp : {false, true}) {
       std::vector<std::string> simArgs{"--port", "0", coding};
-      if (udp) simArgs.push_back("--udp");
+      if (udp) simArgs.emplace_back("--udp");
       SimulatorProcess sim(simArgs);
       ASSERT_GT(sim.port(), 0) << sim.firstLine();
       std::vector<std::string> common{"--json", "--host", "127.0.0.1", "--port", std::to_string(sim.port()),
                                       coding};
-      if (udp) common.push_back("--udp");
+      if (udp) common.emplace_back("--udp");
       auto with = [&](std::vector<std::string> args) {
         args.insert(args.begin(), common.begin(), common.end());
         return RunCtl(args);

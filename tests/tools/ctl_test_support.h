@@ -33,7 +33,7 @@ class HostedSimulator {
   // The global options that point lx36ctl here, then args.
   std::vector<std::string> Args(const std::string& coding, std::vector<std::string> args) const {
     std::vector<std::string> all{"--host", "127.0.0.1", "--port", std::to_string(port()), coding};
-    if (udp_) all.push_back("--udp");
+    if (udp_) all.emplace_back("--udp");
     all.insert(all.end(), args.begin(), args.end());
     return all;
   }

@@ -11,7 +11,7 @@
 
 namespace {
 
-TEST(CString, LayoutIsOneMallocPointerAC_ModuleCanReplace) {
+TEST(CString, LayoutIsOneMallocPointerThatACModuleCanReplace) {
   static_assert(sizeof(CString) == sizeof(char*), "one pointer");
   CString s("abc");
   char** text = reinterpret_cast<char**>(&s);
@@ -35,7 +35,8 @@ TEST(CString, CopyAssignConcatenateAndCut) {
   EXPECT_STREQ("D*", a.c_str());
   a = b;
   EXPECT_STREQ("D*100.", a.c_str());
-  a = a;
+  const CString& same = a;  // through a reference: self-assignment on purpose
+  a = same;
   EXPECT_STREQ("D*100.", a.c_str());
   EXPECT_STREQ("D*1", a.Left(3).c_str());
   EXPECT_STREQ("100.", a.Mid(2).c_str());
@@ -74,7 +75,8 @@ TEST(LocalTime, IsAPlausibleDate) {
 namespace {
 
 TEST(ExtensionModule, RegistersOnceAndWithdraws) {
-  int anchorA = 0, anchorB = 0;
+  int anchorA = 0;
+  int anchorB = 0;
   EXPECT_FALSE(lx36::ExtensionModuleRegister(nullptr));
   EXPECT_TRUE(lx36::ExtensionModuleRegister(&anchorA));
   EXPECT_TRUE(lx36::ExtensionModuleRegister(&anchorA));
