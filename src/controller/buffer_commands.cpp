@@ -83,7 +83,7 @@ uint32_t EtherUnitTelkBinary::CmdBufferMemoryRead(uint32_t address, uint16_t poi
                                                   PutLE16(data + 4, points);
                                                 });
   if (result != 0) return result;
-  for (uint32_t i = 0; i < points; ++i) values[i] = GetLE16(BinaryReply(*this) + 2 * i);
+  for (uint32_t i = 0; i < points; ++i) values[i] = GetLE16(BinaryReply(*this) + size_t{2} * i);
   return 0;
 }
 
@@ -93,7 +93,7 @@ uint32_t EtherUnitTelkBinary::CmdBufferMemoryWrite(uint32_t address, uint16_t po
   return BinaryCheckedExchange(*this, 0x1613, 0x0000, length, kBinary.responseData, [&](uint8_t* data) {
     PutLE32(data, address);
     PutLE16(data + 4, points);
-    for (uint32_t i = 0; i < points; ++i) PutLE16(data + kBinaryBufferFields + 2 * i, values[i]);
+    for (uint32_t i = 0; i < points; ++i) PutLE16(data + kBinaryBufferFields + size_t{2} * i, values[i]);
   });
 }
 

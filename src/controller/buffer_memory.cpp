@@ -68,7 +68,7 @@ uint32_t EtherUnitTelk::BufferWrite(int32_t address, int32_t count, const uint16
 uint32_t EtherUnitTelk::SpecialUnitDataRead(int32_t module, int32_t address, int32_t count, void* data) {
   const uint32_t refused = ModuleRunCheck(module, address, count);
   if (refused != 0) return refused;
-  uint8_t* bytes = static_cast<uint8_t*>(data);
+  auto* bytes = static_cast<uint8_t*>(data);
   const uint32_t limit = RequestLimitThatFits(*this, kModuleReadLimit, kModuleReadSize);
   return RunChunks(*this, 2 * count, limit, ChunkOrder::kUpward, [&](const Chunk& chunk) {
     return CmdModuleBufferRead(static_cast<uint16_t>(module), ChunkAddress(address, chunk),
@@ -80,7 +80,7 @@ uint32_t EtherUnitTelk::SpecialUnitDataWrite(int32_t module, int32_t address, in
                                              const void* data) {
   const uint32_t refused = ModuleRunCheck(module, address, count);
   if (refused != 0) return refused;
-  const uint8_t* bytes = static_cast<const uint8_t*>(data);
+  const auto* bytes = static_cast<const uint8_t*>(data);
   const uint32_t limit = RequestLimitThatFits(*this, kModuleWriteLimit, kModuleWriteSize);
   return RunChunks(*this, 2 * count, limit, ChunkOrder::kUpward, [&](const Chunk& chunk) {
     return CmdModuleBufferWrite(static_cast<uint16_t>(module), ChunkAddress(address, chunk),

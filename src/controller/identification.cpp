@@ -82,7 +82,7 @@ uint32_t EtherUnitTelk::Confirmation(intptr_t /*first*/, uint32_t* code, char* m
 }
 
 uint32_t EtherUnitTelk::StatusInformationRead(void* statusRecord) {
-  uint8_t* record = static_cast<uint8_t*>(statusRecord);
+  auto* record = static_cast<uint8_t*>(statusRecord);
   PutLE32(record, kStatusRecordLength);
   uint16_t sd200[4] = {};
   uint32_t result = SpecialWordsRead(*this, "SD200", 4, sd200);

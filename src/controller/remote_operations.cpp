@@ -26,7 +26,7 @@ struct RemoteParameters {
 // the operation sends; nothing is taken from a record that fails a check.
 uint32_t RemoteRecordRead(const void* record, RemoteFields fields, RemoteParameters* parameters) {
   if (record == nullptr) return 0;
-  const uint8_t* bytes = static_cast<const uint8_t*>(record);
+  const auto* bytes = static_cast<const uint8_t*>(record);
   if (GetLE32(bytes) != kRemoteRecordSize) return ErrRecordSize;
   if (GetLE16(bytes + kZeroWordAt) != 0) return ErrReservedNonZero;
   if (fields == RemoteFields::kNone) return 0;
@@ -34,7 +34,7 @@ uint32_t RemoteRecordRead(const void* record, RemoteFields fields, RemoteParamet
   if (mode != 1 && mode != 3) return ErrModeInvalid;
   parameters->mode = static_cast<uint16_t>(mode);
   if (fields == RemoteFields::kMode) return 0;
-  const int32_t clearMode = static_cast<int32_t>(GetLE32(bytes + kClearModeAt));
+  const auto clearMode = static_cast<int32_t>(GetLE32(bytes + kClearModeAt));
   if (clearMode < 0 || clearMode > 2) return ErrClearModeInvalid;
   parameters->clearMode = static_cast<uint16_t>(clearMode);
   return 0;

@@ -66,7 +66,7 @@ uint32_t SendRun(EtherUnitVora& unit, const ConvertedDevice& device, int32_t cou
     CString pointName;
     const uint32_t named = DevicePointName(device, device.number + pointsPerWord * chunk.index, &pointName);
     if (named != 0) return named;
-    const uint16_t n = static_cast<uint16_t>(chunk.count);
+    const auto n = static_cast<uint16_t>(chunk.count);
     if constexpr (std::is_const<Word>::value) {
       return unit.CmdBatchWriteWord(pointName, n, values + chunk.index);
     } else {

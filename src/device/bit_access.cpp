@@ -24,7 +24,7 @@ uint32_t BitDeviceSet(EtherUnitVora& unit, const CString& name, bool on) {
     uint16_t word = 0;
     result = unit.CmdBatchReadWord(pointName, 1, &word);
     if (result != 0) return result;
-    const uint16_t bit = static_cast<uint16_t>(1u << WordBitNumber(device.kind));
+    const auto bit = static_cast<uint16_t>(1u << WordBitNumber(device.kind));
     word = on ? (word | bit) : (word & ~bit);
     result = unit.CmdBatchWriteWord(pointName, 1, &word);
   }

@@ -34,7 +34,7 @@ uint32_t EtherUnitVora::BinCmdMonitorRead(uint16_t points, uint16_t* raw) {
   const uint32_t result = BinaryCheckedExchange(*this, 0x0802, 0x0000, kBinary.header,
                                                 kBinary.responseData + 2u * points, [](uint8_t*) {});
   if (result != 0) return result;
-  for (uint32_t i = 0; i < points; ++i) raw[i] = GetLE16(sendBuffer + kBinary.responseData + 2 * i);
+  for (uint32_t i = 0; i < points; ++i) raw[i] = GetLE16(sendBuffer + kBinary.responseData + size_t{2} * i);
   return 0;
 }
 

@@ -30,7 +30,7 @@ uint32_t BinaryPointListExchange(EtherUnitVora& unit, uint16_t command, const CS
         data[0] = static_cast<uint8_t>(wordPoints);
         data[1] = static_cast<uint8_t>(doubleWordPoints);
         for (uint32_t i = 0; i < n; ++i) {
-          const uint32_t result = unit.BinDeviceFieldMake(names[i], data + 2 + 4 * i);
+          const uint32_t result = unit.BinDeviceFieldMake(names[i], data + 2 + size_t{4} * i);
           if (result != 0) return result;
         }
         return 0u;

@@ -63,7 +63,7 @@ uint32_t EtherUnitVora::BinCmdRandomRead(const CString* names, uint16_t wordPoin
   const uint32_t result = BinaryPointListExchange(*this, 0x0403, names, wordPoints, doubleWordPoints, 2);
   if (result != 0) return result;
   const uint32_t n = static_cast<uint32_t>(wordPoints) + doubleWordPoints;
-  for (uint32_t i = 0; i < n; ++i) words[i] = GetLE16(sendBuffer + kBinary.responseData + 2 * i);
+  for (uint32_t i = 0; i < n; ++i) words[i] = GetLE16(sendBuffer + kBinary.responseData + size_t{2} * i);
   return 0;
 }
 
@@ -77,7 +77,7 @@ uint32_t EtherUnitVora::BinCmdRandomWriteWord(const CString* names, uint16_t wor
         data[0] = static_cast<uint8_t>(wordPoints);
         data[1] = static_cast<uint8_t>(doubleWordPoints);
         for (uint32_t i = 0; i < wordPoints; ++i) {
-          uint8_t* field = data + 2 + 6 * i;
+          uint8_t* field = data + 2 + size_t{6} * i;
           const uint32_t result = BinDeviceFieldMake(names[i], field);
           if (result != 0) return result;
           PutLE16(field + 4, values[i]);
@@ -95,7 +95,7 @@ uint32_t EtherUnitVora::BinCmdRandomWriteBit(const CString* names, uint16_t poin
       [&](uint8_t* data) {
         data[0] = static_cast<uint8_t>(points);
         for (uint32_t i = 0; i < points; ++i) {
-          uint8_t* field = data + 1 + 5 * i;
+          uint8_t* field = data + 1 + size_t{5} * i;
           const uint32_t result = BinDeviceFieldMake(names[i], field);
           if (result != 0) return result;
           field[4] = static_cast<uint8_t>(values[i]);

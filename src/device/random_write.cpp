@@ -118,7 +118,7 @@ uint32_t GatherWordBit(EtherUnitVora& unit, const ConvertedDevice& device, uint1
     if (result != 0) return result;
     index = points->words - 1;
   }
-  const uint16_t bit = static_cast<uint16_t>(1u << WordBitNumber(device.kind));
+  const auto bit = static_cast<uint16_t>(1u << WordBitNumber(device.kind));
   points->wordValues[index] =
       (value & 1) != 0 ? (points->wordValues[index] | bit) : (points->wordValues[index] & ~bit);
   return 0;
@@ -168,7 +168,8 @@ uint32_t SendWritePoints(EtherUnitVora& unit, const WritePoints& points, uint32_
       unit.progressPercent = requests * 100 / unit.progressTotal;
     return result;
   };
-  int64_t bitsSent = 0, wordsSent = 0;
+  int64_t bitsSent = 0;
+  int64_t wordsSent = 0;
   while (bitsSent < points.bits || wordsSent < points.words) {
     if (bitsSent < points.bits) {
       const uint16_t n = Smaller(points.bits - bitsSent, bitLimit);

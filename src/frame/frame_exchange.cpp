@@ -5,6 +5,7 @@
 //   "5000" net(2) pc(2) "03FF" "00" dataLength(4) timer(4) command(4) subcommand(4)
 // Binary header, 15 bytes:
 //   50 00 net pc FF 03 00 dataLength(LE16) timer(LE16) command(LE16) subcommand(LE16)
+#include <algorithm>
 #include <cstring>
 
 #include "frame/fields.h"
@@ -49,10 +50,10 @@ bool HeaderFits(const UnitBase& unit, const FrameLayout& layout) {
 void EtherUnitVora::FrameHeaderMake(uint32_t dataLength, const char* command, const char* subcommand) {
   if (!HeaderFits(*this, kAscii)) return;
   char* text = reinterpret_cast<char*>(sendBuffer);
-  std::memcpy(text, "5000", 4);
+  std::copy_n("5000", 4, text);
   text = PutHex(text + 4, networkNo, 2);
   text = PutHex(text, pcNo, 2);
-  std::memcpy(text, "03FF00", 6);
+  std::copy_n("03FF00", 6, text);
   text = PutHex(text + 6, dataLength, 4);
   text = PutHex(text, monitorTimer, 4);
   std::memcpy(text, command, 4);

@@ -21,7 +21,7 @@ uint32_t RequestLimitThatFits(EtherUnitVora& unit, int32_t limitNumber, const Co
   if (unit.sendBuffer == nullptr) return limit;
   const FrameSize& size = unit.BinaryCoding() ? command.binary : command.ascii;
   const uint32_t requestRoom = Smallest(unit.bufferSize, kLargestRequest);
-  const uint32_t responseRoom = static_cast<uint32_t>(ReceiveRoom(unit, kExchangeReceiveRoom));
+  const auto responseRoom = static_cast<uint32_t>(ReceiveRoom(unit, kExchangeReceiveRoom));
   limit = Smallest(limit, PointsWithin(requestRoom, size.requestFixed, size.requestPerPoint));
   return Smallest(limit, PointsWithin(responseRoom, size.responseFixed, size.responsePerPoint));
 }

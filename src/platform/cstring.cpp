@@ -84,13 +84,13 @@ bool CString::Append(char c) noexcept {
 
 CString CString::Left(int n) const noexcept {
   const int length = GetLength();
-  return CString(text_, n < 0 ? 0 : (n > length ? length : n));
+  return {text_, n < 0 ? 0 : (n > length ? length : n)};
 }
 
 CString CString::Mid(int n) const noexcept {
   const int length = GetLength();
   const int from = n < 0 ? 0 : (n > length ? length : n);
-  return CString(text_ + from, length - from);
+  return {text_ + from, length - from};
 }
 
 int CString::Find(char c) const noexcept {

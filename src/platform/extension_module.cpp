@@ -1,6 +1,8 @@
 #include "platform/extension_module.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
 
 namespace lx36 {
 
@@ -34,10 +36,8 @@ void ExtensionModuleUnregister(void* moduleHandle) {
 
 bool ExtensionModuleIsRegistered(void* moduleHandle) {
   if (moduleHandle == nullptr) return false;
-  for (void* entry : registered) {
-    if (entry == moduleHandle) return true;
-  }
-  return false;
+  return std::any_of(std::begin(registered), std::end(registered),
+                     [moduleHandle](const void* entry) { return entry == moduleHandle; });
 }
 
 }  // namespace lx36

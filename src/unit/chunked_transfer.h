@@ -24,7 +24,7 @@ enum class ChunkOrder { kEndFirst, kUpward };
 template <typename Send>
 uint32_t RunChunks(UnitBase& unit, int32_t count, uint32_t limit, ChunkOrder order, Send send) {
   if (limit == 0 || count < 1) return ErrSizeInvalid;
-  const int32_t step = static_cast<int32_t>(limit > 0x7FFFFFFFu ? 0x7FFFFFFFu : limit);
+  const auto step = static_cast<int32_t>(limit > 0x7FFFFFFFu ? 0x7FFFFFFFu : limit);
   const int32_t requests = count / step + (count % step != 0 ? 1 : 0);
   unit.ProgressPlan(requests);
   for (int32_t i = 0; i < requests; ++i) {

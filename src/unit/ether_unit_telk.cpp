@@ -1,13 +1,13 @@
 #include "unit/ether_unit_telk.h"
 
-#include <cstring>
+#include <algorithm>
 
 namespace lx36 {
 
 EtherUnitTelk::EtherUnitTelk(CpuModule* cpuModuleRecord, uint32_t hostValue, PortModule* portModuleRecord)
     : EtherUnitVora(cpuModuleRecord, hostValue, portModuleRecord) {
-  std::memset(driveKeyword, '0', sizeof driveKeyword);
-  std::memset(driveKeywordUse, '0', sizeof driveKeywordUse);
+  std::fill_n(&driveKeyword[0][0], sizeof driveKeyword, '0');
+  std::fill_n(&driveKeywordUse[0][0], sizeof driveKeywordUse, '0');
 }
 
 }  // namespace lx36

@@ -9,6 +9,7 @@ using lx36::UnitBase;
 
 extern "C" {
 
+// NOLINTNEXTLINE(bugprone-macro-parentheses): the macro defines a function, not an expression
 #define LX36_DEFINE_FACTORY(factory, unitClass)                                               \
   LX36_EXPORT void* LX36_CALL factory(void* cpuModule, uint32_t hostData, void* portModule) { \
     return static_cast<UnitBase*>(new (std::nothrow) lx36::unitClass(                         \

@@ -45,8 +45,8 @@ class UnitBase {
   // refuse a limit of 0). Its result code is not examined.
   uint16_t RequestLimit(int32_t limitNumber);
 
-  PortBinding Port() { return PortBinding(portModule); }
-  CpuBinding Cpu() { return CpuBinding(cpuModule); }
+  PortBinding Port() const { return PortBinding(portModule); }
+  CpuBinding Cpu() const { return CpuBinding(cpuModule); }
 
   // The host's CPU-support module record; the host keeps it alive while the unit exists.
   CpuModule* cpuModule;
