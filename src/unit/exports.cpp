@@ -9,13 +9,15 @@ using lx36::UnitBase;
 
 extern "C" {
 
-// NOLINTNEXTLINE(bugprone-macro-parentheses): the macro defines a function, not an expression
+// The macro defines a function, not an expression.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define LX36_DEFINE_FACTORY(factory, unitClass)                                               \
   LX36_EXPORT void* LX36_CALL factory(void* cpuModule, uint32_t hostData, void* portModule) { \
     return static_cast<UnitBase*>(new (std::nothrow) lx36::unitClass(                         \
         static_cast<CpuModule*>(cpuModule), hostData, static_cast<PortModule*>(portModule))); \
   }
 LX36_FACTORY_LIST(LX36_DEFINE_FACTORY)
+// NOLINTEND(bugprone-macro-parentheses)
 #undef LX36_DEFINE_FACTORY
 
 LX36_EXPORT void LX36_CALL DeleteUNIT(void* unit) { delete static_cast<UnitBase*>(unit); }

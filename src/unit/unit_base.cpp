@@ -43,7 +43,7 @@ void UnitBase::ProgressStep() {
   if (progressTotal != 0) progressPercent = progressDone * 100 / progressTotal;
 }
 
-uint16_t UnitBase::RequestLimit(int32_t limitNumber) {
+uint16_t UnitBase::RequestLimit(int32_t limitNumber) const {
   uint16_t limit = 0;
   (void)Cpu().RequestManagePointGet1(limitNumber, &limit);
   return limit;

@@ -43,7 +43,7 @@ class UnitBase {
 
   // The per-request limit the CPU-support module reports; 0 when it reports none (the callers
   // refuse a limit of 0). Its result code is not examined.
-  uint16_t RequestLimit(int32_t limitNumber);
+  uint16_t RequestLimit(int32_t limitNumber) const;
 
   PortBinding Port() const { return PortBinding(portModule); }
   CpuBinding Cpu() const { return CpuBinding(cpuModule); }
