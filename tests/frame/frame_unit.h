@@ -60,9 +60,12 @@ struct FrameUnit {
     frame.insert(frame.end(), data.begin(), data.end());
     Queue(frame);
   }
+  // Queueing changes the script of the port this unit owns, so it is not a const operation.
+  // NOLINTNEXTLINE(readability-make-member-function-const)
   void Queue(const std::string& text) {
     FixturePortQueueResponse(port, text.data(), static_cast<int32_t>(text.size()));
   }
+  // NOLINTNEXTLINE(readability-make-member-function-const)
   void Queue(const std::vector<uint8_t>& bytes) {
     FixturePortQueueResponse(port, bytes.data(), static_cast<int32_t>(bytes.size()));
   }
@@ -76,7 +79,7 @@ struct FrameUnit {
   }
   std::string SentText(int32_t index) const {
     const std::vector<uint8_t> frame = Sent(index);
-    return std::string(frame.begin(), frame.end());
+    return {frame.begin(), frame.end()};
   }
   // The room the last "DataReceive" was offered.
   intptr_t OfferedRoom() const { return FixturePortLastArg(port, "DataReceive", 1); }
