@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "fixtures/fixture_api.h"
-#include "result_names.h"
+#include "fixtures/result_name.h"
 #include "unit/ether_unit_telk.h"
 
 namespace lx36test {
@@ -57,10 +57,10 @@ INSTANTIATE_TEST_SUITE_P(TelkAndNLK60, Builders, ::testing::ValuesIn(kClasses),
 TEST_P(Builders, TooManyPointsAreRefusedBeforeSending) {
   std::vector<uint16_t> words(1100);
   std::vector<uint8_t> bytes(2200);
-  EXPECT_CODE(ErrSizeInvalid, unit->CmdBufferMemoryRead(0, Count(505, 1015), words.data()));
-  EXPECT_CODE(ErrSizeInvalid, unit->CmdBufferMemoryWrite(0, Count(534, 1078), words.data()));
-  EXPECT_CODE(ErrSizeInvalid, unit->CmdModuleBufferRead(0, 0, Count(1010, 2030), bytes.data()));
-  EXPECT_CODE(ErrSizeInvalid, unit->CmdModuleBufferWrite(0, 0, Count(1066, 2154), bytes.data()));
+  EXPECT_RC(ErrSizeInvalid, unit->CmdBufferMemoryRead(0, Count(505, 1015), words.data()));
+  EXPECT_RC(ErrSizeInvalid, unit->CmdBufferMemoryWrite(0, Count(534, 1078), words.data()));
+  EXPECT_RC(ErrSizeInvalid, unit->CmdModuleBufferRead(0, 0, Count(1010, 2030), bytes.data()));
+  EXPECT_RC(ErrSizeInvalid, unit->CmdModuleBufferWrite(0, 0, Count(1066, 2154), bytes.data()));
   EXPECT_EQ(0, FixturePortSentCount(port));
 }
 

@@ -133,7 +133,7 @@ TEST_P(WithBuffers, BufferReadFramesAndDecoding) {
   h.QueueAnswer(0, "ABCD12ef", {0xCD, 0xAB, 0xEF, 0x12});
   uint16_t values[2] = {};
   ASSERT_RC(0, BufferRead(h.unit, 0x12345678, 2, values));
-  EXPECT_EQ(Request(binary, "0613", "0000",
+  EXPECT_EQ(Request(binary, 0x0613, 0x0000,
                     "12345678"
                     "0002",
                     {0x78, 0x56, 0x34, 0x12, 0x02, 0x00}),
@@ -149,13 +149,13 @@ TEST_P(WithBuffers, BufferWriteFramesCarryNegativeAddressesAsTwosComplement) {
   const uint16_t values[2] = {0x1234, 0xABCD};
   ASSERT_RC(0, BufferWrite(h.unit, -1, 2, values));
   ASSERT_EQ(2, h.SentCount());
-  EXPECT_EQ(Request(binary, "1613", "0000",
+  EXPECT_EQ(Request(binary, 0x1613, 0x0000,
                     "00000000"
                     "0001"
                     "ABCD",
                     {0, 0, 0, 0, 0x01, 0x00, 0xCD, 0xAB}),
             h.Sent(0));
-  EXPECT_EQ(Request(binary, "1613", "0000",
+  EXPECT_EQ(Request(binary, 0x1613, 0x0000,
                     "FFFFFFFF"
                     "0001"
                     "1234",
@@ -169,13 +169,13 @@ TEST_P(WithBuffers, ModuleFramesCarryByteCountsAndTheModuleNumber) {
   h.QueueAnswer(0, "7F80", {0x7F, 0x80});
   uint8_t data[6] = {};
   ASSERT_RC(0, SpecialUnitDataRead(h.unit, 0x12345, 0x10, 3, data));
-  EXPECT_EQ(Request(binary, "0601", "0000",
+  EXPECT_EQ(Request(binary, 0x0601, 0x0000,
                     "00000010"
                     "0004"
                     "2345",
                     {0x10, 0, 0, 0, 0x04, 0x00, 0x45, 0x23}),
             h.Sent(0));
-  EXPECT_EQ(Request(binary, "0601", "0000",
+  EXPECT_EQ(Request(binary, 0x0601, 0x0000,
                     "00000014"
                     "0002"
                     "2345",
@@ -187,7 +187,7 @@ TEST_P(WithBuffers, ModuleFramesCarryByteCountsAndTheModuleNumber) {
   h.QueueAnswer(0);
   const uint8_t source[2] = {0x34, 0x12};
   ASSERT_RC(0, SpecialUnitDataWrite(h.unit, 7, 0x7FFFFFFE, 1, source));
-  EXPECT_EQ(Request(binary, "1601", "0000",
+  EXPECT_EQ(Request(binary, 0x1601, 0x0000,
                     "7FFFFFFE"
                     "0002"
                     "0007"

@@ -12,16 +12,16 @@ namespace {
 
 // SM213, SM210 (bit devices, code 0x91) and SM211; SD210 (word device, code 0xA9).
 std::vector<uint8_t> BitWrite(bool binary, const char* ascii, uint8_t number, uint8_t value) {
-  return Request(binary, "1402", "0001", std::string("01") + ascii + (value != 0 ? "01" : "00"),
+  return Request(binary, 0x1402, 0x0001, std::string("01") + ascii + (value != 0 ? "01" : "00"),
                  {0x01, number, 0x00, 0x00, 0x91, value});
 }
 std::vector<uint8_t> Sm213(bool binary, uint8_t value) { return BitWrite(binary, "SM000213", 0xD5, value); }
 std::vector<uint8_t> Sm210(bool binary, uint8_t value) { return BitWrite(binary, "SM000210", 0xD2, value); }
 std::vector<uint8_t> ClockWordsRead(bool binary) {
-  return Request(binary, "0401", "0000", "SD0002100004", {0xD2, 0x00, 0x00, 0xA9, 0x04, 0x00});
+  return Request(binary, 0x0401, 0x0000, "SD0002100004", {0xD2, 0x00, 0x00, 0xA9, 0x04, 0x00});
 }
 std::vector<uint8_t> Sm211Read(bool binary) {
-  return Request(binary, "0401", "0001", "SM0002110001", {0xD3, 0x00, 0x00, 0x91, 0x01, 0x00});
+  return Request(binary, 0x0401, 0x0001, "SM0002110001", {0xD3, 0x00, 0x00, 0x91, 0x01, 0x00});
 }
 
 ClockRecord Untouched() { return ClockRecord{0xEEEE, 0xEEEE, 0xEEEE, 0xEEEE, 0xEEEE, 0xEEEE, 0xEEEE}; }
@@ -110,7 +110,7 @@ TEST_P(TelkPair, WriteSendsLowBytesThenPulsesSm210AndChecksSm211) {
   const ClockRecord clock{0x0124, 0x0312, 0x0207, 0x0105, 0x1109, 0x2230, 0x3345};
   ASSERT_RC(0, ClockDataWrite(h.unit, &clock, 0, 0));
   ASSERT_EQ(5, h.SentCount());
-  EXPECT_EQ(Request(binary, "1401", "0000",
+  EXPECT_EQ(Request(binary, 0x1401, 0x0000,
                     "SD0002100004"
                     "2412"
                     "0709"

@@ -13,7 +13,7 @@ namespace lx36test {
 namespace {
 
 std::vector<uint8_t> Sm400Read(bool binary) {
-  return Request(binary, "0403", "0000", "0100SM000400", {0x01, 0x00, 0x90, 0x01, 0x00, 0x91});
+  return Request(binary, 0x0403, 0x0000, "0100SM000400", {0x01, 0x00, 0x90, 0x01, 0x00, 0x91});
 }
 
 class TelkPair : public ::testing::TestWithParam<const char*> {
@@ -122,8 +122,8 @@ TEST_P(TelkPair, StatusRecordScanValuesAddOneWhenTheNextWordIsSet) {
   EXPECT_EQ(6, record.scanValue524);
   EXPECT_EQ(100, h.Status().progressPercent);
   ASSERT_EQ(4, h.SentCount());
-  EXPECT_EQ(Request(binary, "0401", "0000", "SD0002000004", {0xC8, 0x00, 0x00, 0xA9, 0x04, 0x00}), h.Sent(0));
-  EXPECT_EQ(Request(binary, "0401", "0000", "SD0005200008", {0x08, 0x02, 0x00, 0xA9, 0x08, 0x00}), h.Sent(1));
+  EXPECT_EQ(Request(binary, 0x0401, 0x0000, "SD0002000004", {0xC8, 0x00, 0x00, 0xA9, 0x04, 0x00}), h.Sent(0));
+  EXPECT_EQ(Request(binary, 0x0401, 0x0000, "SD0005200008", {0x08, 0x02, 0x00, 0xA9, 0x08, 0x00}), h.Sent(1));
 }
 
 TEST_P(TelkPair, FailedStatusReadLeavesOnlyTheLengthWritten) {

@@ -28,23 +28,22 @@ struct FrameCase {
   bool withRecord;
   uint32_t mode;
   int32_t clearMode;
-  const char* asciiCommand;
+  uint16_t command;
   const char* asciiData;
-  uint16_t binaryCommand;
   std::vector<uint8_t> binaryData;
 };
 
 const FrameCase kFrameCases[] = {
-    {"RunDefaults", RemoteRun, false, 0, 0, "1001", "00010000", 0x1001, {0x01, 0x00, 0x00, 0x00}},
-    {"RunMode3Clear2", RemoteRun, true, 3, 2, "1001", "00030200", 0x1001, {0x03, 0x00, 0x02, 0x00}},
+    {"RunDefaults", RemoteRun, false, 0, 0, 0x1001, "00010000", {0x01, 0x00, 0x00, 0x00}},
+    {"RunMode3Clear2", RemoteRun, true, 3, 2, 0x1001, "00030200", {0x03, 0x00, 0x02, 0x00}},
     // Stop, reset and latch clear send 0001 whatever mode and clear mode hold.
-    {"StopIgnoresModes", RemoteStop, true, 77, -9, "1002", "0001", 0x1002, {0x01, 0x00}},
-    {"StopDefaults", RemoteStop, false, 0, 0, "1002", "0001", 0x1002, {0x01, 0x00}},
-    {"PauseDefaults", RemotePause, false, 0, 0, "1003", "0001", 0x1003, {0x01, 0x00}},
+    {"StopIgnoresModes", RemoteStop, true, 77, -9, 0x1002, "0001", {0x01, 0x00}},
+    {"StopDefaults", RemoteStop, false, 0, 0, 0x1002, "0001", {0x01, 0x00}},
+    {"PauseDefaults", RemotePause, false, 0, 0, 0x1003, "0001", {0x01, 0x00}},
     // Pause does not look at the clear mode.
-    {"PauseMode3Clear7", RemotePause, true, 3, 7, "1003", "0003", 0x1003, {0x03, 0x00}},
-    {"Reset", RemoteReset, true, 0, 0, "1006", "0001", 0x1006, {0x01, 0x00}},
-    {"LatchClear", RemoteLatchClear, false, 0, 0, "1005", "0001", 0x1005, {0x01, 0x00}},
+    {"PauseMode3Clear7", RemotePause, true, 3, 7, 0x1003, "0003", {0x03, 0x00}},
+    {"Reset", RemoteReset, true, 0, 0, 0x1006, "0001", {0x01, 0x00}},
+    {"LatchClear", RemoteLatchClear, false, 0, 0, 0x1005, "0001", {0x01, 0x00}},
 };
 
 void PrintTo(const FrameCase& c, std::ostream* os) { *os << c.label; }
@@ -61,9 +60,9 @@ TEST_P(RemoteFrames, SendsOneExactRequestAndFinishesProgress) {
   EXPECT_RC(0, c.entry(h.unit, c.withRecord ? &record : nullptr));
   ASSERT_EQ(1, h.SentCount());
   if (h.unitClass.binary) {
-    EXPECT_EQ(BinaryRequest(c.binaryCommand, 0x0000, c.binaryData), h.Sent(0));
+    EXPECT_EQ(BinaryRequest(c.command, 0x0000, c.binaryData), h.Sent(0));
   } else {
-    EXPECT_EQ(AsciiRequest(c.asciiCommand, "0000", c.asciiData), h.SentText(0));
+    EXPECT_EQ(AsciiRequest(c.command, 0x0000, c.asciiData), h.SentText(0));
   }
   EXPECT_EQ(100, h.Status().progressPercent);
 }

@@ -94,8 +94,8 @@ TEST_P(EveryClass, FailedRequestKeepsWhatEarlierRequestsRead) {
   const CString name("D0");
   EXPECT_RC(EndCodeBase + 0x4A5B, DeviceRead(h.unit, &name, 10, &countOut, values.data()));
   EXPECT_EQ(2u, unit.sim.log().size());
-  const std::vector<uint16_t> expected = {0xEEEE, 0xEEEE, 0xEEEE, 0xEEEE, 0xEEEE, 0xEEEE,
-                                          0x3006, 0x3007, 0x3008, 0x3009};
+  const std::vector<uint16_t> expected = {0xEEEE, 0xEEEE, 0xEEEE, 0xEEEE, 0xEEEE,
+                                          0xEEEE, 0x3006, 0x3007, 0x3008, 0x3009};
   EXPECT_EQ(expected, values);
 }
 
@@ -166,9 +166,14 @@ struct FileRegisterCase {
 
 TEST_P(ControllerClass, FileRegisterRunsStayWithinTheirRange) {
   const FileRegisterCase cases[] = {
-      {"ZRFE7FF", 1, 0},          {"ZRFE7FF", 2, ErrSizeInvalid}, {"R32760", 8, 0},
-      {"R32760", 9, ErrSizeInvalid}, {"r32760", 9, ErrSizeInvalid}, {"ER1R32767", 1, 0},
-      {"ER1R32767", 2, ErrSizeInvalid}, {"ZR7FF8", 9, 0},
+      {"ZRFE7FF", 1, 0},
+      {"ZRFE7FF", 2, ErrSizeInvalid},
+      {"R32760", 8, 0},
+      {"R32760", 9, ErrSizeInvalid},
+      {"r32760", 9, ErrSizeInvalid},
+      {"ER1R32767", 1, 0},
+      {"ER1R32767", 2, ErrSizeInvalid},
+      {"ZR7FF8", 9, 0},
   };
   for (const FileRegisterCase& c : cases) {
     SCOPED_TRACE(std::string(c.name) + " x" + std::to_string(c.count));
@@ -204,8 +209,10 @@ TEST(DeviceLimits, LimitsAboveTheFrameAreClippedToIt) {
     std::vector<uint16_t> counts;
   };
   const Case cases[] = {
-      {"Telk", false, 600, {504, 96}},       {"BinaryTelk", false, 1100, {1014, 86}},
-      {"Vora", true, 600, {533, 67}},        {"BinaryVora", true, 1100, {1077, 23}},
+      {"Telk", false, 600, {504, 96}},
+      {"BinaryTelk", false, 1100, {1014, 86}},
+      {"Vora", true, 600, {533, 67}},
+      {"BinaryVora", true, 1100, {1077, 23}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.unitClass);
@@ -228,8 +235,9 @@ TEST(DeviceLimits, LimitsAboveTheFrameAreClippedToIt) {
     ASSERT_EQ(static_cast<int32_t>(c.counts.size()), h.SentCount());
     for (size_t i = 0; i < c.counts.size(); ++i) {
       const std::vector<uint8_t> frame = h.Sent(static_cast<int32_t>(i));
-      const uint32_t n = h.unitClass.binary ? frame[19] | (frame[20] << 8)
-                                            : std::stoul(std::string(frame.begin() + 38, frame.begin() + 42), nullptr, 16);
+      const uint32_t n = h.unitClass.binary
+                             ? frame[19] | (frame[20] << 8)
+                             : std::stoul(std::string(frame.begin() + 38, frame.begin() + 42), nullptr, 16);
       EXPECT_EQ(c.counts[i], n);
     }
   }
@@ -308,7 +316,8 @@ TEST_P(EveryClass, BlockListsAreReadOneAfterTheOtherIntoOneBuffer) {
   std::vector<uint16_t> values(10, 0xEEEE);
   ASSERT_RC(0, DeviceMemoryRead(h.unit, &totalBytes, 2, blocks.data(), values.data()));
   EXPECT_EQ(18, totalBytes);
-  EXPECT_EQ((std::vector<std::string>{"0401/0000 D*2:4", "0401/0000 D*0:2", "0401/0000 W*20:3"}), unit.Requests());
+  EXPECT_EQ((std::vector<std::string>{"0401/0000 D*2:4", "0401/0000 D*0:2", "0401/0000 W*20:3"}),
+            unit.Requests());
   std::vector<uint16_t> expected = Pattern(0x100, 6);
   for (uint16_t w : Pattern(0x200, 3)) expected.push_back(w);
   expected.push_back(0xEEEE);
@@ -320,7 +329,8 @@ TEST_P(EveryClass, BlockListsAreWrittenOneAfterTheOther) {
   const std::vector<DeviceBlock> blocks = Blocks({{"D10", 5}, {"W0", 2}});
   const std::vector<uint16_t> values = Pattern(0x500, 7);
   ASSERT_RC(0, DeviceMemoryWrite(h.unit, 2, blocks.data(), values.data()));
-  EXPECT_EQ((std::vector<std::string>{"1401/0000 D*11:4", "1401/0000 D*10:1", "1401/0000 W*0:2"}), unit.Requests());
+  EXPECT_EQ((std::vector<std::string>{"1401/0000 D*11:4", "1401/0000 D*10:1", "1401/0000 W*0:2"}),
+            unit.Requests());
   EXPECT_EQ(Pattern(0x500, 5), unit.sim.model().Words("D*", 10, 5));
   EXPECT_EQ((std::vector<uint16_t>{0x505, 0x506}), unit.sim.model().Words("W*", 0, 2));
 }

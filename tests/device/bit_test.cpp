@@ -29,9 +29,17 @@ TEST_P(BitAccess, BitDeviceIsSetAndResetByOneBitWrite) {
   EXPECT_FALSE(model.Bit("M*", 10));
   EXPECT_EQ((std::vector<std::string>{"1402/0001 M*10:1", "1402/0001 M*10:1"}), unit.Requests());
   const bool binary = h.unitClass.binary;
-  EXPECT_EQ(RequestFrame(binary, 0x1402, 0x0001, "01" "M*000010" "01", {0x01, 0x0A, 0x00, 0x00, 0x90, 0x01}),
+  EXPECT_EQ(Request(binary, 0x1402, 0x0001,
+                    "01"
+                    "M*000010"
+                    "01",
+                    {0x01, 0x0A, 0x00, 0x00, 0x90, 0x01}),
             h.Sent(0));
-  EXPECT_EQ(RequestFrame(binary, 0x1402, 0x0001, "01" "M*000010" "00", {0x01, 0x0A, 0x00, 0x00, 0x90, 0x00}),
+  EXPECT_EQ(Request(binary, 0x1402, 0x0001,
+                    "01"
+                    "M*000010"
+                    "00",
+                    {0x01, 0x0A, 0x00, 0x00, 0x90, 0x00}),
             h.Sent(1));
 }
 
@@ -44,8 +52,10 @@ TEST_P(BitAccess, BitOfAWordIsReadChangedAndWrittenBack) {
     uint16_t before, after;
   };
   const Case cases[] = {
-      {"D100.F", false, 0xFFFF, 0x7FFF}, {"D100.0", true, 0x1234, 0x1235},
-      {"D100.0", true, 0x1235, 0x1235},  {"W1A.8", false, 0x00FF, 0x00FF},
+      {"D100.F", false, 0xFFFF, 0x7FFF},
+      {"D100.0", true, 0x1234, 0x1235},
+      {"D100.0", true, 0x1235, 0x1235},
+      {"W1A.8", false, 0x00FF, 0x00FF},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -77,8 +87,11 @@ TEST_P(BitAccess, OnlyBitsAreSetOrReset) {
   const struct {
     const char* name;
     uint32_t expected;
-  } cases[] = {{"D0", ErrDeviceInvalid},   {"ZR10", ErrDeviceInvalid}, {"K4M0", ErrDeviceInvalid},
-               {"D7", 0x01234567},         {"D-1", ErrDeviceInvalid}};
+  } cases[] = {{"D0", ErrDeviceInvalid},
+               {"ZR10", ErrDeviceInvalid},
+               {"K4M0", ErrDeviceInvalid},
+               {"D7", 0x01234567},
+               {"D-1", ErrDeviceInvalid}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const CString name(c.name);
@@ -137,8 +150,12 @@ TEST(DeviceCheck, NetworkModulesAcceptWordDevicesOnly) {
   for (const char* unitClass : {"NLK60", "BinaryNLK60"}) {
     Harness h(UnitClassNamed(unitClass));
     const CheckCase cases[] = {
-        {"D0", 1, 0, 2}, {"W10", 4, 0, 2}, {"ZR0", 1, ErrDeviceInvalid, 4}, {"X0", 1, ErrDeviceInvalid, 1},
-        {"K4X0", 1, ErrDeviceInvalid, 0x10400}, {"D0.1", 1, ErrDeviceInvalid, 0x20100},
+        {"D0", 1, 0, 2},
+        {"W10", 4, 0, 2},
+        {"ZR0", 1, ErrDeviceInvalid, 4},
+        {"X0", 1, ErrDeviceInvalid, 1},
+        {"K4X0", 1, ErrDeviceInvalid, 0x10400},
+        {"D0.1", 1, ErrDeviceInvalid, 0x20100},
     };
     for (const CheckCase& c : cases) {
       SCOPED_TRACE(std::string(unitClass) + " " + c.name);

@@ -66,29 +66,6 @@ class SimulatedUnit {
   Harness h;
 };
 
-// A request frame as the harness opens the unit (network 0x00, PC 0xFF, monitoring timer
-// 0x0010), in the unit's coding: ASCII "5000", network, PC, "03FF", "00", data length from the
-// timer on, timer, command, subcommand, data; binary 50 00, network, PC, FF 03, 00, data length
-// (LE16), timer (LE16), command (LE16), subcommand (LE16), data.
-inline std::vector<uint8_t> RequestFrame(bool binary, uint16_t command, uint16_t subcommand,
-                                         const std::string& asciiData, const std::vector<uint8_t>& binaryData) {
-  if (!binary) {
-    char head[32];
-    std::snprintf(head, sizeof head, "500000FF03FF00%04X0010%04X%04X", static_cast<unsigned>(12 + asciiData.size()),
-                  command, subcommand);
-    const std::string text = std::string(head) + asciiData;
-    return std::vector<uint8_t>(text.begin(), text.end());
-  }
-  const size_t length = 6 + binaryData.size();
-  std::vector<uint8_t> frame = {0x50, 0x00, /*net*/ 0x00, /*pc*/ 0xFF, /*io*/ 0xFF, 0x03, /*st*/ 0x00,
-                                static_cast<uint8_t>(length), static_cast<uint8_t>(length >> 8),
-                                /*timer*/ 0x10, 0x00,
-                                static_cast<uint8_t>(command), static_cast<uint8_t>(command >> 8),
-                                static_cast<uint8_t>(subcommand), static_cast<uint8_t>(subcommand >> 8)};
-  frame.insert(frame.end(), binaryData.begin(), binaryData.end());
-  return frame;
-}
-
 // Answers through the simulator and notes the progress the unit shows as each request arrives.
 struct ProgressWatcher {
   std::vector<uint8_t> Answer(const uint8_t* request, size_t length) {

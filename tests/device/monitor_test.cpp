@@ -74,15 +74,25 @@ TEST_P(Monitor, WordDevicesAreRegisteredAndReadAsTheyAre) {
 TEST_P(Monitor, EveryKindYieldsItsValues) {
   if (NetworkModule()) GTEST_SKIP() << "word devices only";
   int32_t limit = 0;
-  ASSERT_RC(0, Regist({"M5", "D1.F", "D1.1", "ZR0", "K2M4", "K4M10", "K5M10", "K6M12", "K8M10", "D2"}, &limit));
+  ASSERT_RC(0,
+            Regist({"M5", "D1.F", "D1.1", "ZR0", "K2M4", "K4M10", "K5M10", "K6M12", "K8M10", "D2"}, &limit));
   EXPECT_EQ((std::vector<std::string>{"0801/0000 M*5:1 D*1:1 D*1:1 ZR0:1 M*4:1 M*10:1 M*25:1 M*10:1 M*26:1 "
                                       "M*12:1 M*28:1 M*35:1 M*10:1 M*26:1 M*41:1 D*2:1"}),
             unit.Requests());
   ASSERT_TRUE(model.SetWord("ZR", 0, 0x7777));
-  const std::vector<uint16_t> expected = {
-      static_cast<uint16_t>(MWord(5) & 1), 1, 0, 0x7777, static_cast<uint16_t>(MWord(4) & 0xFF), MWord(10),
-      MWord(10), static_cast<uint16_t>(MWord(26) & 0xF), MWord(12), static_cast<uint16_t>(MWord(28) & 0xFF),
-      MWord(10), MWord(26), 0x1234};
+  const std::vector<uint16_t> expected = {static_cast<uint16_t>(MWord(5) & 1),
+                                          1,
+                                          0,
+                                          0x7777,
+                                          static_cast<uint16_t>(MWord(4) & 0xFF),
+                                          MWord(10),
+                                          MWord(10),
+                                          static_cast<uint16_t>(MWord(26) & 0xF),
+                                          MWord(12),
+                                          static_cast<uint16_t>(MWord(28) & 0xFF),
+                                          MWord(10),
+                                          MWord(26),
+                                          0x1234};
   EXPECT_EQ(expected, Read());
 }
 
@@ -205,15 +215,19 @@ TEST(MonitorFrames, RegistrationAndReadLayouts) {
     const char* names[] = {"D100", "K5M10"};
     int32_t limit = 0;
     ASSERT_RC(0, DeviceMonitorRegist(h.unit, names, &limit, 2));
-    EXPECT_EQ(RequestFrame(binary, 0x0801, 0x0000, "0300" "D*000100" "M*000010" "M*000026",
-                           {/*words*/ 0x03, /*double words*/ 0x00, 0x64, 0x00, 0x00, 0xA8, 0x0A, 0x00, 0x00, 0x90,
-                            0x1A, 0x00, 0x00, 0x90}),
+    EXPECT_EQ(Request(binary, 0x0801, 0x0000,
+                      "0300"
+                      "D*000100"
+                      "M*000010"
+                      "M*000026",
+                      {/*words*/ 0x03, /*double words*/ 0x00, 0x64, 0x00, 0x00, 0xA8, 0x0A, 0x00, 0x00, 0x90,
+                       0x1A, 0x00, 0x00, 0x90}),
               h.Sent(0));
     h.QueueAnswer(0, "1234ffffabcd", {0x34, 0x12, 0xFF, 0xFF, 0xCD, 0xAB});
     int32_t points = 0;
     std::vector<uint16_t> values(3, 0xEEEE);
     ASSERT_RC(0, DeviceMonitorRead(h.unit, &points, 0, 0, values.data()));
-    EXPECT_EQ(RequestFrame(binary, 0x0802, 0x0000, "", {}), h.Sent(1));
+    EXPECT_EQ(Request(binary, 0x0802, 0x0000, "", {}), h.Sent(1));
     EXPECT_EQ(3, points);
     EXPECT_EQ((std::vector<uint16_t>{0x1234, 0xFFFF, 0x000D}), values);
   }

@@ -37,16 +37,28 @@ TEST_P(RandomAccess, ReadYieldsEveryKindInNameOrder) {
   ASSERT_TRUE(model.SetWords("D*", 10, {0x1234, 0x4321}));
   ASSERT_TRUE(model.SetWord("D*", 20, 0x8000));
   ASSERT_TRUE(model.SetWord("ZR", 0x20, 0x5678));
-  const std::vector<CString> names =
-      Names({"M5", "D10", "ZR20", "D20.F", "K4M0", "K2M4", "K4M10", "K3M14", "K8M0", "K5M10", "K6M12", "K8M10",
-             "D11"});
+  const std::vector<CString> names = Names({"M5", "D10", "ZR20", "D20.F", "K4M0", "K2M4", "K4M10", "K3M14",
+                                            "K8M0", "K5M10", "K6M12", "K8M10", "D11"});
   std::vector<uint16_t> values(18, 0xEEEE);
   ASSERT_RC(0, DeviceRandomRead(h.unit, names.data(), 13, 0, 0, 0, values.data()));
-  const std::vector<uint16_t> expected = {
-      static_cast<uint16_t>(MWord(5) & 1), 0x1234, 0x5678, 1, MWord(0), static_cast<uint16_t>(MWord(4) & 0xFF),
-      MWord(10), static_cast<uint16_t>(MWord(14) & 0xFFF), MWord(0), MWord(16), MWord(10),
-      static_cast<uint16_t>(MWord(26) & 0xF), MWord(12), static_cast<uint16_t>(MWord(28) & 0xFF), MWord(10),
-      MWord(26), 0x4321, 0xEEEE};
+  const std::vector<uint16_t> expected = {static_cast<uint16_t>(MWord(5) & 1),
+                                          0x1234,
+                                          0x5678,
+                                          1,
+                                          MWord(0),
+                                          static_cast<uint16_t>(MWord(4) & 0xFF),
+                                          MWord(10),
+                                          static_cast<uint16_t>(MWord(14) & 0xFFF),
+                                          MWord(0),
+                                          MWord(16),
+                                          MWord(10),
+                                          static_cast<uint16_t>(MWord(26) & 0xF),
+                                          MWord(12),
+                                          static_cast<uint16_t>(MWord(28) & 0xFF),
+                                          MWord(10),
+                                          MWord(26),
+                                          0x4321,
+                                          0xEEEE};
   EXPECT_EQ(expected, values);
   EXPECT_EQ((std::vector<std::string>{"0403/0000 M*5:1 D*10:1 ZR20:1 D*20:1 M*0:1 M*4:1 M*10:1 M*25:1 M*14:1 "
                                       "M*25:1 M*0:1 M*16:1 M*10:1 M*26:1 M*12:1 M*28:1 M*35:1 M*10:1 M*26:1 "
@@ -67,10 +79,16 @@ TEST_P(RandomAccess, ReadDividesTheListByTheLimit) {
   const PlacementCase cases[] = {
       {"limit devices", 3, {"D0", "D1", "D2"}, {"0403/0000 D*0:1 D*1:1 D*2:1"}, 3},
       {"one more", 3, {"D0", "D1", "D2", "D3"}, {"0403/0000 D*0:1 D*1:1 D*2:1", "0403/0000 D*3:1"}, 4},
-      {"two-word device after limit - 1 points", 3, {"D0", "D1", "K4M10", "D2"},
-       {"0403/0000 D*0:1 D*1:1", "0403/0000 M*10:1 M*25:1 D*2:1"}, 4},
-      {"three-word device exactly the limit", 3, {"K6M12", "D0"},
-       {"0403/0000 M*12:1 M*28:1 M*35:1", "0403/0000 D*0:1"}, 3},
+      {"two-word device after limit - 1 points",
+       3,
+       {"D0", "D1", "K4M10", "D2"},
+       {"0403/0000 D*0:1 D*1:1", "0403/0000 M*10:1 M*25:1 D*2:1"},
+       4},
+      {"three-word device exactly the limit",
+       3,
+       {"K6M12", "D0"},
+       {"0403/0000 M*12:1 M*28:1 M*35:1", "0403/0000 D*0:1"},
+       3},
   };
   ASSERT_TRUE(model.SetWords("D*", 0, {10, 11, 12, 13}));
   for (const PlacementCase& c : cases) {
@@ -79,7 +97,8 @@ TEST_P(RandomAccess, ReadDividesTheListByTheLimit) {
     std::vector<CString> names;
     for (const char* text : c.names) names.emplace_back(text);
     std::vector<uint16_t> values(c.valueCount + 1, 0xEEEE);
-    ASSERT_RC(0, DeviceRandomRead(h.unit, names.data(), static_cast<int32_t>(names.size()), 0, 0, 0, values.data()));
+    ASSERT_RC(0, DeviceRandomRead(h.unit, names.data(), static_cast<int32_t>(names.size()), 0, 0, 0,
+                                  values.data()));
     EXPECT_EQ(c.requests, unit.Requests());
     EXPECT_EQ(0xEEEE, values.back());
   }
@@ -180,8 +199,8 @@ TEST_P(RandomAccess, WriteTakesEveryKindInNameOrder) {
   ASSERT_TRUE(model.SetWord("D*", 20, 0x0001));
   const std::vector<CString> names =
       Names({"M5", "D10", "ZR20", "D20.F", "K1M100", "K4M200", "K6M400", "K8M300", "D11"});
-  const std::vector<uint16_t> values = {0x0003, 0x1234, 0x5678, 1, 0x000A, 0xBEEF, 0x1234, 0x00AB, 0x1111, 0x2222,
-                                        0x4321};
+  const std::vector<uint16_t> values = {0x0003, 0x1234, 0x5678, 1,      0x000A, 0xBEEF,
+                                        0x1234, 0x00AB, 0x1111, 0x2222, 0x4321};
   ASSERT_RC(0, DeviceRandomWrite(h.unit, names.data(), 9, values.data()));
   EXPECT_TRUE(model.Bit("M*", 5));
   EXPECT_EQ((std::vector<uint16_t>{0x1234, 0x4321}), model.Words("D*", 10, 2));
@@ -193,8 +212,7 @@ TEST_P(RandomAccess, WriteTakesEveryKindInNameOrder) {
   EXPECT_EQ(0xAB, model.Word("M*", 416) & 0xFF);
   EXPECT_EQ((std::vector<uint16_t>{0x1111, 0x2222}), model.Words("M*", 300, 2));
   EXPECT_EQ((std::vector<std::string>{
-                "0401/0000 D*20:1",
-                "1402/0001 M*5:1" + BitPoints("M*", 100, 4) + BitPoints("M*", 416, 8),
+                "0401/0000 D*20:1", "1402/0001 M*5:1" + BitPoints("M*", 100, 4) + BitPoints("M*", 416, 8),
                 "1402/0000 D*10:1 ZR20:1 D*20:1 M*200:1 M*400:1 M*300:1 M*316:1 D*11:1"}),
             unit.Requests());
 }
@@ -228,19 +246,33 @@ TEST_P(RandomAccess, ChangesToOneWordAllTakeEffectInNameOrder) {
     std::vector<std::string> requests;
   };
   const Case cases[] = {
-      {"three bits", {"D100.3", "D100.5", "D100.8"}, {1, 1, 0}, 0x0100, 0x0028,
+      {"three bits",
+       {"D100.3", "D100.5", "D100.8"},
+       {1, 1, 0},
+       0x0100,
+       0x0028,
        {"0401/0000 D*100:1", "1402/0000 D*100:1"}},
       {"word, then a bit of it", {"D100", "D100.0"}, {0x1000, 1}, 0xFFFF, 0x1001, {"1402/0000 D*100:1"}},
-      {"a bit, then the word", {"D100.0", "D100"}, {1, 0x1000}, 0x0000, 0x1000,
+      {"a bit, then the word",
+       {"D100.0", "D100"},
+       {1, 0x1000},
+       0x0000,
+       0x1000,
        {"0401/0000 D*100:1", "1402/0000 D*100:1"}},
-      {"the same bit twice", {"D100.2", "D100.2"}, {1, 0}, 0x0004, 0x0000, {"0401/0000 D*100:1", "1402/0000 D*100:1"}},
+      {"the same bit twice",
+       {"D100.2", "D100.2"},
+       {1, 0},
+       0x0004,
+       0x0000,
+       {"0401/0000 D*100:1", "1402/0000 D*100:1"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     ASSERT_TRUE(model.SetWord("D*", 100, c.before));
     std::vector<CString> names;
     for (const char* text : c.names) names.emplace_back(text);
-    ASSERT_RC(0, DeviceRandomWrite(h.unit, names.data(), static_cast<int32_t>(names.size()), c.values.data()));
+    ASSERT_RC(0,
+              DeviceRandomWrite(h.unit, names.data(), static_cast<int32_t>(names.size()), c.values.data()));
     EXPECT_EQ(c.after, model.Word("D*", 100));
     EXPECT_EQ(c.requests, unit.Requests());
   }
@@ -282,8 +314,8 @@ TEST(RandomAccessOffer, NoChkFormsAndNetworkModulesAnswerUnsupported) {
     ASSERT_RC(0, h.Open());
     const std::vector<CString> names = Names({"D0"});
     uint16_t value = 0;
-    EXPECT_RC(ErrUnsupported, DeviceRandomReadNoChk(h.unit, reinterpret_cast<intptr_t>(names.data()), 1, 0, 0, 0,
-                                                    reinterpret_cast<intptr_t>(&value)));
+    EXPECT_RC(ErrUnsupported, DeviceRandomReadNoChk(h.unit, reinterpret_cast<intptr_t>(names.data()), 1, 0, 0,
+                                                    0, reinterpret_cast<intptr_t>(&value)));
     EXPECT_RC(ErrUnsupported, DeviceRandomWriteNoChk(h.unit, reinterpret_cast<intptr_t>(names.data()), 1,
                                                      reinterpret_cast<intptr_t>(&value)));
     if (!OffersRandomAccess(unitClass)) {
@@ -311,8 +343,11 @@ TEST_P(RandomFrames, ReadRequestAndResponseLayout) {
   const std::vector<CString> names = Names({"D100", "X1F"});
   std::vector<uint16_t> values(2);
   ASSERT_RC(0, DeviceRandomRead(h.unit, names.data(), 2, 0, 0, 0, values.data()));
-  EXPECT_EQ(RequestFrame(binary, 0x0403, 0x0000, "0200" "D*000100" "X*00001F",
-                         {/*words*/ 0x02, /*double words*/ 0x00, 0x64, 0x00, 0x00, 0xA8, 0x1F, 0x00, 0x00, 0x9C}),
+  EXPECT_EQ(Request(binary, 0x0403, 0x0000,
+                    "0200"
+                    "D*000100"
+                    "X*00001F",
+                    {/*words*/ 0x02, /*double words*/ 0x00, 0x64, 0x00, 0x00, 0xA8, 0x1F, 0x00, 0x00, 0x9C}),
             h.Sent(0));
   EXPECT_EQ((std::vector<uint16_t>{0x1234, 1}), values);
 }
@@ -324,11 +359,17 @@ TEST_P(RandomFrames, WriteRequestLayouts) {
   const std::vector<uint16_t> values = {1, 0xABCD};
   ASSERT_RC(0, DeviceRandomWrite(h.unit, names.data(), 2, values.data()));
   ASSERT_EQ(2, h.SentCount());
-  EXPECT_EQ(RequestFrame(binary, 0x1402, 0x0001, "01" "M*000010" "01",
-                         {/*points*/ 0x01, 0x0A, 0x00, 0x00, 0x90, /*set*/ 0x01}),
+  EXPECT_EQ(Request(binary, 0x1402, 0x0001,
+                    "01"
+                    "M*000010"
+                    "01",
+                    {/*points*/ 0x01, 0x0A, 0x00, 0x00, 0x90, /*set*/ 0x01}),
             h.Sent(0));
-  EXPECT_EQ(RequestFrame(binary, 0x1402, 0x0000, "0100" "W*00001A" "ABCD",
-                         {/*words*/ 0x01, /*double words*/ 0x00, 0x1A, 0x00, 0x00, 0xB4, 0xCD, 0xAB}),
+  EXPECT_EQ(Request(binary, 0x1402, 0x0000,
+                    "0100"
+                    "W*00001A"
+                    "ABCD",
+                    {/*words*/ 0x01, /*double words*/ 0x00, 0x1A, 0x00, 0x00, 0xB4, 0xCD, 0xAB}),
             h.Sent(1));
 }
 

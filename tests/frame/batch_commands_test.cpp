@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/result_name.h"
 #include "frame_unit.h"
-#include "result_names.h"
 
 namespace lx36test {
 namespace {
@@ -17,7 +17,7 @@ TEST(AsciiBatch, WordReadSendsFieldAndCountAndDecodesEitherCase) {
   FrameUnit f;
   f.AnswerAscii(0, "1234abcd00FF");
   Values values(4, 0xEEEE);
-  EXPECT_CODE(0, f.unit.CmdBatchReadWord(CString("D*100"), 3, values.data()));
+  EXPECT_RC(0, f.unit.CmdBatchReadWord(CString("D*100"), 3, values.data()));
   EXPECT_EQ(
       "50001FFF03FF000018001004010000"
       "D*000100"
@@ -30,7 +30,7 @@ TEST(AsciiBatch, BitReadDecodesOneCharacterPerPoint) {
   FrameUnit f;
   f.AnswerAscii(0, "1011");
   Values values(5, 0xEEEE);
-  EXPECT_CODE(0, f.unit.CmdBatchReadBit(CString("M*16"), 4, values.data()));
+  EXPECT_RC(0, f.unit.CmdBatchReadBit(CString("M*16"), 4, values.data()));
   EXPECT_EQ(
       "50001FFF03FF000018001004010001"
       "M*000016"
@@ -43,7 +43,7 @@ TEST(AsciiBatch, WordWriteSendsTheWordsInOrder) {
   FrameUnit f;
   f.AnswerAscii(0);
   const Values values = {0x1234, 0xABCD};
-  EXPECT_CODE(0, f.unit.CmdBatchWriteWord(CString("W*10"), 2, values.data()));
+  EXPECT_RC(0, f.unit.CmdBatchWriteWord(CString("W*10"), 2, values.data()));
   EXPECT_EQ(
       "50001FFF03FF000020001014010000"
       "W*000010"
@@ -57,7 +57,7 @@ TEST(BinaryBatch, WordReadSendsFieldAndCountAndDecodesLittleEndian) {
   FrameUnit f;
   f.AnswerBinary(0, {0x34, 0x12, 0xCD, 0xAB});
   Values values(3, 0xEEEE);
-  EXPECT_CODE(0, f.unit.BinCmdBatchReadWord(CString("D*100"), 2, values.data()));
+  EXPECT_RC(0, f.unit.BinCmdBatchReadWord(CString("D*100"), 2, values.data()));
   const std::vector<uint8_t> expected = {0x50,           0x00, 0x1F,         0xFF, 0xFF,         0x03, 0x00,
                                          /*len*/ 0x0C,   0x00,
                                          /*timer*/ 0x10, 0x00, /*cmd*/ 0x01, 0x04, /*sub*/ 0x00, 0x00,
@@ -71,10 +71,10 @@ TEST(BinaryBatch, BitReadTakesTwoPointsPerByteHighHalfFirst) {
   f.AnswerBinary(0, {0x10, 0x01});
   f.AnswerBinary(0, {0x10, 0x01});
   Values four(4, 0xEEEE);
-  EXPECT_CODE(0, f.unit.BinCmdBatchReadBit(CString("X*1F"), 4, four.data()));
+  EXPECT_RC(0, f.unit.BinCmdBatchReadBit(CString("X*1F"), 4, four.data()));
   EXPECT_EQ(Values({1, 0, 0, 1}), four);
   Values three(4, 0xEEEE);
-  EXPECT_CODE(0, f.unit.BinCmdBatchReadBit(CString("X*1F"), 3, three.data()));
+  EXPECT_RC(0, f.unit.BinCmdBatchReadBit(CString("X*1F"), 3, three.data()));
   EXPECT_EQ(Values({1, 0, 0, 0xEEEE}), three);
   const std::vector<uint8_t> sent = f.Sent(1);
   EXPECT_EQ(std::vector<uint8_t>({/*sub*/ 0x01, 0x00, /*X1F*/ 0x1F, 0x00, 0x00, 0x9C, /*n*/ 0x03, 0x00}),
@@ -85,7 +85,7 @@ TEST(BinaryBatch, WordWriteSendsTheWordsInOrder) {
   FrameUnit f;
   f.AnswerBinary(0);
   const Values values = {0x1234, 0xABCD};
-  EXPECT_CODE(0, f.unit.BinCmdBatchWriteWord(CString("W*10"), 2, values.data()));
+  EXPECT_RC(0, f.unit.BinCmdBatchWriteWord(CString("W*10"), 2, values.data()));
   const std::vector<uint8_t> expected = {
       0x50,           0x00, 0x1F,         0xFF, 0xFF,         0x03, 0x00, /*len*/ 0x10, 0x00,
       /*timer*/ 0x10, 0x00, /*cmd*/ 0x01, 0x14, /*sub*/ 0x00, 0x00,
@@ -134,7 +134,7 @@ TEST_P(EveryRead, NothingIsWrittenWhenTheExchangeFails) {
     f.AnswerAscii(0xC051, "1111");
   }
   Values values(2, 0xEEEE);
-  EXPECT_CODE(0x0106C051, RunBuilder(f, GetParam(), "D*0", 2, values.data()));
+  EXPECT_RC(0x0106C051, RunBuilder(f, GetParam(), "D*0", 2, values.data()));
   EXPECT_EQ(Values(2, 0xEEEE), values);
 }
 
@@ -147,7 +147,7 @@ TEST_P(EveryRead, AResponseThatDoesNotCoverTheAskedPointsIsShort) {
     f.AnswerAscii(0, "1");
   }
   Values values(3, 0xEEEE);
-  EXPECT_CODE(ErrResponseShort, RunBuilder(f, GetParam(), "D*0", 3, values.data()));
+  EXPECT_RC(ErrResponseShort, RunBuilder(f, GetParam(), "D*0", 3, values.data()));
   EXPECT_EQ(Values(3, 0xEEEE), values);
 }
 
@@ -159,7 +159,7 @@ TEST_P(EveryRead, ZeroPointsExchangeAndWriteNothing) {
     f.AnswerAscii(0);
   }
   uint16_t value = 0xEEEE;
-  EXPECT_CODE(0, RunBuilder(f, GetParam(), "D*0", 0, &value));
+  EXPECT_RC(0, RunBuilder(f, GetParam(), "D*0", 0, &value));
   EXPECT_EQ(1, f.SentCount());
   EXPECT_EQ(0xEEEE, value);
 }
@@ -170,7 +170,7 @@ TEST(BatchRefusals, AUnitWithoutFrameBufferSendsNothing) {
   for (const Builder builder : {Builder::kAsciiReadWord, Builder::kAsciiReadBit, Builder::kAsciiWrite,
                                 Builder::kBinaryReadWord, Builder::kBinaryReadBit, Builder::kBinaryWrite}) {
     uint16_t value = 0xEEEE;
-    EXPECT_CODE(ErrNotOpen, RunBuilder(f, builder, "D*0", 1, &value)) << static_cast<int>(builder);
+    EXPECT_RC(ErrNotOpen, RunBuilder(f, builder, "D*0", 1, &value)) << static_cast<int>(builder);
     EXPECT_EQ(0xEEEE, value);
   }
   EXPECT_EQ(0, f.SentCount());
@@ -184,7 +184,7 @@ TEST(AsciiBatch, ResponseDigitsThatAreNotHexadecimalAreRefused) {
   FrameUnit f;
   f.AnswerAscii(0, "12G4");
   uint16_t value = 0xEEEE;
-  EXPECT_CODE(ErrResponseShort, f.unit.CmdBatchReadWord(CString("D*0"), 1, &value));
+  EXPECT_RC(ErrResponseShort, f.unit.CmdBatchReadWord(CString("D*0"), 1, &value));
   EXPECT_EQ(0xEEEE, value);
 }
 
@@ -192,12 +192,12 @@ TEST(AsciiBatch, ResponseDigitsThatAreNotHexadecimalAreRefused) {
 TEST(BatchRefusals, DeviceAddressesAreCheckedBeforeSending) {
   FrameUnit f;
   uint16_t values[2] = {1, 2};
-  EXPECT_CODE(ErrDeviceInvalid, f.unit.CmdBatchReadWord(CString("D*1234567"), 1, values));
-  EXPECT_CODE(ErrDeviceInvalid, f.unit.CmdBatchReadBit(CString("M*1234567"), 1, values));
-  EXPECT_CODE(ErrDeviceInvalid, f.unit.CmdBatchWriteWord(CString("D*1234567"), 1, values));
-  EXPECT_CODE(ErrDeviceInvalid, f.unit.BinCmdBatchReadWord(CString("ER10"), 1, values));
-  EXPECT_CODE(ErrDeviceInvalid, f.unit.BinCmdBatchReadBit(CString("D*16777216"), 1, values));
-  EXPECT_CODE(ErrDeviceInvalid, f.unit.BinCmdBatchWriteWord(CString("D*"), 1, values));
+  EXPECT_RC(ErrDeviceInvalid, f.unit.CmdBatchReadWord(CString("D*1234567"), 1, values));
+  EXPECT_RC(ErrDeviceInvalid, f.unit.CmdBatchReadBit(CString("M*1234567"), 1, values));
+  EXPECT_RC(ErrDeviceInvalid, f.unit.CmdBatchWriteWord(CString("D*1234567"), 1, values));
+  EXPECT_RC(ErrDeviceInvalid, f.unit.BinCmdBatchReadWord(CString("ER10"), 1, values));
+  EXPECT_RC(ErrDeviceInvalid, f.unit.BinCmdBatchReadBit(CString("D*16777216"), 1, values));
+  EXPECT_RC(ErrDeviceInvalid, f.unit.BinCmdBatchWriteWord(CString("D*"), 1, values));
   EXPECT_EQ(0, f.SentCount());
   EXPECT_EQ(0, FixturePortCallCount(f.port, "DataReceive"));
 }
@@ -228,7 +228,7 @@ TEST(BatchRefusals, PointCountsMustFitTheBufferAndTheRoom) {
         f.AnswerAscii(0, std::string(2040 - 22, '0'));
       }
       const bool fits = n == c.largest;
-      EXPECT_CODE(fits ? 0 : ErrSizeInvalid, RunBuilder(f, c.builder, "M*0", n, values.data()));
+      EXPECT_RC(fits ? 0 : ErrSizeInvalid, RunBuilder(f, c.builder, "M*0", n, values.data()));
       EXPECT_EQ(fits ? 1 : 0, f.SentCount());
     }
   }

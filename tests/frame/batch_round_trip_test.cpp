@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "fixtures/fixture_api.h"
+#include "fixtures/result_name.h"
 #include "lx36sim/controller.h"
-#include "result_names.h"
 #include "unit/ether_unit_vora.h"
 
 namespace lx36test {
@@ -81,11 +81,11 @@ class EveryClass : public ::testing::TestWithParam<ClassCase> {
 
 TEST_P(EveryClass, WordsWrittenReadBackInTheUnitsCoding) {
   const Values written = {0x1234, 0xABCD, 0x0000, 0xFFFF};
-  EXPECT_CODE(0, Unit().CmdBatchWriteWord(CString("D*100"), 4, written.data()));
+  EXPECT_RC(0, Unit().CmdBatchWriteWord(CString("D*100"), 4, written.data()));
   EXPECT_EQ(written, sim.model().Words("D*", 100, 4));
   EXPECT_EQ(GetParam().binary ? 0x50 : '5', Sent(0).at(0));
   Values read(5, 0xEEEE);
-  EXPECT_CODE(0, Unit().CmdBatchReadWord(CString("D*100"), 4, read.data()));
+  EXPECT_RC(0, Unit().CmdBatchReadWord(CString("D*100"), 4, read.data()));
   EXPECT_EQ(Values({0x1234, 0xABCD, 0x0000, 0xFFFF, 0xEEEE}), read);
 }
 
@@ -93,35 +93,35 @@ TEST_P(EveryClass, WordsWrittenReadBackInTheUnitsCoding) {
 TEST_P(EveryClass, HexadecimalNumberedDevicesAddressTheSameWords) {
   ASSERT_TRUE(sim.model().SetWords("W*", 0x1F, {0x0102, 0x0304}));
   Values read(2, 0);
-  EXPECT_CODE(0, Unit().CmdBatchReadWord(CString("W*1F"), 2, read.data()));
+  EXPECT_RC(0, Unit().CmdBatchReadWord(CString("W*1F"), 2, read.data()));
   EXPECT_EQ(Values({0x0102, 0x0304}), read);
   const Values written = {0xBEEF};
-  EXPECT_CODE(0, Unit().CmdBatchWriteWord(CString("W*20"), 1, written.data()));
+  EXPECT_RC(0, Unit().CmdBatchWriteWord(CString("W*20"), 1, written.data()));
   EXPECT_EQ(0xBEEF, sim.model().Word("W*", 0x20));
 }
 
 // A word at a bit device is 16 bits from that number on, bit 0 first.
 TEST_P(EveryClass, BitsWrittenAsAWordReadBackOneByOne) {
   const Values word = {0xA5C3};
-  EXPECT_CODE(0, Unit().CmdBatchWriteWord(CString("M*16"), 1, word.data()));
+  EXPECT_RC(0, Unit().CmdBatchWriteWord(CString("M*16"), 1, word.data()));
   EXPECT_TRUE(sim.model().Bit("M*", 16));
   EXPECT_FALSE(sim.model().Bit("M*", 18));
   Values bits(17, 0xEEEE);
-  EXPECT_CODE(0, Unit().CmdBatchReadBit(CString("M*16"), 16, bits.data()));
+  EXPECT_RC(0, Unit().CmdBatchReadBit(CString("M*16"), 16, bits.data()));
   Values expected;
   for (int i = 0; i < 16; ++i) expected.push_back((0xA5C3 >> i) & 1);
   expected.push_back(0xEEEE);
   EXPECT_EQ(expected, bits);
   Values odd(5, 0xEEEE);
-  EXPECT_CODE(0, Unit().CmdBatchReadBit(CString("M*17"), 3, odd.data()));
+  EXPECT_RC(0, Unit().CmdBatchReadBit(CString("M*17"), 3, odd.data()));
   EXPECT_EQ(Values({1, 0, 0, 0xEEEE, 0xEEEE}), odd);
 }
 
 TEST_P(EveryClass, ControllerRefusalsAndShortAnswersLeaveTheValues) {
   Values read(3, 0xEEEE);
-  EXPECT_CODE(EndCodeBase + lx36sim::kEndDeviceFault,
-              Unit().CmdBatchReadWord(CString("D*31999"), 3, read.data()));
-  EXPECT_CODE(ErrResponseShort, Unit().CmdBatchReadWord(CString("D*32001"), 3, read.data()));
+  EXPECT_RC(EndCodeBase + lx36sim::kEndDeviceFault,
+            Unit().CmdBatchReadWord(CString("D*31999"), 3, read.data()));
+  EXPECT_RC(ErrResponseShort, Unit().CmdBatchReadWord(CString("D*32001"), 3, read.data()));
   EXPECT_EQ(Values(3, 0xEEEE), read);
 }
 

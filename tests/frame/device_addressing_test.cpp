@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/result_name.h"
 #include "frame/device_code_table.h"
 #include "frame/device_field.h"
 #include "frame_unit.h"
-#include "result_names.h"
 
 namespace lx36test {
 namespace {
@@ -39,8 +39,8 @@ TEST(AsciiDeviceField, NumberRightAlignedAfterTheCodeText) {
 }
 
 TEST(AsciiDeviceField, NumberTextsOverSixCharactersAreRefused) {
-  EXPECT_CODE(0, lx36::DeviceFieldCheck(CString("SD999999")));
-  EXPECT_CODE(ErrDeviceInvalid, lx36::DeviceFieldCheck(CString("D*1234567")));
+  EXPECT_RC(0, lx36::DeviceFieldCheck(CString("SD999999")));
+  EXPECT_RC(ErrDeviceInvalid, lx36::DeviceFieldCheck(CString("D*1234567")));
 }
 
 std::vector<uint8_t> BinaryField(lx36::EtherUnitVora& unit, const char* pointName, uint32_t* result) {
@@ -65,7 +65,7 @@ TEST(BinaryDeviceField, NumberInTheTablesRadixThenTheCode) {
     uint32_t result = 1;
     const std::vector<uint8_t> area = BinaryField(f.unit, c.pointName, &result);
     const bool known = c.field[3] != 0;
-    EXPECT_CODE(known ? 0 : ErrDeviceInvalid, result) << c.pointName;
+    EXPECT_RC(known ? 0 : ErrDeviceInvalid, result) << c.pointName;
     EXPECT_EQ(c.field, std::vector<uint8_t>(area.begin() + 1, area.begin() + 5)) << c.pointName;
     // The 4 bytes after the field are cleared too, and nothing beyond them is touched.
     EXPECT_EQ(std::vector<uint8_t>({0, 0, 0, 0, 0xEE}), std::vector<uint8_t>(area.begin() + 5, area.end()));
@@ -79,7 +79,7 @@ TEST(BinaryDeviceField, AddressesTheFieldCannotCarryAreRefusedAndLeaveItZero) {
   for (const char* pointName : {"ER10", "D*", "D*G1", "D*16777216", "X*1000000", "D*99999999999", "D", ""}) {
     uint32_t result = 0;
     const std::vector<uint8_t> area = BinaryField(f.unit, pointName, &result);
-    EXPECT_CODE(ErrDeviceInvalid, result) << pointName;
+    EXPECT_RC(ErrDeviceInvalid, result) << pointName;
     EXPECT_EQ(std::vector<uint8_t>(8, 0), std::vector<uint8_t>(area.begin() + 1, area.begin() + 9))
         << pointName;
   }
@@ -124,12 +124,12 @@ TEST(DeviceKind, KindsReduceToAccessClasses) {
   for (const Case& c : cases) {
     FixtureCpuOverrideName(c.name, "D*", 0, c.kind, 10);
     uint32_t accessClass = 99;
-    EXPECT_CODE(0, f.unit.DeviceKindGet(CString(c.name), &accessClass)) << c.name;
+    EXPECT_RC(0, f.unit.DeviceKindGet(CString(c.name), &accessClass)) << c.name;
     EXPECT_EQ(c.accessClass, accessClass) << c.name;
   }
   FixtureCpuFailName("QQ1", 0x01807777);
   uint32_t accessClass = 99;
-  EXPECT_CODE(0x01807777, f.unit.DeviceKindGet(CString("QQ1"), &accessClass));
+  EXPECT_RC(0x01807777, f.unit.DeviceKindGet(CString("QQ1"), &accessClass));
   EXPECT_EQ(99u, accessClass);
 }
 
@@ -140,14 +140,14 @@ TEST(DeviceNameConvert, ReportsWhatTheCpuSupportModuleReports) {
   int32_t number = 0;
   uint32_t kind = 0;
   uint32_t radix = 0;
-  EXPECT_CODE(0, f.unit.DeviceNameConvert(CString("W1F"), &code, &number, &kind, &radix));
+  EXPECT_RC(0, f.unit.DeviceNameConvert(CString("W1F"), &code, &number, &kind, &radix));
   EXPECT_STREQ("W*", code.c_str());
   EXPECT_EQ(0x1F, number);
   EXPECT_EQ(2u, kind);
   EXPECT_EQ(16u, radix);
   CpuModule empty{};
   lx36::EtherUnitVora orphan(&empty, 0, &f.portRecord);
-  EXPECT_CODE(ErrModuleMissing, orphan.DeviceNameConvert(CString("W1F"), &code, &number, &kind, &radix));
+  EXPECT_RC(ErrModuleMissing, orphan.DeviceNameConvert(CString("W1F"), &code, &number, &kind, &radix));
 }
 
 }  // namespace

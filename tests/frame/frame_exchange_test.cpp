@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/result_name.h"
 #include "frame/frame_capacity.h"
 #include "frame_unit.h"
-#include "result_names.h"
 
 namespace lx36test {
 namespace {
@@ -58,7 +58,7 @@ TEST(FrameExchange, AsciiEndCodes) {
     f.unit.cancelRequested = c.cancel;
     f.Queue(std::string("D00000FF03FF000004") + c.endCode);
     f.unit.FrameHeaderMake(24, "0401", "0000");
-    EXPECT_CODE(c.expected, f.unit.FrameExchange(42)) << c.endCode << " cancel " << c.cancel;
+    EXPECT_RC(c.expected, f.unit.FrameExchange(42)) << c.endCode << " cancel " << c.cancel;
     EXPECT_EQ(22, f.unit.receivedLength);
   }
 }
@@ -75,7 +75,7 @@ TEST(FrameExchange, BinaryEndCodes) {
     FrameUnit f;
     f.unit.cancelRequested = c.cancel;
     f.AnswerBinary(c.endCode);
-    EXPECT_CODE(c.expected, f.unit.BinFrameExchange(21)) << c.endCode;
+    EXPECT_RC(c.expected, f.unit.BinFrameExchange(21)) << c.endCode;
   }
 }
 
@@ -84,7 +84,7 @@ TEST(FrameExchange, SendsTheWholeFrameAndReceivesOverIt) {
   f.unit.FrameHeaderMake(24, "0401", "0000");
   std::memcpy(f.unit.sendBuffer + 30, "D*0001000003", 12);
   f.AnswerAscii(0, "ABCD");
-  EXPECT_CODE(0, f.unit.FrameExchange(42));
+  EXPECT_RC(0, f.unit.FrameExchange(42));
   EXPECT_EQ("50001FFF03FF000018001004010000D*0001000003", f.SentText(0));
   EXPECT_EQ(0, std::memcmp(f.unit.sendBuffer + 22, "ABCD", 4));
   EXPECT_EQ(26, f.unit.receivedLength);
@@ -96,25 +96,25 @@ TEST(FrameExchange, ResponsesShorterThanTheEndCodeAreRefused) {
   f.Queue(std::string("D00000FF03FF000004000"));  // 21 characters: the end code is cut
   f.Queue(std::vector<uint8_t>{0xD0, 0x00, 0x00, 0xFF, 0xFF, 0x03, 0x00, 0x02, 0x00, 0x00});
   f.AnswerBinary(0);
-  EXPECT_CODE(ErrResponseShort, f.unit.FrameExchange(42));
+  EXPECT_RC(ErrResponseShort, f.unit.FrameExchange(42));
   EXPECT_EQ(21, f.unit.receivedLength);
-  EXPECT_CODE(ErrResponseShort, f.unit.BinFrameExchange(21));
-  EXPECT_CODE(0, f.unit.BinFrameExchange(21));
+  EXPECT_RC(ErrResponseShort, f.unit.BinFrameExchange(21));
+  EXPECT_RC(0, f.unit.BinFrameExchange(21));
 }
 
 TEST(FrameExchange, AnExactlyMinimalAsciiResponseIsClean) {
   FrameUnit f;
   f.Queue(std::string("D00000FF03FF0000040000"));
-  EXPECT_CODE(0, f.unit.FrameExchange(42));
+  EXPECT_RC(0, f.unit.FrameExchange(42));
 }
 
 TEST(FrameExchange, PortCodesPassUnchanged) {
   FrameUnit f;
   FixturePortFailNext(f.port, "DataSend", 0x01805001);
-  EXPECT_CODE(0x01805001, f.unit.FrameExchange(42));
+  EXPECT_RC(0x01805001, f.unit.FrameExchange(42));
   EXPECT_EQ(0, FixturePortCallCount(f.port, "DataReceive"));
   FixturePortFailNext(f.port, "DataReceive", 0x01805002);
-  EXPECT_CODE(0x01805002, f.unit.BinFrameExchange(21));
+  EXPECT_RC(0x01805002, f.unit.BinFrameExchange(21));
   EXPECT_EQ(0, f.unit.receivedLength);
 }
 
@@ -123,45 +123,45 @@ TEST(FrameExchange, AnOverReportedCountIsRefusedAndNothingCountsAsReceived) {
   FrameUnit f;
   f.AnswerAscii(0, "1234");
   FixturePortOverstateNext(f.port, 2040);
-  EXPECT_CODE(ErrSizeInvalid, f.unit.FrameExchange(42));
+  EXPECT_RC(ErrSizeInvalid, f.unit.FrameExchange(42));
   EXPECT_EQ(0, f.unit.receivedLength);
-  EXPECT_CODE(ErrResponseShort, lx36::ResponseCoverCheck(f.unit, 22));
+  EXPECT_RC(ErrResponseShort, lx36::ResponseCoverCheck(f.unit, 22));
 }
 
 TEST(FrameExchange, TheRoomOfferedNeverExceedsTheFrameBuffer) {
   FrameUnit small(1024);
   ASSERT_EQ(1024u, small.unit.bufferSize);
   small.AnswerBinary(0);
-  EXPECT_CODE(0, small.unit.BinFrameExchange(21));
+  EXPECT_RC(0, small.unit.BinFrameExchange(21));
   EXPECT_EQ(1024, small.OfferedRoom());
   FrameUnit large(8192);
   large.AnswerBinary(0);
-  EXPECT_CODE(0, large.unit.BinFrameExchange(21));
+  EXPECT_RC(0, large.unit.BinFrameExchange(21));
   EXPECT_EQ(2040, large.OfferedRoom());
 }
 
 TEST(FrameExchange, NothingIsSentWithoutABufferOrBeyondIt) {
   FrameUnit f;
-  EXPECT_CODE(ErrSizeInvalid, f.unit.FrameExchange(2177));
-  EXPECT_CODE(ErrSizeInvalid, f.unit.BinFrameExchange(-1));
+  EXPECT_RC(ErrSizeInvalid, f.unit.FrameExchange(2177));
+  EXPECT_RC(ErrSizeInvalid, f.unit.BinFrameExchange(-1));
   f.unit.Close();
-  EXPECT_CODE(ErrNotOpen, f.unit.FrameExchange(42));
-  EXPECT_CODE(ErrNotOpen, f.unit.BinFrameExchange(21));
+  EXPECT_RC(ErrNotOpen, f.unit.FrameExchange(42));
+  EXPECT_RC(ErrNotOpen, f.unit.BinFrameExchange(21));
   EXPECT_EQ(0, f.SentCount());
 }
 
 TEST(FrameCapacity, RequestAndResponseMustFitTheBufferAndTheRoom) {
   FrameUnit f(1000);
-  EXPECT_CODE(0, lx36::FrameRoomCheck(f.unit, 1000, 1000));
-  EXPECT_CODE(ErrSizeInvalid, lx36::FrameRoomCheck(f.unit, 1001, 22));
-  EXPECT_CODE(ErrSizeInvalid, lx36::FrameRoomCheck(f.unit, 42, 1001));
+  EXPECT_RC(0, lx36::FrameRoomCheck(f.unit, 1000, 1000));
+  EXPECT_RC(ErrSizeInvalid, lx36::FrameRoomCheck(f.unit, 1001, 22));
+  EXPECT_RC(ErrSizeInvalid, lx36::FrameRoomCheck(f.unit, 42, 1001));
   FrameUnit large(200000);
-  EXPECT_CODE(0, lx36::FrameRoomCheck(large.unit, 65535 + 9, 2040));
-  EXPECT_CODE(ErrSizeInvalid, lx36::FrameRoomCheck(large.unit, 42, 2041));
+  EXPECT_RC(0, lx36::FrameRoomCheck(large.unit, 65535 + 9, 2040));
+  EXPECT_RC(ErrSizeInvalid, lx36::FrameRoomCheck(large.unit, 42, 2041));
   // The data-length field of a header cannot describe a longer request.
-  EXPECT_CODE(ErrSizeInvalid, lx36::FrameRoomCheck(large.unit, 65535 + 10, 22));
+  EXPECT_RC(ErrSizeInvalid, lx36::FrameRoomCheck(large.unit, 65535 + 10, 22));
   large.unit.Close();
-  EXPECT_CODE(ErrNotOpen, lx36::FrameRoomCheck(large.unit, 42, 22));
+  EXPECT_RC(ErrNotOpen, lx36::FrameRoomCheck(large.unit, 42, 22));
 }
 
 }  // namespace

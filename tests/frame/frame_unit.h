@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fixtures/fixture_api.h"
+#include "fixtures/frames.h"
 #include "unit/ether_unit_telk.h"
 
 namespace lx36test {
@@ -38,27 +39,9 @@ struct FrameUnit {
   FrameUnit& operator=(const FrameUnit&) = delete;
 
   // A response with end code and data: ASCII "D000" header with its length field, or binary.
-  void AnswerAscii(uint16_t endCode, const std::string& data = "") {
-    char head[32];
-    std::snprintf(head, sizeof head, "D00000FF03FF00%04X%04X", static_cast<unsigned>(4 + data.size()),
-                  endCode);
-    Queue(std::string(head) + data);
-  }
+  void AnswerAscii(uint16_t endCode, const std::string& data = "") { Queue(AsciiAnswer(endCode, data)); }
   void AnswerBinary(uint16_t endCode, const std::vector<uint8_t>& data = {}) {
-    const size_t length = 2 + data.size();
-    std::vector<uint8_t> frame = {0xD0,
-                                  0x00,
-                                  /*net*/ 0x00,
-                                  /*pc*/ 0xFF,
-                                  /*io*/ 0xFF,
-                                  0x03,
-                                  /*st*/ 0x00,
-                                  static_cast<uint8_t>(length),
-                                  static_cast<uint8_t>(length >> 8),
-                                  static_cast<uint8_t>(endCode),
-                                  static_cast<uint8_t>(endCode >> 8)};
-    frame.insert(frame.end(), data.begin(), data.end());
-    Queue(frame);
+    Queue(BinaryAnswer(endCode, data));
   }
   // Queueing changes the script of the port this unit owns, so it is not a const operation.
   // NOLINTNEXTLINE(readability-make-member-function-const)

@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "fixtures/result_name.h"
 #include "loopback_peer.h"
 #include "lx36ether/lx36ether.h"
 #include "lx36ether/result_codes.h"
@@ -18,16 +19,6 @@
 
 namespace {
 
-std::string CodeName(uint32_t code) {
-  if (code == 0) return "0";
-  if (const Lx36ResultCodeInfo* info = Lx36ResultCodeFind(code)) return info->name;
-  char hex[16];
-  std::snprintf(hex, sizeof hex, "0x%08X", static_cast<unsigned>(code));
-  return hex;
-}
-
-#define EXPECT_RC(expected, call) EXPECT_EQ(CodeName(expected), CodeName(call))
-#define ASSERT_RC(expected, call) ASSERT_EQ(CodeName(expected), CodeName(call))
 #define SKIP_IF_UNSUPPORTED(rc) \
   if ((rc) == ErrUnsupported) GTEST_SKIP() << "the driver does not offer this operation yet"
 
