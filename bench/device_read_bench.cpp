@@ -9,31 +9,16 @@
 
 namespace {
 
-void DeviceReadWords(benchmark::State& state, const char* unitClass, lx36sim::Coding coding) {
-  lx36test::Harness h(lx36test::UnitClassNamed(unitClass));
-  lx36sim::Controller sim(coding);
-  h.UseSimulator(sim);
-  if (h.Open() != 0) {
-    state.SkipWithError("open failed");
-    return;
-  }
-  const auto words = static_cast<int32_t>(state.range(0));
-  std::vector<uint16_t> values(static_cast<size_t>(words));
-  CString name("D0");
-  // The loop variable is how the benchmark library counts iterations; it is never read.
-  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
-    int32_t count = 0;
-    sim.ClearLog();
-    if (DeviceRead(h.unit, &name, words, &count, values.data()) != 0) {
-      state.SkipWithError("DeviceRead failed");
-      return;
-    }
-    benchmark::DoNotOptimize(values.data());
-  }
-  state.SetItemsProcessed(state.iterations() * words);
+using DeviceTransfer = uint32_t(LX36_CALL*)(void*, const CString*, int32_t, int32_t*, uint16_t*);
+
+// DeviceWrite takes const values; both transfers run through one signature.
+uint32_t LX36_CALL WriteWords(void* unit, const CString* name, int32_t count, int32_t* countOut,
+                              uint16_t* values) {
+  return DeviceWrite(unit, name, count, countOut, values);
 }
 
-void DeviceWriteWords(benchmark::State& state, const char* unitClass, lx36sim::Coding coding) {
+void Transfer(benchmark::State& state, const char* unitClass, lx36sim::Coding coding,
+              DeviceTransfer transfer) {
   lx36test::Harness h(lx36test::UnitClassNamed(unitClass));
   lx36sim::Controller sim(coding);
   h.UseSimulator(sim);
@@ -43,22 +28,24 @@ void DeviceWriteWords(benchmark::State& state, const char* unitClass, lx36sim::C
   }
   const auto words = static_cast<int32_t>(state.range(0));
   std::vector<uint16_t> values(static_cast<size_t>(words), 0x1234);
-  CString name("D0");
-  // The loop variable is how the benchmark library counts iterations; it is never read.
-  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
+  const CString name("D0");
+  for (auto _ : state) {
     int32_t count = 0;
     sim.ClearLog();
-    if (DeviceWrite(h.unit, &name, words, &count, values.data()) != 0) {
-      state.SkipWithError("DeviceWrite failed");
+    if (transfer(h.unit, &name, words, &count, values.data()) != 0) {
+      state.SkipWithError("transfer failed");
       return;
     }
+    benchmark::DoNotOptimize(values.data());
   }
   state.SetItemsProcessed(state.iterations() * words);
 }
 
-BENCHMARK_CAPTURE(DeviceReadWords, ascii, "Telk", lx36sim::Coding::kAscii)->Arg(64)->Arg(8192);
-BENCHMARK_CAPTURE(DeviceReadWords, binary, "BinaryTelk", lx36sim::Coding::kBinary)->Arg(64)->Arg(8192);
-BENCHMARK_CAPTURE(DeviceWriteWords, ascii, "Telk", lx36sim::Coding::kAscii)->Arg(8192);
-BENCHMARK_CAPTURE(DeviceWriteWords, binary, "BinaryTelk", lx36sim::Coding::kBinary)->Arg(8192);
+BENCHMARK_CAPTURE(Transfer, read_ascii, "Telk", lx36sim::Coding::kAscii, &DeviceRead)->Arg(64)->Arg(8192);
+BENCHMARK_CAPTURE(Transfer, read_binary, "BinaryTelk", lx36sim::Coding::kBinary, &DeviceRead)
+    ->Arg(64)
+    ->Arg(8192);
+BENCHMARK_CAPTURE(Transfer, write_ascii, "Telk", lx36sim::Coding::kAscii, &WriteWords)->Arg(8192);
+BENCHMARK_CAPTURE(Transfer, write_binary, "BinaryTelk", lx36sim::Coding::kBinary, &WriteWords)->Arg(8192);
 
 }  // namespace
