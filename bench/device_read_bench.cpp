@@ -29,7 +29,7 @@ void Transfer(benchmark::State& state, const char* unitClass, lx36sim::Coding co
   const auto words = static_cast<int32_t>(state.range(0));
   std::vector<uint16_t> values(static_cast<size_t>(words), 0x1234);
   const CString name("D0");
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop idiom
     int32_t count = 0;
     sim.ClearLog();
     if (transfer(h.unit, &name, words, &count, values.data()) != 0) {
