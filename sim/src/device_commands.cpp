@@ -24,14 +24,14 @@ bool Covers(const DeviceSpec& d, uint32_t number, uint64_t span, const SpecialDe
 }
 
 void Record(CommandContext& c, const DeviceRef& ref, uint32_t units) {
-  std::string text = ref.spec != nullptr ? std::string(ref.spec->text, 2) : std::string(ref.text);
+  std::string text = ref.deviceType != nullptr ? std::string(ref.deviceType->text, 2) : std::string(ref.text);
   c.record.devices.push_back({text, ref.number, units});
 }
 
 // Checks an access of `units` points or words from ref; 0 when it may go ahead.
 uint16_t CheckAccess(CommandContext& c, const DeviceRef& ref, uint32_t units, bool bitUnits) {
-  if (ref.spec == nullptr) return kEndDeviceInvalid;
-  const DeviceSpec& d = *ref.spec;
+  if (ref.deviceType == nullptr) return kEndDeviceInvalid;
+  const DeviceSpec& d = *ref.deviceType;
   if (bitUnits && !d.bit) return kEndAccessInvalid;
   uint64_t span = Span(d, units, bitUnits);
   if (!Model::InRange(d, ref.number, span)) return kEndDeviceOutOfRange;
@@ -45,7 +45,7 @@ uint16_t CheckAccess(CommandContext& c, const DeviceRef& ref, uint32_t units, bo
 }
 
 bool CoversShort(const DeviceRef& ref, uint32_t units, bool bitUnits) {
-  return Covers(*ref.spec, ref.number, Span(*ref.spec, units, bitUnits), kShortDevice);
+  return Covers(*ref.deviceType, ref.number, Span(*ref.deviceType, units, bitUnits), kShortDevice);
 }
 
 uint32_t ReadDoubleWord(const Model& m, const DeviceSpec& d, uint32_t n) {
@@ -89,11 +89,13 @@ uint16_t BatchRead(CommandContext& c) {
   uint32_t answered = CoversShort(ref, count, bitUnits) ? count - 1u : count;
   if (bitUnits) {
     std::vector<uint8_t> values;
-    for (uint32_t i = 0; i < answered; ++i) values.push_back(c.model.ReadBit(*ref.spec, ref.number + i));
+    for (uint32_t i = 0; i < answered; ++i)
+      values.push_back(c.model.ReadBit(*ref.deviceType, ref.number + i));
     c.out.Bits(values);
   } else {
-    uint32_t step = ref.spec->bit ? 16 : 1;
-    for (uint32_t i = 0; i < answered; ++i) c.out.U16(c.model.ReadWord(*ref.spec, ref.number + i * step));
+    uint32_t step = ref.deviceType->bit ? 16 : 1;
+    for (uint32_t i = 0; i < answered; ++i)
+      c.out.U16(c.model.ReadWord(*ref.deviceType, ref.number + i * step));
   }
   return 0;
 }
@@ -115,12 +117,12 @@ uint16_t BatchWrite(CommandContext& c) {
   }
   if (!c.in.Complete()) return kEndRequestMalformed;
   if (uint16_t code = CheckAccess(c, ref, count, bitUnits)) return code;
-  uint32_t step = ref.spec->bit ? 16 : 1;
+  uint32_t step = ref.deviceType->bit ? 16 : 1;
   for (uint32_t i = 0; i < count; ++i) {
     if (bitUnits) {
-      c.model.WriteBit(*ref.spec, ref.number + i, bitValues[i] != 0);
+      c.model.WriteBit(*ref.deviceType, ref.number + i, bitValues[i] != 0);
     } else {
-      c.model.WriteWord(*ref.spec, ref.number + i * step, words[i]);
+      c.model.WriteWord(*ref.deviceType, ref.number + i * step, words[i]);
     }
   }
   return 0;
@@ -137,9 +139,9 @@ uint16_t RandomRead(CommandContext& c) {
     if (shortened && i + 1 == refs.size()) break;
     const DeviceRef& r = refs[i];
     if (i < words) {
-      c.out.U16(c.model.ReadWord(*r.spec, r.number));
+      c.out.U16(c.model.ReadWord(*r.deviceType, r.number));
     } else {
-      c.out.U32(ReadDoubleWord(c.model, *r.spec, r.number));
+      c.out.U32(ReadDoubleWord(c.model, *r.deviceType, r.number));
     }
   }
   return 0;
@@ -174,11 +176,11 @@ uint16_t RandomWrite(CommandContext& c) {
   for (size_t i = 0; i < points.size(); ++i) {
     const DeviceRef& r = points[i].ref;
     if (bits) {
-      c.model.WriteBit(*r.spec, r.number, points[i].value != 0);
+      c.model.WriteBit(*r.deviceType, r.number, points[i].value != 0);
     } else if (i < words) {
-      c.model.WriteWord(*r.spec, r.number, static_cast<uint16_t>(points[i].value));
+      c.model.WriteWord(*r.deviceType, r.number, static_cast<uint16_t>(points[i].value));
     } else {
-      WriteDoubleWord(c.model, *r.spec, r.number, points[i].value);
+      WriteDoubleWord(c.model, *r.deviceType, r.number, points[i].value);
     }
   }
   return 0;
@@ -189,7 +191,8 @@ uint16_t MonitorRegist(CommandContext& c) {
   uint8_t words = 0;
   if (uint16_t code = ReadPointList(c, kMaxMonitorPoints, &refs, &words)) return code;
   c.monitor.clear();
-  for (size_t i = 0; i < refs.size(); ++i) c.monitor.push_back({refs[i].spec, refs[i].number, i >= words});
+  for (size_t i = 0; i < refs.size(); ++i)
+    c.monitor.push_back({refs[i].deviceType, refs[i].number, i >= words});
   return 0;
 }
 
@@ -200,7 +203,7 @@ uint16_t MonitorRead(CommandContext& c) {
   bool shortened = false;
   for (const MonitorEntry& e : c.monitor) {
     DeviceRef ref;
-    ref.spec = e.spec;
+    ref.deviceType = e.deviceType;
     ref.number = e.number;
     Record(c, ref, e.doubleWord ? 2 : 1);
     if (uint16_t code = CheckAccess(c, ref, e.doubleWord ? 2 : 1, false)) return code;
@@ -210,9 +213,9 @@ uint16_t MonitorRead(CommandContext& c) {
     if (shortened && i + 1 == c.monitor.size()) break;
     const MonitorEntry& e = c.monitor[i];
     if (e.doubleWord) {
-      c.out.U32(ReadDoubleWord(c.model, *e.spec, e.number));
+      c.out.U32(ReadDoubleWord(c.model, *e.deviceType, e.number));
     } else {
-      c.out.U16(c.model.ReadWord(*e.spec, e.number));
+      c.out.U16(c.model.ReadWord(*e.deviceType, e.number));
     }
   }
   return 0;

@@ -86,25 +86,25 @@ DeviceRef FieldReader::Device() {
   if (coding_ == Coding::kBinary) {
     if (!Take(4, &p)) return ref;
     ref.number = static_cast<uint32_t>(p[0] | p[1] << 8 | p[2] << 16);
-    ref.spec = FindDeviceByCode(p[3]);
-    if (ref.spec != nullptr) {
-      ref.text[0] = ref.spec->text[0];
-      ref.text[1] = ref.spec->text[1];
+    ref.deviceType = FindDeviceByCode(p[3]);
+    if (ref.deviceType != nullptr) {
+      ref.text[0] = ref.deviceType->text[0];
+      ref.text[1] = ref.deviceType->text[1];
     }
     return ref;
   }
   if (!Take(8, &p)) return ref;
   ref.text[0] = static_cast<char>(p[0]);
   ref.text[1] = static_cast<char>(p[1]);
-  const DeviceSpec* spec = FindDevice(std::string_view(ref.text, 2));
-  if (spec == nullptr) return ref;
+  const DeviceSpec* deviceType = FindDevice(std::string_view(ref.text, 2));
+  if (deviceType == nullptr) return ref;
   uint32_t v = 0;
   for (int i = 2; i < 8; ++i) {
     int d = HexDigit(p[i]);
-    if (d < 0 || d >= spec->radix) return ref;
-    v = v * spec->radix + static_cast<uint32_t>(d);
+    if (d < 0 || d >= deviceType->radix) return ref;
+    v = v * deviceType->radix + static_cast<uint32_t>(d);
   }
-  ref.spec = spec;
+  ref.deviceType = deviceType;
   ref.number = v;
   return ref;
 }

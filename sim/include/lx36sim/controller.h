@@ -46,7 +46,7 @@ struct RequestRecord {
 
 // The registration of command 0801, kept until the next one.
 struct MonitorEntry {
-  const DeviceSpec* spec;
+  const DeviceSpec* deviceType;
   uint32_t number;
   bool doubleWord;
 };
