@@ -43,7 +43,7 @@ class Builders : public ::testing::TestWithParam<ClassCase> {
     record[8] = 0xFF;
     ASSERT_EQ(0u, unit->Open(record));
   }
-  uint16_t Count(uint16_t ascii, uint16_t binary) const { return GetParam().binary ? binary : ascii; }
+  static uint16_t Count(uint16_t ascii, uint16_t binary) { return GetParam().binary ? binary : ascii; }
 
   FixturePort* port = nullptr;
   PortModule portRecord{};

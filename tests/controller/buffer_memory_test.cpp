@@ -302,7 +302,7 @@ TEST_P(Fits, OversizedLimitIsClippedToWhatFits) {
   const bool read = c.op % 2 == 0;
   for (uint32_t n : {clipped, 1u}) {
     const uint32_t dataBytes = read ? (moduleOp ? n : 2 * n) : 0;
-    h.QueueAnswer(0, std::string(2 * dataBytes, '0'), std::vector<uint8_t>(dataBytes));
+    h.QueueAnswer(0, std::string(size_t{2} * dataBytes, '0'), std::vector<uint8_t>(dataBytes));
   }
   // In words: module limits count bytes, and every limit here is even.
   const int32_t words = moduleOp ? limit / 2 : limit;

@@ -224,7 +224,7 @@ TEST(DeviceLimits, LimitsAboveTheFrameAreClippedToIt) {
       if (c.write) {
         h.QueueAnswer(0);
       } else {
-        h.QueueAnswer(0, std::string(4u * n, '0'), std::vector<uint8_t>(2u * n));
+        h.QueueAnswer(0, std::string(size_t{4} * n, '0'), std::vector<uint8_t>(size_t{2} * n));
       }
     }
     std::vector<uint16_t> values(c.count);
@@ -261,7 +261,8 @@ TEST(DeviceLimits, LimitsFollowTheFrameBufferTheUnitHolds) {
     const CString first("D0");
     ASSERT_RC(0, DeviceRead(h.unit, &first, 40, &countOut, values.data()));
     EXPECT_EQ(unitClass.binary ? 1 : 3, h.SentCount());
-    int32_t limit = 0, other = 0;
+    int32_t limit = 0;
+    int32_t other = 0;
     ASSERT_RC(0, DeviceMonitorRegistMaxGet(h.unit, &limit, &other));
     EXPECT_EQ(unitClass.binary ? 19 : 8, limit);
   }
@@ -284,7 +285,8 @@ TEST(DeviceLimits, UnitWithoutAFrameBufferIsNotOpen) {
       EXPECT_RC(ErrNotOpen, DeviceRandomWrite(h.unit, &bit, 1, &value));
     }
     if (OffersMonitor(unitClass)) {
-      int32_t limit = 0, other = 0;
+      int32_t limit = 0;
+      int32_t other = 0;
       EXPECT_RC(0, DeviceMonitorRegistMaxGet(h.unit, &limit, &other));
       EXPECT_EQ(96, limit);
       const char* names[] = {"D0"};

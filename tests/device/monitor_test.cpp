@@ -19,10 +19,10 @@ class Monitor : public ::testing::TestWithParam<UnitClass> {
     EXPECT_TRUE(model.SetWords("D*", 0, {0xABCD, 0x8001, 0x1234}));
   }
   bool NetworkModule() const { return h.unitClass.counterpart == Counterpart::kNLK60; }
-  uint32_t Regist(const std::vector<const char*>& names, int32_t* limit) {
+  uint32_t Regist(const std::vector<const char*>& names, int32_t* limit) const {
     return DeviceMonitorRegist(h.unit, names.data(), limit, static_cast<int32_t>(names.size()));
   }
-  std::vector<uint16_t> Read() {
+  std::vector<uint16_t> Read() const {
     int32_t points = -1;
     std::vector<uint16_t> values(100, 0xEEEE);
     EXPECT_RC(0, DeviceMonitorRead(h.unit, &points, 0, 0, values.data()));
@@ -38,7 +38,8 @@ class Monitor : public ::testing::TestWithParam<UnitClass> {
 INSTANTIATE_TEST_SUITE_P(Device, Monitor, ::testing::ValuesIn(ClassesWhere(OffersMonitor)), UnitClassName());
 
 TEST_P(Monitor, MaxGetReportsTheLimitAndSendsNothing) {
-  int32_t limit = -1, other = -1;
+  int32_t limit = -1;
+  int32_t other = -1;
   ASSERT_RC(0, DeviceMonitorRegistMaxGet(h.unit, &limit, &other));
   EXPECT_EQ(96, limit);
   EXPECT_EQ(0, other);
@@ -194,7 +195,9 @@ TEST(MonitorOffer, ControllersWithDeviceAccessOnlyHaveNoMonitor) {
   for (const char* unitClass : {"Vora", "BinaryVora"}) {
     Harness h(UnitClassNamed(unitClass));
     ASSERT_RC(0, h.Open());
-    int32_t limit = -1, other = -1, points = -1;
+    int32_t limit = -1;
+    int32_t other = -1;
+    int32_t points = -1;
     EXPECT_RC(ErrUnsupported, DeviceMonitorRegistMaxGet(h.unit, &limit, &other));
     EXPECT_EQ(0, other);
     const char* names[] = {"D0"};

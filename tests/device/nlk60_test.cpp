@@ -82,8 +82,8 @@ TEST_P(NetworkModule, ServicesOfControllersAreNotOffered) {
   uint16_t value = 0;
   EXPECT_RC(ErrUnsupported, DeviceRandomRead(h.unit, names.data(), 1, 0, 0, 0, &value));
   EXPECT_RC(ErrUnsupported, DeviceRandomWrite(h.unit, names.data(), 1, &value));
-  EXPECT_RC(ErrUnsupported, BitDeviceON(h.unit, &names[0]));
-  EXPECT_RC(ErrUnsupported, BitDeviceOFF(h.unit, &names[0]));
+  EXPECT_RC(ErrUnsupported, BitDeviceON(h.unit, names.data()));
+  EXPECT_RC(ErrUnsupported, BitDeviceOFF(h.unit, names.data()));
   RemoteOperationRecord record{};
   EXPECT_RC(ErrUnsupported, RemoteRun(h.unit, &record));
   ClockRecord clock{};

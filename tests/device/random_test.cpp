@@ -405,13 +405,14 @@ TEST_P(RandomFrames, LimitsAreClippedToWhatOneFrameCarries) {
     const std::vector<uint8_t> frame = h.Sent(index);
     return binary ? frame[15] : std::stoul(std::string(frame.begin() + 30, frame.begin() + 32), nullptr, 16);
   };
-  std::vector<CString> words, bits;
+  std::vector<CString> words;
+  std::vector<CString> bits;
   for (int i = 0; i < 300; ++i) {
     words.emplace_back(("D" + std::to_string(i)).c_str());
     bits.emplace_back(("M" + std::to_string(i)).c_str());
   }
-  h.QueueAnswer(0, std::string(4 * 255, '0'), std::vector<uint8_t>(2 * 255));
-  h.QueueAnswer(0, std::string(4 * 45, '0'), std::vector<uint8_t>(2 * 45));
+  h.QueueAnswer(0, std::string(size_t{4} * 255, '0'), std::vector<uint8_t>(size_t{2} * 255));
+  h.QueueAnswer(0, std::string(size_t{4} * 45, '0'), std::vector<uint8_t>(size_t{2} * 45));
   std::vector<uint16_t> values(300);
   ASSERT_RC(0, DeviceRandomRead(h.unit, words.data(), 300, 0, 0, 0, values.data()));
   ASSERT_EQ(2, h.SentCount());
