@@ -68,8 +68,9 @@ class EtherUnitVora : public EtherUnit {
   // clang-format on
 
   // True in the binary classes, whose command slots hold the binary builders; what sizes a
-  // request of the unit's coding.
-  virtual bool BinaryCoding() const { return false; }
+  // request of the unit's coding. A property rather than a virtual, so that the unit's table
+  // holds the operation slots and nothing between them.
+  bool BinaryCoding() const { return binaryCoding; }
 
   // Number of monitor entries registered.
   int32_t monitorCount = 0;
@@ -78,6 +79,9 @@ class EtherUnitVora : public EtherUnit {
   uint32_t monitorTable[96] = {};
   // Masks for digit-specified bit devices, indexed by digit count (0 and 4: a whole word).
   uint16_t digitMaskTable[5] = {0xFFFF, 0x000F, 0x00FF, 0x0FFF, 0xFFFF};
+
+ protected:
+  bool binaryCoding = false;
 };
 
 // Slots 245 to 252 of a binary class: the same arguments, in the same order, to the binary
@@ -85,7 +89,10 @@ class EtherUnitVora : public EtherUnit {
 template <typename Base>
 class BinaryCommandSlots : public Base {
  public:
-  using Base::Base;
+  BinaryCommandSlots(CpuModule* cpuModuleRecord, uint32_t hostValue, PortModule* portModuleRecord)
+      : Base(cpuModuleRecord, hostValue, portModuleRecord) {
+    this->binaryCoding = true;
+  }
 
   // EtherUnitVora overrides: batch, random and monitor builders in binary coding.
   uint32_t CmdBatchReadBit(const CString& pointName, uint16_t n, uint16_t* values) override {
@@ -114,8 +121,6 @@ class BinaryCommandSlots : public Base {
   uint32_t CmdMonitorRead(uint16_t points, uint16_t* raw) override {
     return this->BinCmdMonitorRead(points, raw);
   }
-
-  bool BinaryCoding() const override { return true; }
 };
 
 // The binary unit for controllers that offer device access only.

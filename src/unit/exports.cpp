@@ -20,7 +20,9 @@ LX36_FACTORY_LIST(LX36_DEFINE_FACTORY)
 // NOLINTEND(bugprone-macro-parentheses)
 #undef LX36_DEFINE_FACTORY
 
-LX36_EXPORT void LX36_CALL DeleteUNIT(void* unit) { delete static_cast<UnitBase*>(unit); }
+LX36_EXPORT void LX36_CALL DeleteUNIT(void* unit) {
+  if (unit != nullptr) static_cast<UnitBase*>(unit)->DeleteUNIT();
+}
 
 LX36_EXPORT uint32_t LX36_CALL StatusInitialize(void* unit, uint32_t arg) {
   return static_cast<UnitBase*>(unit)->StatusInitialize(arg);

@@ -9,6 +9,9 @@ UnitBase::UnitBase(CpuModule* cpuModuleRecord, uint32_t hostValue, PortModule* p
 // that a host that skips Close leaks nothing.
 UnitBase::~UnitBase() { delete[] sendBuffer; }
 
+// NOLINTNEXTLINE(cppcoreguidelines-owning-memory): a unit is made by a factory and ended by its slot 0.
+void UnitBase::DeleteUNIT() { delete this; }
+
 // Every slot answers ErrUnsupported at once: it reads no argument, writes no output and changes
 // no field. The unit classes override what they perform.
 #pragma GCC diagnostic push

@@ -17,16 +17,18 @@ class UnitBase {
   UnitBase(const UnitBase&) = delete;
   UnitBase& operator=(const UnitBase&) = delete;
 
-  // Slot 0.
-  virtual ~UnitBase();
-
+  // The table holds one entry a slot, so that a host reaching an operation through it
+  // (OpenParameter, slot 2) finds it at its own number: slot 0 ends the unit, and the
+  // destructor, which the compiler gives more than one entry, stands behind the public slots.
 #define LX36_OP(slot, name, params, exportParams, args) virtual uint32_t name params;
 #define LX36_OP_HIDDEN LX36_OP
-#define LX36_OP_DESTRUCTOR(slot, name, params, exportParams, args)
+#define LX36_OP_DESTRUCTOR(slot, name, params, exportParams, args) virtual void name params;
 #include "lx36ether/operations.def"
 #undef LX36_OP
 #undef LX36_OP_HIDDEN
 #undef LX36_OP_DESTRUCTOR
+
+  virtual ~UnitBase();
 
   // Not a table operation; one form serves every class.
   uint32_t StatusInitialize(uint32_t arg);
