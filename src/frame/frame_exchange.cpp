@@ -17,7 +17,7 @@ namespace lx36 {
 namespace {
 
 // Sends length bytes from the frame buffer and receives the response over them. Leaves the
-// received count in receivedLength; a count outside the room offered is refused, since nothing
+// received count in receivedLength; a count above the room offered is refused, since nothing
 // in the buffer can then be trusted.
 uint32_t SendAndReceive(UnitBase& unit, int32_t length, const FrameLayout& layout) {
   unit.receivedLength = 0;
@@ -29,7 +29,9 @@ uint32_t SendAndReceive(UnitBase& unit, int32_t length, const FrameLayout& layou
   int32_t count = room;
   result = unit.Port().DataReceive(unit.sendBuffer, &count);
   if (result != 0) return result;
-  if (count < 0 || count > room) return ErrSizeInvalid;
+  if (count > room) return ErrSizeInvalid;
+  // A negative count is shorter than any response; nothing of it counts as received.
+  if (count < 0) return ErrResponseShort;
   unit.receivedLength = count;
   if (static_cast<uint32_t>(count) < layout.responseData) return ErrResponseShort;
   return 0;

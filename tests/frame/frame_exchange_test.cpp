@@ -128,6 +128,18 @@ TEST(FrameExchange, AnOverReportedCountIsRefusedAndNothingCountsAsReceived) {
   EXPECT_RC(ErrResponseShort, lx36::ResponseCoverCheck(f.unit, 22));
 }
 
+TEST(FrameExchange, ANegativeCountIsAShortResponseInBothCodings) {
+  FrameUnit f;
+  f.AnswerAscii(0, "1234");
+  FixturePortOverstateNext(f.port, -100);
+  EXPECT_RC(ErrResponseShort, f.unit.FrameExchange(42));
+  EXPECT_EQ(0, f.unit.receivedLength);
+  f.AnswerBinary(0);
+  FixturePortOverstateNext(f.port, -100);
+  EXPECT_RC(ErrResponseShort, f.unit.BinFrameExchange(21));
+  EXPECT_EQ(0, f.unit.receivedLength);
+}
+
 TEST(FrameExchange, TheRoomOfferedNeverExceedsTheFrameBuffer) {
   FrameUnit small(1024);
   ASSERT_EQ(1024u, small.unit.bufferSize);
