@@ -48,7 +48,9 @@ uint32_t EtherUnitTelk::ClockDataRead(ClockRecord* clock) {
 }
 
 uint32_t EtherUnitTelk::ClockDataWrite(const ClockRecord* clock, int32_t zero, intptr_t /*a3*/) {
-  if (zero != 0) return ErrReservedNonZero;
+  // The reserved argument is a 16-bit value; what a caller leaves in the upper half of its
+  // 32-bit slot is not part of it.
+  if (static_cast<uint16_t>(zero) != 0) return ErrReservedNonZero;
   const uint16_t words[kClockWords] = {
       Word(clock->year, clock->month),
       Word(clock->day, clock->hour),

@@ -138,7 +138,16 @@ TEST_P(TelkPair, WriteRefusesNonZeroArgumentBeforeSending) {
   const ClockRecord clock{0x26, 0x01, 0x01, 0x04, 0x00, 0x00, 0x00};
   EXPECT_RC(ErrReservedNonZero, ClockDataWrite(h.unit, &clock, 1, 0));
   EXPECT_RC(ErrReservedNonZero, ClockDataWrite(h.unit, &clock, -1, 0));
+  EXPECT_RC(ErrReservedNonZero, ClockDataWrite(h.unit, &clock, 0x10008000, 0));
   EXPECT_EQ(0, h.SentCount());
+}
+
+TEST_P(TelkPair, WriteReadsOnlyTheLowHalfOfTheReservedArgument) {
+  for (int i = 0; i < 4; ++i) h.QueueAnswer(0);
+  QueueBit(false);
+  const ClockRecord clock{0x26, 0x01, 0x01, 0x04, 0x00, 0x00, 0x00};
+  EXPECT_RC(0, ClockDataWrite(h.unit, &clock, 0x00010000, 0));
+  EXPECT_EQ(5, h.SentCount());
 }
 
 TEST_P(TelkPair, WriteStopsAtTheFirstFailingRequest) {
