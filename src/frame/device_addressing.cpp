@@ -58,6 +58,9 @@ uint32_t DeviceFieldCheck(const CString& pointName) {
 
 uint32_t EtherUnitVora::DeviceNameConvert(const CString& name, CString* code, int32_t* number, uint32_t* kind,
                                           uint32_t* radix) {
+  // The module assigns the code text by freeing what it holds, which the out-of-memory marker
+  // must never reach.
+  if (code->NoMemory()) return ErrNoMemory;
   DeviceConvertRecord record{&name, code, number, kind, radix};
   return Cpu().DeviceConvert(&record);
 }
