@@ -3,10 +3,11 @@
 namespace lx36sim {
 namespace {
 
+// Requests carry upper-case digits only: a host that sends a lower-case one has a fault of its
+// own, which answering as if it were upper case would hide.
 int HexDigit(uint8_t c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   return -1;
 }
 

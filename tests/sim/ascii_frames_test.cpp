@@ -266,6 +266,17 @@ TEST_F(AsciiFrames, RefusalsAnswerEndCodes) {
                     "M*000001"
                     "01"),
        "C103"},
+      {"count in lower case",
+       AsciiRequest("0401", "0000",
+                    "D*000100"
+                    "000a"),
+       "C100"},
+      {"hexadecimal device number in lower case",
+       AsciiRequest("0401", "0000",
+                    "X*00001f"
+                    "0001"),
+       "C104"},
+      {"header in lower case", "500000ff03ff00" + good.substr(14), "C100"},
       {"unknown device code",
        AsciiRequest("0401", "0000",
                     "QQ000100"
