@@ -181,16 +181,16 @@ uint16_t Model::BufferWord(uint32_t address) const {
 
 bool Model::SetModuleByte(uint16_t module, uint32_t address, uint8_t value) {
   if (address >= kModuleBufferBytes) return false;
-  std::vector<uint8_t>& m = moduleBuffers_[module];
-  if (m.empty()) m.assign(kModuleBufferBytes, 0);
-  m[address] = value;
+  std::vector<uint8_t>& page = modulePages_[ModulePageKey(module, address)];
+  if (page.empty()) page.assign(kModulePageBytes, 0);
+  page[address % kModulePageBytes] = value;
   return true;
 }
 
 uint8_t Model::ModuleByte(uint16_t module, uint32_t address) const {
-  auto it = moduleBuffers_.find(module);
-  if (it == moduleBuffers_.end() || address >= kModuleBufferBytes) return 0;
-  return it->second[address];
+  if (address >= kModuleBufferBytes) return 0;
+  auto it = modulePages_.find(ModulePageKey(module, address));
+  return it == modulePages_.end() ? 0 : it->second[address % kModulePageBytes];
 }
 
 void Model::SetRunState(RunState state) {

@@ -1,6 +1,8 @@
 #include "lx36sim/server.h"
 
+#include <atomic>
 #include <chrono>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -21,6 +23,30 @@ void Delay(std::chrono::milliseconds delay, const std::atomic<bool>& stop) {
   }
 }
 
+// A connection's thread and whether it has ended, so that a server that runs for long joins
+// the threads of connections gone instead of keeping one for each.
+struct Connection {
+  std::thread thread;
+  std::shared_ptr<std::atomic<bool>> ended = std::make_shared<std::atomic<bool>>(false);
+};
+
+// Marks the connection ended however its thread leaves.
+struct EndedOnExit {
+  std::shared_ptr<std::atomic<bool>> ended;
+  ~EndedOnExit() { *ended = true; }
+};
+
+void JoinEnded(std::vector<Connection>* connections) {
+  for (auto it = connections->begin(); it != connections->end();) {
+    if (*it->ended) {
+      it->thread.join();
+      it = connections->erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
 }  // namespace
 
 struct Server::State {
@@ -31,7 +57,7 @@ struct Server::State {
   std::atomic<int> accepted{0};
   std::thread main;
   std::mutex mutex;
-  std::vector<std::thread> connections;
+  std::vector<Connection> connections;
 };
 
 Server::Server(Controller& controller) : controller_(controller) {}
@@ -41,6 +67,12 @@ Server::~Server() { Stop(); }
 uint16_t Server::port() const { return state_ ? state_->port : 0; }
 
 int Server::connectionsAccepted() const { return state_ ? state_->accepted.load() : 0; }
+
+int Server::connectionsHeld() const {
+  if (!state_) return 0;
+  std::lock_guard<std::mutex> lock(state_->mutex);
+  return static_cast<int>(state_->connections.size());
+}
 
 bool Server::Start(const ServerOptions& options, std::string* error) {
   if (state_) {
@@ -93,7 +125,11 @@ bool Server::Start(const ServerOptions& options, std::string* error) {
         }
         ++st->accepted;
         std::lock_guard<std::mutex> lock(st->mutex);
-        st->connections.emplace_back([st, controller, socket = std::move(peer)]() mutable {
+        JoinEnded(&st->connections);
+        Connection connection;
+        std::shared_ptr<std::atomic<bool>> ended = connection.ended;
+        connection.thread = std::thread([st, controller, ended, socket = std::move(peer)]() mutable {
+          const EndedOnExit mark{ended};
           Coding coding = controller->coding();
           std::vector<uint8_t> pending;
           std::vector<uint8_t> chunk(kReceiveChunk);
@@ -119,6 +155,7 @@ bool Server::Start(const ServerOptions& options, std::string* error) {
             }
           }
         });
+        st->connections.push_back(std::move(connection));
       }
     });
   }
@@ -130,13 +167,13 @@ void Server::Stop() {
   if (!state_) return;
   state_->stop = true;
   if (state_->main.joinable()) state_->main.join();
-  std::vector<std::thread> connections;
+  std::vector<Connection> connections;
   {
     std::lock_guard<std::mutex> lock(state_->mutex);
     connections.swap(state_->connections);
   }
-  for (std::thread& t : connections) {
-    if (t.joinable()) t.join();
+  for (Connection& c : connections) {
+    if (c.thread.joinable()) c.thread.join();
   }
   state_.reset();
 }

@@ -1,10 +1,12 @@
 // The simulator served over loopback TCP and UDP, in-process and as the lx36sim program.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "lx36net/socket.h"
 #include "lx36sim/server.h"
@@ -96,6 +98,28 @@ TEST_F(TcpServer, ServesSeveralConnectionsAtOnce) {
   EXPECT_EQ(answerD1, Receive(b, answerD1.size()));
   EXPECT_EQ(answerD0, Receive(a, answerD0.size()));
   EXPECT_EQ(2, server.connectionsAccepted());
+}
+
+// A server that serves one short connection after another must not keep a thread for each.
+TEST_F(TcpServer, ConnectionsThatEndedAreNotKept) {
+  for (int i = 0; i < 3; ++i) {
+    lx36net::Socket c = Connect(server.port());
+    Send(c, readD0);
+    EXPECT_EQ(answerD0, Receive(c, answerD0.size()));
+  }
+  // A closed connection's thread ends on its own time; each accept joins those that have.
+  int held = 0;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    {
+      lx36net::Socket c = Connect(server.port());
+      Send(c, readD0);
+      EXPECT_EQ(answerD0, Receive(c, answerD0.size()));
+      held = server.connectionsHeld();
+    }
+    if (held <= 2) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_LE(held, 2);
 }
 
 TEST_F(TcpServer, DroppedAndDelayedResponses) {

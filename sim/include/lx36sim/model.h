@@ -93,7 +93,13 @@ class Model {
 
   std::vector<std::vector<uint16_t>> memory_;  // by storage index; bit devices hold 0 or 1
   std::vector<uint16_t> bufferMemory_;
-  std::map<uint16_t, std::vector<uint8_t>> moduleBuffers_;
+  // Module buffers in pages made on first write, so what a peer can make the model hold grows
+  // with what it writes, not with the module numbers it names.
+  static constexpr uint32_t kModulePageBytes = 1024;
+  static uint32_t ModulePageKey(uint16_t module, uint32_t address) {
+    return static_cast<uint32_t>(module) << 16 | address / kModulePageBytes;
+  }
+  std::map<uint32_t, std::vector<uint8_t>> modulePages_;
   RunState runState_ = RunState::kRun;
   int resetCount_ = 0;
   int latchClearCount_ = 0;

@@ -38,6 +38,9 @@ class Server {
   void Stop();
   // Connections accepted (TCP) since Start.
   int connectionsAccepted() const;
+  // Connection threads the server still holds: those serving, and those ended since the last
+  // accept (each accept joins the threads of connections that ended).
+  int connectionsHeld() const;
 
  private:
   struct State;
