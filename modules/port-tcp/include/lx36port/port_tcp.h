@@ -38,8 +38,9 @@
  * Never a late reply for the next request. When an exchange fails (timeout, cancel, a closed
  * peer, a malformed or oversized frame) the TCP connection is closed and the next "DataSend"
  * connects again. Over UDP each request goes out from a socket of its own on a new local port
- * (opened before the previous one closes), so a late or duplicate reply to an earlier request
- * is dropped by the system. Bytes that wait on an idle TCP connection before a request are
+ * (opened before the previous one closes), so a late or duplicate reply to the previous request
+ * is dropped by the system; a reply so late that the system has since handed its port out
+ * again cannot be told apart. Bytes that wait on an idle TCP connection before a request are
  * discarded together with the connection. With a fixed UDP local port (for a peer that only
  * answers one configured port) the socket stays and the datagrams waiting before a request are
  * discarded; a reply later than the response timeout that arrives after the next request has
@@ -52,9 +53,9 @@
  * wait in progress, or else the next one, end with PortCanceled (flag 0 withdraws a cancel not
  * yet used); "ICMPPingTest" (target ignored, its count argument taken as a timeout in
  * milliseconds) checks that a TCP connection to the configured address and port can be made
- * (no ICMP: raw sockets need privileges); "ConnectCom", "DisconnectCom", "CommModemStatusGet",
- * "CallBackRegist", "PollingReceive", "PollingResultClear" and "PollingReceiveResultGet"
- * answer PortUnsupported.
+ * (no ICMP: raw sockets need privileges; over UDP it answers PortUnsupported);
+ * "ConnectCom", "DisconnectCom", "CommModemStatusGet", "CallBackRegist", "PollingReceive",
+ * "PollingResultClear" and "PollingReceiveResultGet" answer PortUnsupported.
  *
  * Wire trace: a callback per frame (Lx36PortSetTrace), and with the environment variable
  * LX36_TRACE=1 (read by "Open") or flag bit 0 each frame is printed to stderr with its
