@@ -77,11 +77,13 @@ TEST(CtlCommandLine, UsageErrorWithJsonIsAnErrorObject) {
   EXPECT_TRUE(r.Has("\"exitCode\":2")) << r.out;
 }
 
-// Operations that move a real machine need --yes against a --host; the refusal comes before
-// any connection, so no server is needed to see it.
+// Operations that move a real machine need --yes against a --host, and so does the demo, which
+// writes devices; the refusal comes before any connection, so no server is needed to see it.
 TEST(CtlCommandLine, MachineMovingOperationsNeedYesAgainstAHost) {
-  for (const char* name : {"run", "stop", "pause", "reset", "latch-clear"}) {
-    CtlResult r = RunCtl({"--json", "--host", "127.0.0.1", "--port", "1", name});
+  for (const char* name : {"run", "stop", "pause", "reset", "latch-clear", "demo", ""}) {
+    std::vector<std::string> args = {"--json", "--host", "127.0.0.1", "--port", "1"};
+    if (*name != '\0') args.emplace_back(name);
+    CtlResult r = RunCtl(args);
     EXPECT_EQ(kExitNeedsConfirmation, r.exitCode) << name;
     EXPECT_TRUE(r.ErrHas("--yes")) << r.err;
     EXPECT_TRUE(r.Has("\"exitCode\":8")) << r.out;

@@ -61,6 +61,20 @@ TEST_P(CtlControllerTest, RemoteOperationsChangeTheHostedControllersState) {
   EXPECT_EQ(1, model().latchClearCount());
 }
 
+// A run state or switch value the driver maps to no code is shown as unknown, not as RUN.
+TEST_P(CtlControllerTest, StatusShowsAnUnmappedStateAsUnknown) {
+  CtlResult write = Hosted({"write", "SD203", "7"});
+  LX36_SKIP_IF_NOT_BUILT(write);
+  ASSERT_EQ(kExitOk, write.exitCode) << write.err;
+  ASSERT_EQ(kExitOk, Hosted({"write", "SD200", "9"}).exitCode);
+  CtlResult status = Hosted({"status"});
+  ASSERT_EQ(kExitOk, status.exitCode) << status.err;
+  EXPECT_TRUE(status.Has("\"state\":\"unknown\",\"stateCode\":65535,\"switchCode\":65535")) << status.out;
+  CtlResult text = RunCtl(sim_.Args(coding(), {"status"}));
+  EXPECT_TRUE(text.Has("unknown")) << text.out;
+  EXPECT_FALSE(text.Has("RUN")) << text.out;
+}
+
 // The record goes with the request, so the driver's own checks refuse what the user typed,
 // before anything is sent.
 TEST_P(CtlControllerTest, RemoteRecordValuesAreCheckedByTheDriver) {

@@ -74,8 +74,9 @@ const std::vector<CommandInfo>& Commands() {
        RunModule, false},
       {"demo", "demo", "a short session: identify, write, read back, monitor",
        "What runs when no subcommand is given: identify the controller, write D100 to D102,\n"
-       "read them back, switch M0 on and monitor them three times. JSON: {\"steps\": [...]}.\n",
-       RunDemo, false},
+       "read them back, switch M0 on and monitor them three times. JSON: {\"steps\": [...]}.\n"
+       "It writes devices, so it needs --yes with --host.\n",
+       RunDemo, true},
   };
   return commands;
 }

@@ -16,6 +16,10 @@ int NoArguments(CommandContext& context) {
   return kExitOk;
 }
 
+// The driver leaves a code word as it was passed when the controller's value maps to none, so
+// the words go in holding a value no mapping yields.
+constexpr uint16_t kUnmappedCode = 0xFFFF;
+
 // The status record's state code: what the controller's run state maps to.
 const char* StateName(uint16_t code) {
   switch (code) {
@@ -25,6 +29,8 @@ const char* StateName(uint16_t code) {
       return "STOP";
     case 2:
       return "PAUSE";
+    case kUnmappedCode:
+      return "unknown";
     default:
       return "other";
   }
@@ -64,6 +70,8 @@ int RunStatus(CommandContext& context) {
   Session* session = context.Connect();
   if (session == nullptr) return context.setupExitCode();
   StatusInformationRecord record{};
+  record.stateCode = kUnmappedCode;
+  record.switchCode = kUnmappedCode;
   uint32_t rc = session->api().StatusInformationRead(session->unit(), &record);
   if (rc != 0) return context.OperationFailed("StatusInformationRead", rc);
   if (context.json()) {
@@ -80,7 +88,9 @@ int RunStatus(CommandContext& context) {
     table.AddRow({"state",
                   std::string(StateName(record.stateCode)) + " (" + std::to_string(record.stateCode) + ")",
                   "SD203"});
-    table.AddRow({"switch code", std::to_string(record.switchCode), "SD200"});
+    table.AddRow({"switch code",
+                  record.switchCode == kUnmappedCode ? "unknown" : std::to_string(record.switchCode),
+                  "SD200"});
     table.AddRow({"scan value", std::to_string(record.scanValue520), "SD520/SD521"});
     table.AddRow({"scan value", std::to_string(record.scanValue524), "SD524/SD525"});
     table.AddRow({"scan value", std::to_string(record.scanValue526), "SD526/SD527"});

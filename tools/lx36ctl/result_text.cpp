@@ -66,6 +66,8 @@ int ExitCodeForResult(uint32_t code) {
   if (code == 0) return kExitOk;
   if (Lx36EndCodeOf(code, nullptr)) return kExitControllerRefused;
   if (code == ErrUnsupported) return kExitUnsupported;
+  // A module record without its module or entry, or no memory: the set-up, not the request.
+  if (code == ErrModuleMissing || code == ErrEntryMissing || code == ErrNoMemory) return kExitSetup;
   // The controller answered, but not as asked: SM400 off, or a clock setting it refused.
   if (code == ErrCpuNotAlive || code == ErrClockSetRefused) return kExitControllerRefused;
   // A short response or a cancel is the exchange failing, as the port module's codes are.
