@@ -18,6 +18,64 @@ struct Guarded {
   bool Intact() const { return before == 0xA5A5 && after == 0xA5A5; }
 };
 
+// Operations made of several requests, or that decode digit-specified and word-bit devices.
+void RunComposite(Harness& h, int operation, Guarded& out) {
+  switch (operation) {
+    case 7: {
+      CString names[6] = {CString("K8M3"), CString("K6M17"), CString("D0.F"),
+                          CString("ZR20"), CString("X10"),   CString("K2Y4")};
+      DeviceRandomRead(h.unit, names, 6, 0, 0, 0, out.values);
+      break;
+    }
+    case 8: {
+      CString names[5] = {CString("D5.3"), CString("D5"), CString("K4M0"), CString("K8M13"), CString("M7")};
+      const uint16_t values[7] = {1, 0x1234, 0xFFFF, 0x5678, 0x9ABC, 1, 0};
+      DeviceRandomWrite(h.unit, names, 5, values);
+      break;
+    }
+    case 9: {
+      CString name("D7.2");
+      BitDeviceON(h.unit, &name);
+      break;
+    }
+    case 10: {
+      DeviceBlock blocks[3] = {{CString("D0"), 10}, {CString("X0"), 2}, {CString("R5"), 20}};
+      int32_t totalBytes = 0;
+      DeviceMemoryRead(h.unit, &totalBytes, 3, blocks, out.values);
+      break;
+    }
+    case 11: {
+      ClockRecord clock{};
+      ClockDataRead(h.unit, &clock);
+      ClockDataWrite(h.unit, &clock, 0, 0);
+      break;
+    }
+    case 12: {
+      uint32_t code = 0;
+      char model[20] = {};
+      Confirmation(h.unit, 0, &code, model);
+      StatusInformationRecord status{};
+      StatusInformationRead(h.unit, &status);
+      break;
+    }
+    case 13: {
+      CString name("M0");
+      int32_t count = 0;
+      DeviceRead(h.unit, &name, 64, &count, out.values);
+      RemoteRun(h.unit, nullptr);
+      break;
+    }
+    default: {
+      const char* monitor[4] = {"K8M3", "D0.1", "K4X0", "W10"};
+      int32_t limit = 0;
+      DeviceMonitorRegist(h.unit, monitor, &limit, 4);
+      int32_t points = 64;
+      DeviceMonitorRead(h.unit, &points, 0, 0, out.values);
+      break;
+    }
+  }
+}
+
 void RunOperation(Harness& h, int operation, Guarded& out) {
   CString name("D100");
   CString names[3] = {CString("D100"), CString("M0"), CString("K4M16")};
@@ -48,11 +106,14 @@ void RunOperation(Harness& h, int operation, Guarded& out) {
       ErrorInformationRead(h.unit, &size, out.values);
       break;
     }
-    default: {
+    case 6: {
       int32_t room = sizeof out.values;
       DataSendReceive(h.unit, 0, nullptr, &room, out.values);
       break;
     }
+    default:
+      RunComposite(h, operation, out);
+      break;
   }
 }
 
@@ -67,7 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<uint8_t> response(data + 1, data + size);
   for (int i = 0; i < 8; ++i) h.QueueResponse(response);
   Guarded out;
-  RunOperation(h, (data[0] / 6) % 7, out);
+  RunOperation(h, (data[0] / 6) % 15, out);
   if (!out.Intact()) __builtin_trap();
   return 0;
 }
@@ -79,7 +140,7 @@ std::vector<std::vector<uint8_t>> FuzzSeeds() {
       "1234ABCD0001";
   const std::vector<uint8_t> binary = {0xD0, 0x00, 0x00, 0xFF, 0xFF, 0x03, 0x00,
                                        0x06, 0x00, 0x00, 0x00, 0x34, 0x12};
-  for (int pick = 0; pick < 42; ++pick) {
+  for (int pick = 0; pick < 90; ++pick) {
     std::vector<uint8_t> seed = {static_cast<uint8_t>(pick)};
     if (lx36test::kUnitClasses[pick % 6].binary) {
       seed.insert(seed.end(), binary.begin(), binary.end());
