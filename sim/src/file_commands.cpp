@@ -39,10 +39,12 @@ NameField ReadName(FieldReader& in) {
   return f;
 }
 
+// Names travel in upper case; a lower-case letter is a host's fault, which storing it would
+// hide behind a file no later request finds.
 bool ValidName(const FileName& name) {
   bool blank = true;
   for (size_t i = 0; i < name.size(); ++i) {
-    if (name[i] < 0x20 || name[i] == 0x7F) return false;
+    if (name[i] < 0x20 || name[i] == 0x7F || (name[i] >= 'a' && name[i] <= 'z')) return false;
     if (i < 8 && name[i] != ' ') blank = false;
   }
   return !blank;
@@ -157,7 +159,8 @@ uint16_t FileCreate(CommandContext& c) {
   if (uint16_t code = CheckRequest(c, c.subcommand == 0)) return code;
   Drive* d = nullptr;
   if (uint16_t code = OpenDrive(c, block, &d)) return code;
-  if (zeros != 0 || zero != 0) return kEndDataInvalid;
+  // A create carries a blank where the name field holds the attribute.
+  if (zeros != 0 || zero != 0 || name.attribute != ' ') return kEndDataInvalid;
   if (!ValidName(name.name)) return kEndFileNameInvalid;
   if (d->Find(name.name) != nullptr) return kEndFileExists;
   if (d->needsArrange()) return kEndDriveNeedsArrange;

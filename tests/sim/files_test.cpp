@@ -183,6 +183,18 @@ TEST_F(AsciiFiles, LocksNumbersRangesAndNames) {
                   "00000001"
                   "0000",
        "4028"},
+      {"create with a lower-case name", "1202", "0000",
+       Block(0) + "00000000"
+                  "main2   TPG "
+                  "00000001"
+                  "0000",
+       "4028"},
+      {"create with byte 11 not blank", "1202", "0000",
+       Block(0) + "00000000"
+                  "MAIN2   TPG!"
+                  "00000001"
+                  "0000",
+       "C107"},
       {"create past the capacity", "1202", "0000",
        Block(0) + "00000000"
                   "BIG     BIN "
