@@ -14,10 +14,10 @@
 namespace lx36test {
 namespace {
 
-const char* const kSubcommands[] = {"read",    "write",       "random-read", "random-write", "bit-on",
-                                    "bit-off", "monitor",     "run",         "stop",         "pause",
-                                    "reset",   "latch-clear", "clock",       "identify",     "status",
-                                    "errors",  "buffer",      "module",      "demo"};
+const char* const kSubcommands[] = {
+    "read",    "write",  "blocks", "random-read", "random-write", "bit-on",      "bit-off", "check",
+    "monitor", "run",    "stop",   "pause",       "reset",        "latch-clear", "clock",   "identify",
+    "status",  "errors", "buffer", "module",      "raw",          "ping",        "demo"};
 
 TEST(CtlCommandLine, HelpListsEverySubcommandAndEachHasItsOwn) {
   CtlResult overview = RunCtl({"--help"});
@@ -62,10 +62,42 @@ TEST(CtlCommandLine, UsageErrorsExitWithTwo) {
       {"buffer", "erase", "0"},
       {"module", "read", "1", "0"},
       {"demo", "extra"},
+      {"blocks"},
+      {"blocks", "read"},
+      {"blocks", "read", "D100"},
+      {"blocks", "read", ":3"},
+      {"blocks", "read", "D100:0"},
+      {"blocks", "read", "D100:x"},
+      {"blocks", "read", "D100:-1"},
+      {"blocks", "read", "D100:1048577"},
+      {"blocks", "read", "D0:1048576", "D2000:1"},  // together over the bound
+      {"blocks", "write"},
+      {"blocks", "write", "D100"},
+      {"blocks", "write", "=1"},
+      {"blocks", "write", "D100="},
+      {"blocks", "write", "D100=1,,2"},
+      {"blocks", "write", "D100=1,"},
+      {"blocks", "write", "D100=65536"},
+      {"check"},
+      {"check", "D100", "0"},
+      {"check", "D100", "1", "2"},
+      {"raw"},
+      {"raw", "--hex"},
+      {"raw", ""},
+      {"raw", "5000", "00FF"},  // ASCII text is one argument
+      {"raw", "--hex", "500"},
+      {"raw", "--hex", "50", "0G"},
+      {"--binary", "raw", "50 00"},
+      {"--binary", "raw", "-1"},
+      {"raw", std::string(4097, 'A')},  // over 4096 bytes; as text it fits a Windows command line
+      {"ping", "0"},
+      {"ping", "32768"},
+      {"ping", "1", "2"},
   };
   for (const auto& args : cases) {
     CtlResult r = RunCtl(args);
-    EXPECT_EQ(kExitUsage, r.exitCode) << args[0] << " " << (args.size() > 1 ? args[1] : "");
+    EXPECT_EQ(kExitUsage, r.exitCode)
+        << args[0] << " " << (args.size() > 1 ? args[1] : "") << " " << (args.size() > 2 ? args[2] : "");
     EXPECT_FALSE(r.err.empty());
   }
 }

@@ -102,6 +102,98 @@ TEST_P(CtlDeviceTest, WriteReadBitsAndRandomAccessReachTheHostedController) {
   EXPECT_TRUE(randomRead.Has("\"values\":[7,1,48879]")) << randomRead.out << randomRead.err;
 }
 
+// Every block lands at its own device, and each block read comes back with its own words: one
+// of them is long enough to be divided into several requests, so a wrong offset between blocks
+// shows.
+TEST_P(CtlDeviceTest, BlocksWriteAndReadBackEachBlockInPlace) {
+  HostedSimulator sim(simCoding(), false);
+  ASSERT_TRUE(sim.started()) << sim.error();
+  CtlResult write =
+      RunCtl(sim.Args(coding(), {"--json", "blocks", "write", "D100=1,2,0x1F", "M16=0xA5A5", "W1F=-1"}));
+  LX36_SKIP_IF_NOT_BUILT(write);
+  ASSERT_EQ(kExitOk, write.exitCode) << write.err;
+  EXPECT_TRUE(write.Has("{\"device\":\"M16\",\"count\":1,\"values\":[42405]}")) << write.out;
+  std::vector<uint16_t> run(600);
+  for (size_t i = 0; i < run.size(); ++i) run[i] = static_cast<uint16_t>(3 * i + 1);
+  {
+    std::lock_guard<std::mutex> lock(sim.controller().mutex());
+    EXPECT_EQ((std::vector<uint16_t>{1, 2, 31}), sim.controller().model().Words("D*", 100, 3));
+    EXPECT_EQ(0xA5A5, sim.controller().model().Word("M*", 16));  // M16 to M31
+    EXPECT_TRUE(sim.controller().model().Bit("M*", 16));
+    EXPECT_FALSE(sim.controller().model().Bit("M*", 17));
+    EXPECT_EQ(0xFFFF, sim.controller().model().Word("W*", 0x1F));
+    ASSERT_TRUE(sim.controller().model().SetWords("D*", 2000, run));
+  }
+  CtlResult read =
+      RunCtl(sim.Args(coding(), {"--json", "blocks", "read", "D100:3", "D2000:600", "M16:1", "W1F:1"}));
+  ASSERT_EQ(kExitOk, read.exitCode) << read.err;
+  std::string expected =
+      "\"totalBytes\":1210,\"blocks\":[{\"device\":\"D100\",\"count\":3,\"values\":[1,2,31]},"
+      "{\"device\":\"D2000\",\"count\":600,\"values\":[";
+  for (size_t i = 0; i < run.size(); ++i) expected += (i ? "," : "") + std::to_string(run[i]);
+  expected +=
+      "]},{\"device\":\"M16\",\"count\":1,\"values\":[42405]},"
+      "{\"device\":\"W1F\",\"count\":1,\"values\":[65535]}]}";
+  EXPECT_TRUE(read.Has(expected)) << read.out;
+
+  CtlResult text = RunCtl(sim.Args(coding(), {"blocks", "read", "D100:3", "M16:1"}));
+  EXPECT_TRUE(text.Has("D100..D102 (3 words)")) << text.out;
+  EXPECT_TRUE(text.Has("D102    0x001F")) << text.out;
+  EXPECT_TRUE(text.Has("M16 (1 word)")) << text.out;
+}
+
+// The driver checks every block before it sends any: a block it cannot use leaves the blocks
+// before it unwritten.
+TEST_P(CtlDeviceTest, BlocksWriteWithARefusedBlockSendsNothing) {
+  HostedSimulator sim(simCoding(), false);
+  ASSERT_TRUE(sim.started()) << sim.error();
+  CtlResult r = RunCtl(sim.Args(coding(), {"--json", "blocks", "write", "D100=7", "K4M0=5"}));
+  LX36_SKIP_IF_NOT_BUILT(r);
+  EXPECT_EQ(kExitRequestRefused, r.exitCode);
+  EXPECT_TRUE(r.Has("\"operation\":\"DeviceMemoryWrite\"")) << r.out;
+  EXPECT_TRUE(r.Has("\"name\":\"ErrDeviceInvalid\"")) << r.out;
+  EXPECT_TRUE(sim.controller().LogSnapshot().empty());
+
+  CtlResult faulty = RunCtl(sim.Args(coding(), {"--json", "blocks", "read", "D0:1", "D32000:1"}));
+  EXPECT_EQ(kExitControllerRefused, faulty.exitCode);
+  EXPECT_TRUE(faulty.Has("\"name\":\"EndCode 0xC1E0\"")) << faulty.out;
+}
+
+// check sends nothing: the answer is the driver's and the CPU-support module's, including the
+// file register ranges the driver enforces on the point count.
+TEST_P(CtlDeviceTest, CheckShowsNumberKindAndRecordFields) {
+  const struct {
+    std::vector<std::string> args;
+    int exitCode;
+    const char* shown;  // in the JSON object
+  } cases[] = {
+      {{"check", "D100"},
+       kExitOk,
+       "\"device\":\"D100\",\"name\":\"D100\",\"pointCount\":1,\"moduleField8\":10,\"moduleField12\":0,"
+       "\"number\":100,\"kind\":2,\"kindHex\":\"0x00000002\",\"access\":\"word\""},
+      {{"check", "X1F", "3"},
+       kExitOk,
+       "\"pointCount\":3,\"moduleField8\":16,\"moduleField12\":0,\"number\":31,\"kind\":1,"},
+      {{"check", "K8M0"}, kExitOk, "\"kind\":3,\"kindHex\":\"0x00000003\",\"access\":\"double word\""},
+      {{"check", "D100.3"}, kExitOk, "\"number\":100,\"kind\":1,"},
+      // File registers: a run may end at 0xFE800 and, named with R, within its block of 32768.
+      {{"check", "ZRFE000", "0x800"}, kExitOk, "\"number\":1040384,\"kind\":2,"},
+      {{"check", "ZRFE000", "0x801"}, kExitRequestRefused, "\"name\":\"ErrSizeInvalid\""},
+      {{"check", "R32767", "2"}, kExitRequestRefused, "\"name\":\"ErrSizeInvalid\""},
+      {{"check", "Q100"}, kExitRequestRefused, "\"name\":\"CpuDeviceUnknown\""},
+      {{"--class", "nlk60", "check", "M0"}, kExitRequestRefused, "\"name\":\"ErrDeviceInvalid\""},
+  };
+  for (const auto& c : cases) {
+    CtlResult r = Embedded(c.args);
+    LX36_SKIP_IF_NOT_BUILT(r);
+    EXPECT_EQ(c.exitCode, r.exitCode) << c.args[1] << r.err;
+    EXPECT_TRUE(r.Has(c.shown)) << r.out;
+  }
+  CtlResult text = RunCtl({coding(), "check", "K8M0"});
+  EXPECT_TRUE(text.Has("K8M0: number 0, kind 0x00000003 (double word)")) << text.out;
+  EXPECT_TRUE(text.Has("moduleField8   10")) << text.out;
+}
+
 // A run longer than one request is divided by the driver; the words land in order.
 TEST_P(CtlDeviceTest, LongReadComesBackWhole) {
   HostedSimulator sim(simCoding(), false);

@@ -3,6 +3,7 @@
 
 #include "exit_codes.h"
 #include "lx36ether/result_codes.h"
+#include "lx36port/port_tcp.h"
 #include "result_text.h"
 
 namespace lx36test {
@@ -18,6 +19,7 @@ TEST(CtlExitCodes, EachKindOfResultHasItsExitCode) {
       {ErrCpuNotAlive, lx36ctl::kExitControllerRefused},
       {ErrClockSetRefused, lx36ctl::kExitControllerRefused},
       {ErrUnsupported, lx36ctl::kExitUnsupported},
+      {PortUnsupported, lx36ctl::kExitUnsupported},
       {ErrResponseShort, lx36ctl::kExitCommunication},
       {ErrCanceled, lx36ctl::kExitCommunication},
       {0x01910001, lx36ctl::kExitCommunication},

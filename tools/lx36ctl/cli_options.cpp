@@ -89,6 +89,19 @@ bool ParseWord(const std::string& text, uint16_t* value) {
   return true;
 }
 
+bool ParseWords(const std::vector<std::string>& texts, size_t first, std::vector<uint16_t>* words,
+                std::string* bad) {
+  for (size_t i = first; i < texts.size(); ++i) {
+    uint16_t word;
+    if (!ParseWord(texts[i], &word)) {
+      *bad = texts[i];
+      return false;
+    }
+    words->push_back(word);
+  }
+  return true;
+}
+
 bool TakeOptionValue(std::vector<std::string>* args, const std::string& name, std::string* value,
                      std::string* error) {
   for (size_t i = 0; i < args->size(); ++i) {

@@ -38,6 +38,9 @@ const char* UnitClassName(UnitClass unitClass);
 bool ParseInteger(const std::string& text, int64_t low, int64_t high, int64_t* value);
 // A 16-bit word: 0 to 0xFFFF, or -32768 to -1 stored as its two's complement.
 bool ParseWord(const std::string& text, uint16_t* value);
+// The words of texts[first..]; false with the first text that is not a word in *bad.
+bool ParseWords(const std::vector<std::string>& texts, size_t first, std::vector<uint16_t>* words,
+                std::string* bad);
 
 // Removes "--name VALUE" (or "--name=VALUE") from args; true and *value when present. A missing
 // value is reported in *error.

@@ -56,6 +56,11 @@ class CommandContext {
 
 using CommandFn = int (*)(CommandContext& context);
 
+// The subcommands whose first argument is 'read' or 'write' (buffer, module, blocks) run the
+// matching function with the arguments after it; anything else is a usage error.
+using SubcommandFn = int (*)(CommandContext& context, const std::vector<std::string>& args);
+int RunReadOrWrite(CommandContext& context, SubcommandFn read, SubcommandFn write);
+
 struct CommandInfo {
   const char* name;
   const char* usage;    // "read DEVICE COUNT"
@@ -91,6 +96,10 @@ int RunStatus(CommandContext& context);
 int RunErrors(CommandContext& context);
 int RunBuffer(CommandContext& context);
 int RunModule(CommandContext& context);
+int RunBlocks(CommandContext& context);
+int RunCheck(CommandContext& context);
+int RunRaw(CommandContext& context);
+int RunPing(CommandContext& context);
 int RunDemo(CommandContext& context);
 
 }  // namespace lx36ctl

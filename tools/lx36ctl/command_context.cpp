@@ -85,4 +85,13 @@ void CommandContext::PrintJsonError(const std::string& message, int exitCode) {
   }
 }
 
+int RunReadOrWrite(CommandContext& context, SubcommandFn read, SubcommandFn write) {
+  auto& args = context.args();
+  if (args.empty()) return context.UsageError("expects 'read' or 'write'");
+  std::vector<std::string> rest(args.begin() + 1, args.end());
+  if (args[0] == "read") return read(context, rest);
+  if (args[0] == "write") return write(context, rest);
+  return context.UsageError("expects 'read' or 'write', not '" + args[0] + "'");
+}
+
 }  // namespace lx36ctl

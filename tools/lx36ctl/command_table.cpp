@@ -16,6 +16,14 @@ const std::vector<CommandInfo>& Commands() {
        "Writes the values to consecutive words from DEVICE on. Values are decimal (0 to 65535,\n"
        "or -32768 to -1) or hexadecimal with 0x, e.g. lx36ctl write D100 1 2 0x1F.\n",
        RunWrite, false},
+      {"blocks", "blocks read DEVICE:COUNT... | blocks write DEVICE=VALUE,VALUE,...  ...",
+       "several device runs in one call (DeviceMemoryRead/Write)",
+       "Reads COUNT words from each DEVICE on (blocks read D100:3 M0:2 W1F:1), or writes each\n"
+       "DEVICE's values to consecutive words from it on (blocks write D100=1,2,3 M0=0xFF), all\n"
+       "blocks in one call. Each block is shown as read shows its run. Bit devices give 16 points\n"
+       "a word. The blocks hold at most 1048576 words together. JSON: {\"totalBytes\" (read),\n"
+       "\"blocks\": [{\"device\", \"count\", \"values\"}]}.\n",
+       RunBlocks, false},
       {"random-read", "random-read DEVICE...", "read single devices anywhere (DeviceRandomRead)",
        "Reads one value per device; a digit-specified device of 5 to 8 digits (K8M0) gives a\n"
        "32-bit value. Bits of words (D100.F) and digit-specified devices (K4M0) are accepted.\n"
@@ -28,6 +36,14 @@ const std::vector<CommandInfo>& Commands() {
        "Sets each bit device (M0, Y10) or bit of a word device (D100.3).\n", RunBitOn, false},
       {"bit-off", "bit-off DEVICE...", "switch bits off (BitDeviceOFF)",
        "Resets each bit device or bit of a word device.\n", RunBitOff, false},
+      {"check", "check DEVICE [POINTS]", "the driver's view of a device name (DeviceCheck)",
+       "Shows what the driver makes of DEVICE with POINTS points (default 1): the device number,\n"
+       "the kind as the access class (1 bit, 2 word, 3 double word for K5 to K8 digit devices)\n"
+       "and the other fields of the record as the CPU-support module filled them (the reference\n"
+       "module puts the radix into moduleField8). File register runs past their range are\n"
+       "refused. Nothing is sent to the controller. JSON: {\"device\", \"name\", \"pointCount\",\n"
+       "\"moduleField8\", \"moduleField12\", \"number\", \"kind\", \"kindHex\", \"access\"}.\n",
+       RunCheck, false},
       {"monitor", "monitor DEVICE... [--repeat N] [--interval MS]",
        "register devices and read them repeatedly (DeviceMonitorRegist/Read)",
        "Registers the devices once, then reads them N times (default 1; 0 reads until Ctrl-C),\n"
@@ -72,6 +88,19 @@ const std::vector<CommandInfo>& Commands() {
        "the memory of module number MODULE from the byte ADDRESS on. JSON: {\"module\",\n"
        "\"address\", \"count\", \"values\": [words], \"bytes\"}.\n",
        RunModule, false},
+      {"raw", "raw [--hex] FRAME", "send a frame of your own and show the response (DataSendReceive)",
+       "Sends FRAME as it stands (the driver adds no header and does not look at the end code)\n"
+       "and shows the response as a hex dump and as text. With ASCII coding FRAME is the frame\n"
+       "text as one argument; with --hex, and always with binary coding, it is hexadecimal\n"
+       "bytes, as separate arguments or one string (50 00 00 FF or 500000FF). The response may\n"
+       "be up to 4096 bytes. JSON: {\"sent\", \"received\", \"hex\", \"bytes\", \"text\"}.\n",
+       RunRaw, false},
+      {"ping", "ping [COUNT]", "check that the controller's address answers (EtherPingTest)",
+       "Asks the port module to check the address and port of the controller, COUNT 1 to 32767\n"
+       "(default 1). The reference port module makes a TCP connection within COUNT x 500 ms;\n"
+       "over UDP it does not offer the check (PortUnsupported, exit code 7).\n"
+       "JSON: {\"count\", \"endpoint\", \"elapsedMs\"}.\n",
+       RunPing, false},
       {"demo", "demo", "a short session: identify, write, read back, monitor",
        "What runs when no subcommand is given: identify the controller, write D100 to D102,\n"
        "read them back, switch M0 on and monitor them three times. JSON: {\"steps\": [...]}.\n"
@@ -121,8 +150,8 @@ void PrintOverview(FILE* out) {
                "\n"
                "exit codes: 0 success, 1 unknown result code, 2 usage, 3 setup (driver, modules,\n"
                "simulator), 4 communication, 5 controller refused (end code), 6 request refused\n"
-               "by the driver or CPU-support module, 7 not offered by the unit class,\n"
-               "8 needs --yes\n");
+               "by the driver or CPU-support module, 7 not offered by the unit class or the port\n"
+               "module, 8 needs --yes\n");
 }
 
 void PrintCommandHelp(FILE* out, const CommandInfo& command) {

@@ -3,45 +3,17 @@
 
 #include "command.h"
 #include "device_labels.h"
+#include "device_runs.h"
 #include "exit_codes.h"
 #include "text_output.h"
 
 namespace lx36ctl {
-namespace {
-
-// Words of one run are held in memory at once; a million is far beyond any device range.
-constexpr int64_t kMaxRunWords = 1 << 20;
-
-bool ParseCount(const std::string& text, int64_t* count) {
-  return ParseInteger(text, 1, kMaxRunWords, count);
-}
-
-bool ParseWords(const std::vector<std::string>& texts, size_t first, std::vector<uint16_t>* words,
-                std::string* bad) {
-  for (size_t i = first; i < texts.size(); ++i) {
-    uint16_t word;
-    if (!ParseWord(texts[i], &word)) {
-      *bad = texts[i];
-      return false;
-    }
-    words->push_back(word);
-  }
-  return true;
-}
-
-std::string RunText(const DeviceLabeler& labels, size_t count) {
-  std::string text = labels.Label(0);
-  if (count > 1) text += ".." + labels.Label(static_cast<int64_t>(count) - 1);
-  return text;
-}
-
-}  // namespace
 
 int RunRead(CommandContext& context) {
   auto& args = context.args();
   if (args.size() != 2) return context.UsageError("needs a device and a word count");
   int64_t count;
-  if (!ParseCount(args[1], &count)) {
+  if (!ParseRunCount(args[1], &count)) {
     return context.UsageError("the count must be 1 to " + std::to_string(kMaxRunWords) + ", not '" + args[1] +
                               "'");
   }
@@ -57,16 +29,10 @@ int RunRead(CommandContext& context) {
   session->progress().End();
   if (rc != 0) return context.OperationFailed("DeviceRead", rc);
 
-  DeviceInfo info;
-  bool known = session->ConvertDevice(args[0], &info);
-  DeviceLabeler labels(args[0], known ? &info : nullptr);
   if (context.json()) {
     context.PrintJson(JsonObject().Add("device", args[0]).Add("count", count).Add("values", values));
   } else {
-    std::printf("%s (%lld word%s)\n", RunText(labels, values.size()).c_str(), static_cast<long long>(count),
-                count == 1 ? "" : "s");
-    PrintWordTable(
-        stdout, "device", [&](size_t i) { return labels.Label(static_cast<int64_t>(i)); }, values);
+    PrintRun(stdout, RunLabels(*session, args[0]), values);
   }
   return kExitOk;
 }
@@ -91,9 +57,6 @@ int RunWrite(CommandContext& context) {
   session->progress().End();
   if (rc != 0) return context.OperationFailed("DeviceWrite", rc);
 
-  DeviceInfo info;
-  bool known = session->ConvertDevice(args[0], &info);
-  DeviceLabeler labels(args[0], known ? &info : nullptr);
   if (context.json()) {
     context.PrintJson(JsonObject()
                           .Add("device", args[0])
@@ -101,7 +64,7 @@ int RunWrite(CommandContext& context) {
                           .Add("values", values));
   } else {
     std::printf("wrote %zu word%s to %s\n", values.size(), values.size() == 1 ? "" : "s",
-                RunText(labels, values.size()).c_str());
+                RunText(RunLabels(*session, args[0]), values.size()).c_str());
   }
   return kExitOk;
 }

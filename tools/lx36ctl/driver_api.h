@@ -25,10 +25,13 @@ namespace lx36ctl {
   X(StatusRead)                            \
   X(DeviceRead)                            \
   X(DeviceWrite)                           \
+  X(DeviceMemoryRead)                      \
+  X(DeviceMemoryWrite)                     \
   X(DeviceRandomRead)                      \
   X(DeviceRandomWrite)                     \
   X(BitDeviceON)                           \
   X(BitDeviceOFF)                          \
+  X(DeviceCheck)                           \
   X(DeviceMonitorRegist)                   \
   X(DeviceMonitorRead)                     \
   X(Confirmation)                          \
@@ -44,7 +47,9 @@ namespace lx36ctl {
   X(BufferRead)                            \
   X(BufferWrite)                           \
   X(SpecialUnitDataRead)                   \
-  X(SpecialUnitDataWrite)
+  X(SpecialUnitDataWrite)                  \
+  X(DataSendReceive)                       \
+  X(EtherPingTest)
 // clang-format on
 
 struct DriverApi {

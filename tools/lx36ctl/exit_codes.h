@@ -15,7 +15,8 @@ enum ExitCode : int {
                                // clock setting, or did not show its always-on relay
   kExitRequestRefused = 6,     // the driver or the CPU-support module refused the request
                                // (bad device name, size, mode ...) before or instead of sending
-  kExitUnsupported = 7,        // the unit class does not offer the operation (ErrUnsupported)
+  kExitUnsupported = 7,        // the unit class or the port module does not offer the operation
+                               // (ErrUnsupported, PortUnsupported)
   kExitNeedsConfirmation = 8,  // an operation that moves a real machine without --yes
 };
 

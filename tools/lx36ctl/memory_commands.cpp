@@ -19,19 +19,6 @@ bool ParseAddress(const std::string& text, int32_t* address) {
   return true;
 }
 
-bool ParseWordsFrom(const std::vector<std::string>& args, size_t first, std::vector<uint16_t>* words,
-                    std::string* bad) {
-  for (size_t i = first; i < args.size(); ++i) {
-    uint16_t word;
-    if (!ParseWord(args[i], &word)) {
-      *bad = args[i];
-      return false;
-    }
-    words->push_back(word);
-  }
-  return true;
-}
-
 std::string HexAddress(uint32_t address) {
   char text[16];
   std::snprintf(text, sizeof(text), "0x%X", address);
@@ -74,7 +61,7 @@ int BufferWrite(CommandContext& context, const std::vector<std::string>& args) {
   std::string bad;
   if (args.size() < 2) return context.UsageError("buffer write needs an address and values");
   if (!ParseAddress(args[0], &address)) return context.UsageError("bad address '" + args[0] + "'");
-  if (!ParseWordsFrom(args, 1, &values, &bad)) {
+  if (!ParseWords(args, 1, &values, &bad)) {
     return context.UsageError("'" + bad + "' is not a 16-bit value");
   }
   Session* session = context.Connect();
@@ -168,7 +155,7 @@ int ModuleWrite(CommandContext& context, const std::vector<std::string>& args) {
   if (!ParseModuleAndAddress(context, args, &module, &address, &failure)) return failure;
   std::vector<uint16_t> words;
   std::string bad;
-  if (!ParseWordsFrom(args, 2, &words, &bad)) {
+  if (!ParseWords(args, 2, &words, &bad)) {
     return context.UsageError("'" + bad + "' is not a 16-bit value");
   }
   Session* session = context.Connect();
@@ -192,19 +179,9 @@ int ModuleWrite(CommandContext& context, const std::vector<std::string>& args) {
   return kExitOk;
 }
 
-int Dispatch(CommandContext& context, int (*read)(CommandContext&, const std::vector<std::string>&),
-             int (*write)(CommandContext&, const std::vector<std::string>&)) {
-  auto& args = context.args();
-  if (args.empty()) return context.UsageError("expects 'read' or 'write'");
-  std::vector<std::string> rest(args.begin() + 1, args.end());
-  if (args[0] == "read") return read(context, rest);
-  if (args[0] == "write") return write(context, rest);
-  return context.UsageError("expects 'read' or 'write', not '" + args[0] + "'");
-}
-
 }  // namespace
 
-int RunBuffer(CommandContext& context) { return Dispatch(context, BufferRead, BufferWrite); }
-int RunModule(CommandContext& context) { return Dispatch(context, ModuleRead, ModuleWrite); }
+int RunBuffer(CommandContext& context) { return RunReadOrWrite(context, BufferRead, BufferWrite); }
+int RunModule(CommandContext& context) { return RunReadOrWrite(context, ModuleRead, ModuleWrite); }
 
 }  // namespace lx36ctl

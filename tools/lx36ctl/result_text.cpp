@@ -65,7 +65,8 @@ std::string ResultSentence(uint32_t code, const char* (*endCodeMeaning)(uint16_t
 int ExitCodeForResult(uint32_t code) {
   if (code == 0) return kExitOk;
   if (Lx36EndCodeOf(code, nullptr)) return kExitControllerRefused;
-  if (code == ErrUnsupported) return kExitUnsupported;
+  // Not offered, by the unit class or by the port module (a ping over UDP): no retry helps.
+  if (code == ErrUnsupported || code == PortUnsupported) return kExitUnsupported;
   // A module record without its module or entry, or no memory: the set-up, not the request.
   if (code == ErrModuleMissing || code == ErrEntryMissing || code == ErrNoMemory) return kExitSetup;
   // The controller answered, but not as asked: SM400 off, or a clock setting it refused.

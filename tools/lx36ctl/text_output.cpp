@@ -81,20 +81,27 @@ void PrintWordTable(FILE* out, const char* labelHeader, const std::function<std:
   table.Print(out);
 }
 
+std::string PrintableText(const uint8_t* bytes, size_t count) {
+  std::string text;
+  text.reserve(count);
+  for (size_t i = 0; i < count; ++i)
+    text += bytes[i] >= 0x20 && bytes[i] < 0x7F ? static_cast<char>(bytes[i]) : '.';
+  return text;
+}
+
 void PrintHexDump(FILE* out, uint32_t firstAddress, const std::vector<uint8_t>& bytes) {
   for (size_t row = 0; row < bytes.size(); row += 16) {
     std::fprintf(out, "%08X ", static_cast<unsigned>(firstAddress + row));
-    std::string text;
     for (size_t i = row; i < row + 16; ++i) {
       if (i == row + 8) std::fprintf(out, " ");
       if (i < bytes.size()) {
         std::fprintf(out, " %02X", bytes[i]);
-        text += bytes[i] >= 0x20 && bytes[i] < 0x7F ? static_cast<char>(bytes[i]) : '.';
       } else {
         std::fprintf(out, "   ");
       }
     }
-    std::fprintf(out, "  |%s|\n", text.c_str());
+    const size_t count = bytes.size() - row < 16 ? bytes.size() - row : 16;
+    std::fprintf(out, "  |%s|\n", PrintableText(bytes.data() + row, count).c_str());
   }
 }
 

@@ -32,8 +32,11 @@ std::string BinaryWord(uint16_t value);  // "0000 0000 0001 1111"
 void PrintWordTable(FILE* out, const char* labelHeader, const std::function<std::string(size_t)>& label,
                     const std::vector<uint16_t>& values);
 
+// The bytes as text: printable ASCII as it is, every other byte as '.'.
+std::string PrintableText(const uint8_t* bytes, size_t count);
+
 // Rows of 16 bytes: the address of the first byte (hexadecimal), the bytes, and their text
-// (printable ASCII, else '.').
+// (PrintableText).
 void PrintHexDump(FILE* out, uint32_t firstAddress, const std::vector<uint8_t>& bytes);
 
 }  // namespace lx36ctl
