@@ -84,6 +84,20 @@ TEST_P(TelkPair, ReadPulsesSm213AroundTheWordReadAndDecodesBytes) {
   }
 }
 
+// Until StatusInitialize turns progress counting on, a finished read or write leaves it at 0.
+TEST_P(TelkPair, ProgressStaysUntouchedUntilCounted) {
+  h.QueueAnswer(0);
+  h.QueueAnswer(0);
+  QueueWords(kReadCases[0].words);
+  h.QueueAnswer(0);
+  ClockRecord clock = Untouched();
+  ASSERT_RC(0, ClockDataRead(h.unit, &clock));
+  for (int i = 0; i < 4; ++i) h.QueueAnswer(0);
+  QueueBit(false);
+  ASSERT_RC(0, ClockDataWrite(h.unit, &clock, 0, 0));
+  EXPECT_EQ(0, h.Status().progressPercent);
+}
+
 TEST_P(TelkPair, FailedReadStopsAtOnceAndLeavesTheRecord) {
   h.QueueAnswer(0);
   h.QueueAnswer(0);

@@ -77,6 +77,13 @@ TEST_P(TelkPair, OpenInitialAndConfirmation2SendTheConfirmationRequest) {
   ASSERT_EQ(2, h.SentCount());
   EXPECT_EQ(Sm400Read(binary), h.Sent(0));
   EXPECT_EQ(Sm400Read(binary), h.Sent(1));
+  // The model goes to the last argument, not to either of the two it passes over.
+  QueueWord(1);
+  char other[8] = "abcdefg";
+  ASSERT_RC(0, Confirmation2(h.unit, 0, &code, 0, reinterpret_cast<intptr_t>(other), model));
+  EXPECT_EQ(0x21u, code);
+  EXPECT_STREQ("T4RCPU", model);
+  EXPECT_STREQ("abcdefg", other);
 }
 
 // The codes of SD203 and SD200 (low 4 bits); unmapped values keep the caller's words.

@@ -374,8 +374,10 @@ TEST_P(EveryClass, BlockListRefusalsComeBeforeAnyRequest) {
     uint32_t expected;
   };
   const bool networkModule = h.unitClass.counterpart == Counterpart::kNLK60;
+  FixtureCpuOverrideName("KIND3", "TN", 0, 3, 10);
   const Case cases[] = {
       {"second block digit-specified", Blocks({{"D0", 2}, {"K4M0", 1}}), ErrDeviceInvalid},
+      {"second block of kind 3", Blocks({{"D0", 2}, {"KIND3", 1}}), ErrDeviceInvalid},
       {"second block a bit of a word", Blocks({{"D0", 2}, {"D5.3", 1}}), ErrDeviceInvalid},
       {"file register past its end", Blocks({{"D0", 2}, {"ZRFE7FF", 2}}),
        networkModule ? ErrDeviceInvalid : ErrSizeInvalid},

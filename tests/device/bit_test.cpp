@@ -19,6 +19,15 @@ class BitAccess : public ::testing::TestWithParam<UnitClass> {
 INSTANTIATE_TEST_SUITE_P(Device, BitAccess, ::testing::ValuesIn(ClassesWhere(OffersRandomAccess)),
                          UnitClassName());
 
+// Until StatusInitialize turns progress counting on, a finished operation leaves it at 0.
+TEST_P(BitAccess, ProgressStaysUntouchedUntilCounted) {
+  const CString bit("M10");
+  const CString bitOfWord("D0.3");
+  ASSERT_RC(0, BitDeviceON(h.unit, &bit));
+  ASSERT_RC(0, BitDeviceOFF(h.unit, &bitOfWord));
+  EXPECT_EQ(0, h.Status().progressPercent);
+}
+
 TEST_P(BitAccess, BitDeviceIsSetAndResetByOneBitWrite) {
   const CString name("M10");
   StatusInitialize(h.unit, 0);

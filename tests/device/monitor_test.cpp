@@ -147,6 +147,28 @@ TEST_P(Monitor, ReadBeforeAnyRegistrationIsRefused) {
   EXPECT_EQ(0, h.SentCount());
 }
 
+// A host may ask for the limit between registering and reading; the registration stays.
+// Without StatusInitialize neither call counts progress.
+TEST_P(Monitor, MaxGetBetweenRegistrationAndReadKeepsTheRegistration) {
+  int32_t limit = 0;
+  ASSERT_RC(0, Regist({"D0", "D2"}, &limit));
+  int32_t other = -1;
+  ASSERT_RC(0, DeviceMonitorRegistMaxGet(h.unit, &limit, &other));
+  EXPECT_EQ((std::vector<uint16_t>{0xABCD, 0x1234}), Read());
+  EXPECT_EQ(0, h.Status().progressPercent);
+}
+
+// File register numbers go out in hexadecimal whatever radix the CPU-support module reports.
+TEST_P(Monitor, FileRegistersAreRegisteredInHexadecimal) {
+  if (NetworkModule()) GTEST_SKIP() << "the network-module classes monitor word devices only";
+  FixtureCpuOverrideName("ZR20", "ZR", 0x20, 4, 10);
+  ASSERT_TRUE(model.SetWord("ZR", 0x20, 0x5678));
+  int32_t limit = 0;
+  ASSERT_RC(0, Regist({"ZR20"}, &limit));
+  EXPECT_EQ((std::vector<uint16_t>{0x5678}), Read());
+  EXPECT_EQ("0801/0000 ZR20:1", unit.Requests().front());
+}
+
 TEST_P(Monitor, FailedReadReportsTheEntriesAndStoresNothing) {
   int32_t limit = 0;
   ASSERT_RC(0, Regist({"D0", "D1"}, &limit));

@@ -66,41 +66,79 @@ TEST_P(RandomAccess, ReadYieldsEveryKindInNameOrder) {
             unit.Requests());
 }
 
+// File register numbers go out in hexadecimal whatever radix the CPU-support module reports.
+TEST_P(RandomAccess, FileRegistersGoOutInHexadecimal) {
+  FixtureCpuOverrideName("ZR20", "ZR", 0x20, 4, 10);
+  ASSERT_TRUE(model.SetWords("ZR", 0x20, {0x5678, 0x9ABC}));
+  const CString name("ZR20");
+  int32_t countOut = 0;
+  std::vector<uint16_t> words(2);
+  ASSERT_RC(0, DeviceRead(h.unit, &name, 2, &countOut, words.data()));
+  uint16_t value = 0;
+  ASSERT_RC(0, DeviceRandomRead(h.unit, &name, 1, 0, 0, 0, &value));
+  EXPECT_EQ((std::vector<uint16_t>{0x5678, 0x9ABC}), words);
+  EXPECT_EQ(0x5678, value);
+  EXPECT_EQ((std::vector<std::string>{"0401/0000 ZR20:2", "0403/0000 ZR20:1"}), unit.Requests());
+}
+
+// A bit of a word is that one bit, not the word shifted down to it.
+TEST_P(RandomAccess, ReadYieldsOnlyTheBitOfAWord) {
+  ASSERT_TRUE(model.SetWords("D*", 20, {0x00F8, 0x0002}));
+  const std::vector<CString> names = Names({"D20.3", "D21.0", "D20.2"});
+  std::vector<uint16_t> values(3, 0xEEEE);
+  ASSERT_RC(0, DeviceRandomRead(h.unit, names.data(), 3, 0, 0, 0, values.data()));
+  EXPECT_EQ((std::vector<uint16_t>{1, 0, 0}), values);
+}
+
 // A device that needs more word points than the request has room for opens the next request.
 struct PlacementCase {
   const char* label;
   uint16_t limit;
   std::vector<const char*> names;
   std::vector<std::string> requests;
-  size_t valueCount;
+  std::vector<uint16_t> values;
 };
 
+// The values land in name order across requests: the extra value of a device of 5 to 8 digits
+// moves every later one up, whichever request it comes in.
 TEST_P(RandomAccess, ReadDividesTheListByTheLimit) {
+  ASSERT_TRUE(model.SetWords("D*", 0, {10, 11, 12, 13}));
+  const auto m28Low = static_cast<uint16_t>(MWord(28) & 0xFF);
   const PlacementCase cases[] = {
-      {"limit devices", 3, {"D0", "D1", "D2"}, {"0403/0000 D*0:1 D*1:1 D*2:1"}, 3},
-      {"one more", 3, {"D0", "D1", "D2", "D3"}, {"0403/0000 D*0:1 D*1:1 D*2:1", "0403/0000 D*3:1"}, 4},
+      {"limit devices", 3, {"D0", "D1", "D2"}, {"0403/0000 D*0:1 D*1:1 D*2:1"}, {10, 11, 12}},
+      {"one more",
+       3,
+       {"D0", "D1", "D2", "D3"},
+       {"0403/0000 D*0:1 D*1:1 D*2:1", "0403/0000 D*3:1"},
+       {10, 11, 12, 13}},
       {"two-word device after limit - 1 points",
        3,
        {"D0", "D1", "K4M10", "D2"},
        {"0403/0000 D*0:1 D*1:1", "0403/0000 M*10:1 M*25:1 D*2:1"},
-       4},
+       {10, 11, MWord(10), 12}},
       {"three-word device exactly the limit",
        3,
        {"K6M12", "D0"},
        {"0403/0000 M*12:1 M*28:1 M*35:1", "0403/0000 D*0:1"},
-       3},
+       {MWord(12), m28Low, 10}},
+      {"two values in the first request, devices after",
+       4,
+       {"D1", "K6M12", "D2", "D3"},
+       {"0403/0000 D*1:1 M*12:1 M*28:1 M*35:1", "0403/0000 D*2:1 D*3:1"},
+       {11, MWord(12), m28Low, 12, 13}},
   };
-  ASSERT_TRUE(model.SetWords("D*", 0, {10, 11, 12, 13}));
   for (const PlacementCase& c : cases) {
     SCOPED_TRACE(c.label);
     FixtureCpuSetLimit(kReadLimit, c.limit);
     std::vector<CString> names;
     for (const char* text : c.names) names.emplace_back(text);
-    std::vector<uint16_t> values(c.valueCount + 1, 0xEEEE);
+    std::vector<uint16_t> values(c.values.size() + 1, 0xEEEE);
     ASSERT_RC(0, DeviceRandomRead(h.unit, names.data(), static_cast<int32_t>(names.size()), 0, 0, 0,
                                   values.data()));
     EXPECT_EQ(c.requests, unit.Requests());
-    EXPECT_EQ(0xEEEE, values.back());
+    std::vector<uint16_t> expected = c.values;
+    expected.push_back(0xEEEE);
+    EXPECT_EQ(expected, values);
   }
 }
 
@@ -276,6 +314,17 @@ TEST_P(RandomAccess, ChangesToOneWordAllTakeEffectInNameOrder) {
     EXPECT_EQ(c.after, model.Word("D*", 100));
     EXPECT_EQ(c.requests, unit.Requests());
   }
+}
+
+// Only bit 0 of a value decides a bit: 2 resets, for bit devices and bits of words alike.
+TEST_P(RandomAccess, WriteSetsABitOnlyFromBitZeroOfItsValue) {
+  ASSERT_TRUE(model.SetWord("M*", 0, 0x0040));
+  ASSERT_TRUE(model.SetWord("D*", 100, 0x0008));
+  const std::vector<CString> names = Names({"M6", "D100.3", "D100.5"});
+  const std::vector<uint16_t> values = {2, 2, 3};
+  ASSERT_RC(0, DeviceRandomWrite(h.unit, names.data(), 3, values.data()));
+  EXPECT_FALSE(model.Bit("M*", 6));
+  EXPECT_EQ(0x0020, model.Word("D*", 100));
 }
 
 TEST_P(RandomAccess, WritePassesOverUnknownKindsButCountsTheirValues) {

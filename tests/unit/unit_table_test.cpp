@@ -32,14 +32,17 @@ TEST_P(EveryClass, ForwardersToUnperformedTargetsAreUnsupported) {
 TEST_P(EveryClass, UnperformedSlotsLeaveProgressAndOutputsAlone) {
   Harness h(GetParam());
   ASSERT_RC(0, h.Open());
-  DataSend(h.unit, 0, "");  // progressPercent is now 100
+  StatusInitialize(h.unit, 0);  // progressPercent 0: an operation that finishes would make it 100
   FixturePortClearLog(h.port);
   EXPECT_RC(ErrUnsupported, CpuInitial(h.unit));
   EXPECT_RC(ErrUnsupported, TransmitROM(h.unit, 0));
-  EXPECT_RC(ErrUnsupported, SfcProgramRead(h.unit, 1, 2, 3, 4, 5, 6));
+  uint32_t output[4] = {0xA5A5A5A5, 0xA5A5A5A5, 0xA5A5A5A5, 0xA5A5A5A5};
+  const auto at = reinterpret_cast<intptr_t>(output);
+  EXPECT_RC(ErrUnsupported, SfcProgramRead(h.unit, at, at, at, at, at, at));
   EXPECT_RC(ErrUnsupported, OSWriteEnd(h.unit));
-  EXPECT_EQ(100, h.Status().progressPercent);
+  EXPECT_EQ(0, h.Status().progressPercent);
   EXPECT_EQ(0, h.SentCount());
+  for (uint32_t word : output) EXPECT_EQ(0xA5A5A5A5u, word);
 }
 
 TEST(NLK60, RandomReadIsUnsupportedAndLeavesOutputs) {
