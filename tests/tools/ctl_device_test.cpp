@@ -169,19 +169,19 @@ TEST_P(CtlDeviceTest, CheckShowsNumberKindAndRecordFields) {
   } cases[] = {
       {{"check", "D100"},
        kExitOk,
-       "\"device\":\"D100\",\"name\":\"D100\",\"pointCount\":1,\"moduleField8\":10,\"moduleField12\":0,"
-       "\"number\":100,\"kind\":2,\"kindHex\":\"0x00000002\",\"access\":\"word\""},
+       R"("device":"D100","name":"D100","pointCount":1,"moduleField8":10,"moduleField12":0,)"
+       R"("number":100,"kind":2,"kindHex":"0x00000002","access":"word")"},
       {{"check", "X1F", "3"},
        kExitOk,
-       "\"pointCount\":3,\"moduleField8\":16,\"moduleField12\":0,\"number\":31,\"kind\":1,"},
-      {{"check", "K8M0"}, kExitOk, "\"kind\":3,\"kindHex\":\"0x00000003\",\"access\":\"double word\""},
-      {{"check", "D100.3"}, kExitOk, "\"number\":100,\"kind\":1,"},
+       R"("pointCount":3,"moduleField8":16,"moduleField12":0,"number":31,"kind":1,)"},
+      {{"check", "K8M0"}, kExitOk, R"("kind":3,"kindHex":"0x00000003","access":"double word")"},
+      {{"check", "D100.3"}, kExitOk, R"("number":100,"kind":1,)"},
       // File registers: a run may end at 0xFE800 and, named with R, within its block of 32768.
-      {{"check", "ZRFE000", "0x800"}, kExitOk, "\"number\":1040384,\"kind\":2,"},
-      {{"check", "ZRFE000", "0x801"}, kExitRequestRefused, "\"name\":\"ErrSizeInvalid\""},
-      {{"check", "R32767", "2"}, kExitRequestRefused, "\"name\":\"ErrSizeInvalid\""},
-      {{"check", "Q100"}, kExitRequestRefused, "\"name\":\"CpuDeviceUnknown\""},
-      {{"--class", "nlk60", "check", "M0"}, kExitRequestRefused, "\"name\":\"ErrDeviceInvalid\""},
+      {{"check", "ZRFE000", "0x800"}, kExitOk, R"("number":1040384,"kind":2,)"},
+      {{"check", "ZRFE000", "0x801"}, kExitRequestRefused, R"("name":"ErrSizeInvalid")"},
+      {{"check", "R32767", "2"}, kExitRequestRefused, R"("name":"ErrSizeInvalid")"},
+      {{"check", "Q100"}, kExitRequestRefused, R"("name":"CpuDeviceUnknown")"},
+      {{"--class", "nlk60", "check", "M0"}, kExitRequestRefused, R"("name":"ErrDeviceInvalid")"},
   };
   for (const auto& c : cases) {
     CtlResult r = Embedded(c.args);

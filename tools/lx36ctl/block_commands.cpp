@@ -63,6 +63,7 @@ std::vector<DeviceBlock> DriverBlocks(const std::vector<BlockArgument>& blocks) 
 
 std::vector<JsonObject> JsonBlocks(const std::vector<BlockArgument>& blocks) {
   std::vector<JsonObject> list;
+  list.reserve(blocks.size());
   for (const BlockArgument& block : blocks) {
     list.push_back(
         JsonObject().Add("device", block.device).Add("count", block.count).Add("values", block.values));

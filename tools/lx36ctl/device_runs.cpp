@@ -12,7 +12,7 @@ bool ParseRunCount(const std::string& text, int64_t* count) {
 DeviceLabeler RunLabels(const Session& session, const std::string& name) {
   DeviceInfo info;
   bool known = session.ConvertDevice(name, &info);
-  return DeviceLabeler(name, known ? &info : nullptr);
+  return {name, known ? &info : nullptr};
 }
 
 std::string RunText(const DeviceLabeler& labels, size_t count) {
