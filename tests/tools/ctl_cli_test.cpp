@@ -14,10 +14,11 @@
 namespace lx36test {
 namespace {
 
-const char* const kSubcommands[] = {
-    "read",    "write",  "blocks", "random-read", "random-write", "bit-on",      "bit-off", "check",
-    "monitor", "run",    "stop",   "pause",       "reset",        "latch-clear", "clock",   "identify",
-    "status",  "errors", "buffer", "module",      "raw",          "ping",        "demo"};
+const char* const kSubcommands[] = {"read",   "write",    "blocks", "random-read", "random-write",
+                                    "bit-on", "bit-off",  "check",  "monitor",     "monitor-limit",
+                                    "run",    "stop",     "pause",  "reset",       "latch-clear",
+                                    "clock",  "identify", "status", "errors",      "buffer",
+                                    "module", "raw",      "ping",   "port",        "demo"};
 
 TEST(CtlCommandLine, HelpListsEverySubcommandAndEachHasItsOwn) {
   CtlResult overview = RunCtl({"--help"});
@@ -93,6 +94,18 @@ TEST(CtlCommandLine, UsageErrorsExitWithTwo) {
       {"ping", "0"},
       {"ping", "32768"},
       {"ping", "1", "2"},
+      {"port"},
+      {"port", "open"},
+      {"port", "connect", "extra"},
+      {"port", "status", "extra"},
+      {"port", "send"},
+      {"port", "send", "--hex"},
+      {"port", "send", "5000", "00FF"},
+      {"port", "send", "--hex", "500"},
+      {"--binary", "port", "send", "50", "0G"},
+      {"port", "send", std::string(4097, 'A')},
+      {"monitor-limit", "extra"},
+      {"identify", "--initial", "extra"},
   };
   for (const auto& args : cases) {
     CtlResult r = RunCtl(args);

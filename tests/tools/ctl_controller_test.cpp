@@ -34,6 +34,19 @@ TEST_P(CtlControllerTest, IdentifyReportsModelAndCpuType) {
   EXPECT_TRUE(r.Has("\"cpuType\":33,\"cpuTypeHex\":\"0x21\",\"model\":\"T4RCPU\"")) << r.out;
 }
 
+// The start-up check asks the controller as identify does, so it reaches the hosted one.
+TEST_P(CtlControllerTest, IdentifyInitialReportsThatTheControllerAnswers) {
+  const size_t logged = sim_.controller().LogSnapshot().size();
+  CtlResult r = Hosted({"identify", "--initial"});
+  ASSERT_EQ(kExitOk, r.exitCode) << r.err;
+  EXPECT_TRUE(r.Has("\"command\":\"identify\",\"ok\":true,\"operation\":\"OpenInitial\"")) << r.out;
+  EXPECT_EQ(logged + 1, sim_.controller().LogSnapshot().size());
+  CtlResult text = RunCtl({coding(), "identify", "--initial"});
+  EXPECT_EQ(kExitOk, text.exitCode) << text.err;
+  EXPECT_TRUE(text.Has("OpenInitial: the controller at 127.0.0.1:")) << text.out;
+  EXPECT_FALSE(text.Has("T4RCPU")) << text.out;
+}
+
 TEST_P(CtlControllerTest, RemoteOperationsChangeTheHostedControllersState) {
   CtlResult stop = Hosted({"--yes", "stop"});
   LX36_SKIP_IF_NOT_BUILT(stop);
@@ -166,6 +179,7 @@ TEST_P(CtlControllerTest, ModuleMemoryWriteAndReadBackAsLittleEndianWords) {
 
 TEST_P(CtlControllerTest, ClassesWithoutControllerServicesSayUnsupported) {
   ExpectUnsupportedReport(RunCtl({"--json", coding(), "--class", "vora", "identify"}));
+  ExpectUnsupportedReport(RunCtl({"--json", coding(), "--class", "vora", "identify", "--initial"}));
   ExpectUnsupportedReport(RunCtl({"--json", coding(), "--class", "vora", "buffer", "read", "0", "1"}));
   ExpectUnsupportedReport(RunCtl({"--json", coding(), "--class", "nlk60", "stop"}));
   ExpectUnsupportedReport(RunCtl({"--json", coding(), "--class", "nlk60", "clock"}));

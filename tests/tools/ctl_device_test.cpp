@@ -253,6 +253,19 @@ TEST_P(CtlDeviceTest, MonitorRepeatsTheRegisteredDevices) {
       << r.out;
 }
 
+// The limit asked for alone is the one a registration by monitor reports.
+TEST_P(CtlDeviceTest, MonitorLimitIsTheRegistrationLimit) {
+  CtlResult r = Embedded({"monitor-limit"});
+  ASSERT_EQ(kExitOk, r.exitCode) << r.err;
+  EXPECT_EQ("{\"command\":\"monitor-limit\",\"ok\":true,\"limit\":96,\"other\":0}\n", r.out);
+  CtlResult monitor = Embedded({"monitor", "D100", "--interval", "0"});
+  ASSERT_EQ(kExitOk, monitor.exitCode) << monitor.err;
+  EXPECT_TRUE(monitor.Has("\"limit\":96,")) << monitor.out;
+  CtlResult text = RunCtl({coding(), "monitor-limit"});
+  EXPECT_EQ(kExitOk, text.exitCode) << text.err;
+  EXPECT_TRUE(text.Has("monitor registration limit: 96 entries")) << text.out;
+}
+
 TEST_P(CtlDeviceTest, UdpReachesTheHostedController) {
   HostedSimulator sim(simCoding(), true);
   ASSERT_TRUE(sim.started()) << sim.error();
@@ -291,6 +304,7 @@ TEST_P(CtlDeviceTest, EveryClassReadsWordDevices) {
 // Classes that never offer an operation: the report is the same clean ErrUnsupported.
 TEST_P(CtlDeviceTest, ClassesWithoutAnOperationSayUnsupported) {
   ExpectUnsupportedReport(RunCtl({"--json", coding(), "--class", "vora", "monitor", "D100"}));
+  ExpectUnsupportedReport(RunCtl({"--json", coding(), "--class", "vora", "monitor-limit"}));
   ExpectUnsupportedReport(RunCtl({"--json", coding(), "--class", "nlk60", "random-read", "D100"}));
   ExpectUnsupportedReport(RunCtl({"--json", coding(), "--class", "nlk60", "bit-on", "M0"}));
 }

@@ -1,5 +1,6 @@
-// lx36ctl's port subcommands end to end: raw frames through DataSendReceive against a simulator
-// served here (whose request log shows what arrived), and ping against the embedded one.
+// lx36ctl's port subcommands end to end: raw frames through DataSendReceive and port send
+// through DataSend and DataReceive against a simulator served here (whose request log shows what
+// arrived), and ping, port connect and port status against the embedded one.
 #include <gtest/gtest.h>
 
 #include "ctl_runner.h"
@@ -80,43 +81,70 @@ class CtlPortTest : public ::testing::TestWithParam<const char*> {
   static bool ascii() { return coding() == "--ascii"; }
 };
 
-// The frame goes out exactly as typed and the whole response comes back: the driver adds no
-// header and examines no end code, so a refusal is a response like any other (exit 0).
-TEST_P(CtlPortTest, RawSendsTheFrameAsTypedAndShowsTheResponse) {
+// The frame goes out exactly as typed and the whole response comes back, in one call (raw) or
+// two (port send): the driver adds no header and examines no end code, so a refusal is a
+// response like any other (exit 0).
+TEST_P(CtlPortTest, RawAndPortSendSendTheFrameAsTypedAndShowTheResponse) {
   HostedSimulator sim(ascii() ? lx36sim::Coding::kAscii : lx36sim::Coding::kBinary, false);
   ASSERT_TRUE(sim.started()) << sim.error();
   {
     std::lock_guard<std::mutex> lock(sim.controller().mutex());
     sim.controller().model().SetWord("D*", 0, 0x1234);
   }
-  for (const RawCase& c : RawCases(ascii())) {
-    std::vector<std::string> args{"--json", "raw"};
-    args.insert(args.end(), c.frame.begin(), c.frame.end());
-    CtlResult r = RunCtl(sim.Args(coding(), args));
-    LX36_SKIP_IF_NOT_BUILT(r);
-    ASSERT_EQ(kExitOk, r.exitCode) << c.sent << r.err;
-    std::vector<lx36sim::RequestRecord> log = sim.controller().LogSnapshot();
-    ASSERT_FALSE(log.empty());
-    EXPECT_EQ(c.sent, HexOf(std::string(log.back().raw.begin(), log.back().raw.end())));
-    std::string response = JsonString(r.out, "hex");
-    ASSERT_EQ(2 * c.endCodeAt + c.endCode.size() + c.data.size(), response.size()) << r.out;
-    EXPECT_EQ(c.endCode, response.substr(2 * c.endCodeAt, c.endCode.size())) << r.out;
-    EXPECT_EQ(c.data, response.substr(response.size() - c.data.size())) << r.out;
-    EXPECT_TRUE(r.Has("\"sent\":" + std::to_string(c.sent.size() / 2) +
-                      ",\"received\":" + std::to_string(response.size() / 2)))
-        << r.out;
-  }
+  const std::vector<std::vector<std::string>> commands = {{"raw"}, {"port", "send"}};
+  for (const std::vector<std::string>& command : commands) {
+    for (const RawCase& c : RawCases(ascii())) {
+      std::vector<std::string> args{"--json"};
+      args.insert(args.end(), command.begin(), command.end());
+      args.insert(args.end(), c.frame.begin(), c.frame.end());
+      const size_t logged = sim.controller().LogSnapshot().size();
+      CtlResult r = RunCtl(sim.Args(coding(), args));
+      LX36_SKIP_IF_NOT_BUILT(r);
+      ASSERT_EQ(kExitOk, r.exitCode) << command[0] << " " << c.sent << r.err;
+      // One request per run, so an earlier run's frame cannot stand in for this one.
+      std::vector<lx36sim::RequestRecord> log = sim.controller().LogSnapshot();
+      ASSERT_EQ(logged + 1, log.size());
+      EXPECT_EQ(c.sent, HexOf(std::string(log.back().raw.begin(), log.back().raw.end())));
+      std::string response = JsonString(r.out, "hex");
+      ASSERT_EQ(2 * c.endCodeAt + c.endCode.size() + c.data.size(), response.size()) << r.out;
+      EXPECT_EQ(c.endCode, response.substr(2 * c.endCodeAt, c.endCode.size())) << r.out;
+      EXPECT_EQ(c.data, response.substr(response.size() - c.data.size())) << r.out;
+      EXPECT_TRUE(r.Has("\"sent\":" + std::to_string(c.sent.size() / 2) +
+                        ",\"received\":" + std::to_string(response.size() / 2)))
+          << r.out;
+    }
 
-  CtlResult text = RunCtl(sim.Args(coding(), {"raw", ascii() ? kAsciiReadD0 : Joined(kBinaryReadD32000)}));
-  ASSERT_EQ(kExitOk, text.exitCode) << text.err;
-  if (ascii()) {
-    EXPECT_TRUE(text.Has("sent 42 bytes, received 26 bytes")) << text.out;
-    EXPECT_TRUE(text.Has("00000000  44 30 30 30 30 30 46 46  30 33 46 46 30 30 30 30  |D00000FF03FF0000|"))
-        << text.out;
-    EXPECT_TRUE(text.Has("text: D00000FF03FF00000800001234")) << text.out;
-  } else {
-    EXPECT_TRUE(text.Has("00000000  D0 00 00 FF FF 03 00 02  00 E0 C1")) << text.out;
+    std::vector<std::string> args = command;
+    args.emplace_back(ascii() ? kAsciiReadD0 : Joined(kBinaryReadD32000));
+    CtlResult text = RunCtl(sim.Args(coding(), args));
+    ASSERT_EQ(kExitOk, text.exitCode) << command[0] << text.err;
+    if (ascii()) {
+      EXPECT_TRUE(text.Has("sent 42 bytes, received 26 bytes")) << text.out;
+      EXPECT_TRUE(text.Has("00000000  44 30 30 30 30 30 46 46  30 33 46 46 30 30 30 30  |D00000FF03FF0000|"))
+          << text.out;
+      EXPECT_TRUE(text.Has("text: D00000FF03FF00000800001234")) << text.out;
+    } else {
+      EXPECT_TRUE(text.Has("00000000  D0 00 00 FF FF 03 00 02  00 E0 C1")) << text.out;
+    }
   }
+}
+
+// Connect and Disconnect both succeed on the opened unit; the reference port module offers no
+// status word, which is not a communication failure.
+TEST_P(CtlPortTest, PortConnectSucceedsAndPortStatusIsNotOffered) {
+  CtlResult connect = RunCtl({"--json", coding(), "port", "connect"});
+  ASSERT_EQ(kExitOk, connect.exitCode) << connect.err;
+  EXPECT_TRUE(connect.Has("\"command\":\"port\",\"ok\":true,\"endpoint\":\"127.0.0.1:")) << connect.out;
+  EXPECT_TRUE(connect.Has("/tcp\",\"connect\":0,\"disconnect\":0}")) << connect.out;
+  CtlResult text = RunCtl({coding(), "port", "connect"});
+  EXPECT_EQ(kExitOk, text.exitCode) << text.err;
+  EXPECT_TRUE(text.Has("/tcp: ok\nDisconnect: ok\n")) << text.out;
+
+  CtlResult status = RunCtl({"--json", coding(), "port", "status"});
+  EXPECT_EQ(kExitUnsupported, status.exitCode);
+  EXPECT_TRUE(status.Has("\"operation\":\"PortStatusRead\"")) << status.out;
+  EXPECT_TRUE(status.Has("\"name\":\"PortUnsupported\"")) << status.out;
+  EXPECT_TRUE(status.ErrHas("PortStatusRead failed: PortUnsupported")) << status.err;
 }
 
 // The reference port module answers a ping with a TCP connection to the controller's address;

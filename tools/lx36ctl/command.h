@@ -56,10 +56,19 @@ class CommandContext {
 
 using CommandFn = int (*)(CommandContext& context);
 
-// The subcommands whose first argument is 'read' or 'write' (buffer, module, blocks) run the
+// A subcommand whose first argument names what it does (blocks read, port send) runs the
 // matching function with the arguments after it; anything else is a usage error.
 using SubcommandFn = int (*)(CommandContext& context, const std::vector<std::string>& args);
+struct NamedSubcommand {
+  const char* name;
+  SubcommandFn run;
+};
+int RunNamedSubcommand(CommandContext& context, const std::vector<NamedSubcommand>& subcommands);
+// 'read' or 'write' (buffer, module, blocks).
 int RunReadOrWrite(CommandContext& context, SubcommandFn read, SubcommandFn write);
+
+// A usage error naming the first of args when there is one; kExitOk otherwise.
+int NoArguments(CommandContext& context, const std::vector<std::string>& args);
 
 struct CommandInfo {
   const char* name;
@@ -85,6 +94,7 @@ int RunRandomWrite(CommandContext& context);
 int RunBitOn(CommandContext& context);
 int RunBitOff(CommandContext& context);
 int RunMonitor(CommandContext& context);
+int RunMonitorLimit(CommandContext& context);
 int RunRun(CommandContext& context);
 int RunStop(CommandContext& context);
 int RunPause(CommandContext& context);
@@ -100,6 +110,7 @@ int RunBlocks(CommandContext& context);
 int RunCheck(CommandContext& context);
 int RunRaw(CommandContext& context);
 int RunPing(CommandContext& context);
+int RunPort(CommandContext& context);
 int RunDemo(CommandContext& context);
 
 }  // namespace lx36ctl

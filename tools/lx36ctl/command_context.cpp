@@ -85,13 +85,29 @@ void CommandContext::PrintJsonError(const std::string& message, int exitCode) {
   }
 }
 
-int RunReadOrWrite(CommandContext& context, SubcommandFn read, SubcommandFn write) {
+int RunNamedSubcommand(CommandContext& context, const std::vector<NamedSubcommand>& subcommands) {
+  std::string expected;
+  for (size_t i = 0; i < subcommands.size(); ++i) {
+    expected += std::string(i == 0                        ? ""
+                            : i + 1 == subcommands.size() ? " or "
+                                                          : ", ") +
+                "'" + subcommands[i].name + "'";
+  }
   auto& args = context.args();
-  if (args.empty()) return context.UsageError("expects 'read' or 'write'");
+  if (args.empty()) return context.UsageError("expects " + expected);
   std::vector<std::string> rest(args.begin() + 1, args.end());
-  if (args[0] == "read") return read(context, rest);
-  if (args[0] == "write") return write(context, rest);
-  return context.UsageError("expects 'read' or 'write', not '" + args[0] + "'");
+  for (const NamedSubcommand& subcommand : subcommands) {
+    if (args[0] == subcommand.name) return subcommand.run(context, rest);
+  }
+  return context.UsageError("expects " + expected + ", not '" + args[0] + "'");
+}
+
+int RunReadOrWrite(CommandContext& context, SubcommandFn read, SubcommandFn write) {
+  return RunNamedSubcommand(context, {{"read", read}, {"write", write}});
+}
+
+int NoArguments(CommandContext& context, const std::vector<std::string>& args) {
+  return args.empty() ? kExitOk : context.UsageError("unexpected argument '" + args[0] + "'");
 }
 
 }  // namespace lx36ctl

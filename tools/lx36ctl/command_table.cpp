@@ -50,6 +50,11 @@ const std::vector<CommandInfo>& Commands() {
        "waiting MS milliseconds between rounds (default 1000). One row per round.\n"
        "JSON: {\"devices\", \"limit\", \"samples\": [{\"round\", \"values\"}]}.\n",
        RunMonitor, false},
+      {"monitor-limit", "monitor-limit", "the monitor registration limit (DeviceMonitorRegistMaxGet)",
+       "Shows the most entries one registration of monitor may hold, as the unit works it out\n"
+       "from its frame buffer (a digit-specified device of 5 to 8 digits takes two).\n"
+       "Nothing is registered. JSON: {\"limit\", \"other\"}.\n",
+       RunMonitorLimit, false},
       {"run", "run [--mode 1|3] [--clear 0|1|2]", "remote RUN (RemoteRun)",
        "Puts the controller into RUN. --mode (default 1) and --clear (default 0) go into the\n"
        "remote operation record; the driver refuses other values. Needs --yes with --host.\n",
@@ -68,9 +73,11 @@ const std::vector<CommandInfo>& Commands() {
        "from the time given (1980 to 2079; the day of the week is worked out). The controller\n"
        "keeps two BCD digits per field. JSON: {\"valid\", \"time\", \"dayName\", \"raw\"}.\n",
        RunClock, false},
-      {"identify", "identify", "controller model and CPU type (Confirmation)",
+      {"identify", "identify [--initial]", "controller model and CPU type (Confirmation, OpenInitial)",
        "Checks that the controller answers (SM400 reads 1) and shows its model and CPU type.\n"
-       "JSON: {\"cpuType\", \"cpuTypeHex\", \"model\", \"endpoint\"}.\n",
+       "JSON: {\"cpuType\", \"cpuTypeHex\", \"model\", \"endpoint\"}. With --initial it runs the\n"
+       "unit's start-up check OpenInitial instead, which makes the same check and reports only\n"
+       "that the controller answered. JSON: {\"operation\", \"endpoint\"}.\n",
        RunIdentify, false},
       {"status", "status", "operating state and scan values (StatusInformationRead)",
        "Shows the status record: the run state from SD203, the switch code from SD200 and the\n"
@@ -101,6 +108,16 @@ const std::vector<CommandInfo>& Commands() {
        "over UDP it does not offer the check (PortUnsupported, exit code 7).\n"
        "JSON: {\"count\", \"endpoint\", \"elapsedMs\"}.\n",
        RunPing, false},
+      {"port", "port connect | port status | port send [--hex] FRAME",
+       "the port module through the unit (Connect, PortStatusRead, DataSend)",
+       "'port connect' makes the port module's connection and drops it again (Connect, then\n"
+       "Disconnect), reporting each. 'port status' shows the 32-bit status word the port module\n"
+       "writes (PortStatusRead); the reference port module does not offer it (PortUnsupported,\n"
+       "exit code 7). 'port send' sends FRAME as raw does, then receives the response in a second\n"
+       "call (DataSend, then DataReceive, up to 4096 bytes) and shows it as raw does.\n"
+       "JSON: connect {\"endpoint\", \"connect\", \"disconnect\"} (the result codes), status\n"
+       "{\"status\", \"statusHex\"}, send {\"sent\", \"received\", \"hex\", \"bytes\", \"text\"}.\n",
+       RunPort, false},
       {"demo", "demo", "a short session: identify, write, read back, monitor",
        "What runs when no subcommand is given: identify the controller, write D100 to D102,\n"
        "read them back, switch M0 on and monitor them three times. JSON: {\"steps\": [...]}.\n"

@@ -22,7 +22,10 @@ namespace lx36ctl {
   X(StatusInitialize)                      \
   X(Open)                                  \
   X(Close)                                 \
+  X(Connect)                               \
+  X(Disconnect)                            \
   X(StatusRead)                            \
+  X(OpenInitial)                           \
   X(DeviceRead)                            \
   X(DeviceWrite)                           \
   X(DeviceMemoryRead)                      \
@@ -34,6 +37,7 @@ namespace lx36ctl {
   X(DeviceCheck)                           \
   X(DeviceMonitorRegist)                   \
   X(DeviceMonitorRead)                     \
+  X(DeviceMonitorRegistMaxGet)             \
   X(Confirmation)                          \
   X(StatusInformationRead)                 \
   X(ErrorInformationRead)                  \
@@ -48,7 +52,10 @@ namespace lx36ctl {
   X(BufferWrite)                           \
   X(SpecialUnitDataRead)                   \
   X(SpecialUnitDataWrite)                  \
+  X(DataSend)                              \
+  X(DataReceive)                           \
   X(DataSendReceive)                       \
+  X(PortStatusRead)                        \
   X(EtherPingTest)
 // clang-format on
 

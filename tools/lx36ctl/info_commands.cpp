@@ -9,13 +9,6 @@
 namespace lx36ctl {
 namespace {
 
-int NoArguments(CommandContext& context) {
-  if (!context.args().empty()) {
-    return context.UsageError("unexpected argument '" + context.args()[0] + "'");
-  }
-  return kExitOk;
-}
-
 // The driver leaves a code word as it was passed when the controller's value maps to none, so
 // the words go in holding a value no mapping yields.
 constexpr uint16_t kUnmappedCode = 0xFFFF;
@@ -36,12 +29,28 @@ const char* StateName(uint16_t code) {
   }
 }
 
+// identify --initial: the unit's own start-up check, which reports only whether the controller
+// answered.
+int IdentifyInitial(CommandContext& context, Session& session) {
+  uint32_t rc = session.api().OpenInitial(session.unit(), 0, 0);
+  if (rc != 0) return context.OperationFailed("OpenInitial", rc);
+  if (context.json()) {
+    context.PrintJson(JsonObject().Add("operation", "OpenInitial").Add("endpoint", session.Endpoint()));
+  } else {
+    std::printf("OpenInitial: the controller at %s%s answers\n", session.Endpoint().c_str(),
+                session.embedded() ? " (embedded simulator)" : "");
+  }
+  return kExitOk;
+}
+
 }  // namespace
 
 int RunIdentify(CommandContext& context) {
-  if (int bad = NoArguments(context)) return bad;
+  const bool initial = TakeFlag(&context.args(), "--initial");
+  if (int bad = NoArguments(context, context.args())) return bad;
   Session* session = context.Connect();
   if (session == nullptr) return context.setupExitCode();
+  if (initial) return IdentifyInitial(context, *session);
   uint32_t code = 0;
   char model[32] = {};
   uint32_t rc = session->api().Confirmation(session->unit(), 0, &code, model);
@@ -66,7 +75,7 @@ int RunIdentify(CommandContext& context) {
 }
 
 int RunStatus(CommandContext& context) {
-  if (int bad = NoArguments(context)) return bad;
+  if (int bad = NoArguments(context, context.args())) return bad;
   Session* session = context.Connect();
   if (session == nullptr) return context.setupExitCode();
   StatusInformationRecord record{};
@@ -100,7 +109,7 @@ int RunStatus(CommandContext& context) {
 }
 
 int RunErrors(CommandContext& context) {
-  if (int bad = NoArguments(context)) return bad;
+  if (int bad = NoArguments(context, context.args())) return bad;
   Session* session = context.Connect();
   if (session == nullptr) return context.setupExitCode();
   int32_t size = 0;

@@ -1,4 +1,5 @@
-// monitor: registers devices once, then reads them round after round.
+// monitor: registers devices once, then reads them round after round. monitor-limit: how many
+// entries a registration may hold.
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -108,6 +109,23 @@ int RunMonitor(CommandContext& context) {
   if (context.json()) {
     context.PrintJson(
         JsonObject().Add("devices", names).Add("limit", static_cast<int64_t>(limit)).Add("samples", samples));
+  }
+  return kExitOk;
+}
+
+int RunMonitorLimit(CommandContext& context) {
+  if (int bad = NoArguments(context, context.args())) return bad;
+  Session* session = context.Connect();
+  if (session == nullptr) return context.setupExitCode();
+  int32_t limit = 0;
+  int32_t other = 0;
+  uint32_t rc = session->api().DeviceMonitorRegistMaxGet(session->unit(), &limit, &other);
+  if (rc != 0) return context.OperationFailed("DeviceMonitorRegistMaxGet", rc);
+  if (context.json()) {
+    context.PrintJson(
+        JsonObject().Add("limit", static_cast<int64_t>(limit)).Add("other", static_cast<int64_t>(other)));
+  } else {
+    std::printf("monitor registration limit: %d entries\n", static_cast<int>(limit));
   }
   return kExitOk;
 }

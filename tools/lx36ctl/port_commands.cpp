@@ -1,17 +1,22 @@
 // The port itself: raw sends the host's own frame and shows what comes back (DataSendReceive;
 // the driver adds no header and examines no end code), ping checks that the controller's
-// address answers (EtherPingTest).
+// address answers (EtherPingTest), and port reaches the port module through the unit: its
+// connection (Connect, Disconnect), its status word (PortStatusRead) and a frame sent and
+// received in two calls (DataSend, DataReceive).
 #include <chrono>
 #include <cstdio>
+#include <utility>
 
 #include "command.h"
 #include "exit_codes.h"
+#include "result_text.h"
 #include "text_output.h"
 
 namespace lx36ctl {
 namespace {
 
-// The room offered for the response; the driver bounds what it receives by its frame buffer.
+// The room offered for the response. raw: the driver bounds what it receives by its frame buffer;
+// port send: the unit offers this room to the port module as it stands.
 constexpr size_t kReceiveRoom = 4096;
 // The longest frame taken from the command line; the driver itself refuses one longer than its
 // frame buffer.
@@ -40,31 +45,125 @@ std::string HexText(const std::vector<uint8_t>& bytes) {
   return text;
 }
 
-}  // namespace
-
-int RunRaw(CommandContext& context) {
-  auto& args = context.args();
+// The frame of raw and port send: with ASCII coding the frame text as one argument, with --hex
+// (always with binary coding) hexadecimal bytes in one or more arguments. False after reporting
+// a bad frame, with the exit code in *failure.
+bool ParseFrame(CommandContext& context, std::vector<std::string> args, std::vector<uint8_t>* frame,
+                int* failure) {
   // A binary frame can only be written in hexadecimal; an ASCII frame is its own text.
   bool hex = TakeFlag(&args, "--hex") || context.options().coding == Coding::kBinary;
-  if (args.empty()) return context.UsageError("needs a frame");
-  std::vector<uint8_t> frame;
+  if (args.empty()) {
+    *failure = context.UsageError("needs a frame");
+    return false;
+  }
   if (hex) {
     for (const std::string& arg : args) {
-      if (!AppendHexBytes(arg, &frame)) {
-        return context.UsageError("'" + arg + "' is not whole bytes in hexadecimal (50 00 or 5000)");
+      if (!AppendHexBytes(arg, frame)) {
+        *failure = context.UsageError("'" + arg + "' is not whole bytes in hexadecimal (50 00 or 5000)");
+        return false;
       }
     }
   } else {
     if (args.size() != 1) {
-      return context.UsageError(
+      *failure = context.UsageError(
           "takes the frame text as one argument (quote it), or hexadecimal bytes after --hex");
+      return false;
     }
-    frame.assign(args[0].begin(), args[0].end());
+    frame->assign(args[0].begin(), args[0].end());
   }
-  if (frame.empty()) return context.UsageError("the frame is empty");
-  if (frame.size() > kMaxFrame) {
-    return context.UsageError("a frame has at most " + std::to_string(kMaxFrame) + " bytes");
+  if (frame->empty()) {
+    *failure = context.UsageError("the frame is empty");
+    return false;
   }
+  if (frame->size() > kMaxFrame) {
+    *failure = context.UsageError("a frame has at most " + std::to_string(kMaxFrame) + " bytes");
+    return false;
+  }
+  return true;
+}
+
+// Shows the response to a frame of sent bytes: the first received bytes of response, the count
+// the driver reported.
+int ReportResponse(CommandContext& context, size_t sent, std::vector<uint8_t> response, int32_t received) {
+  // Only what was received, and never more than was offered.
+  const size_t count = received > 0 ? static_cast<size_t>(received) : 0;
+  response.resize(count < response.size() ? count : response.size());
+
+  if (context.json()) {
+    std::vector<uint16_t> byteValues(response.begin(), response.end());
+    context.PrintJson(JsonObject()
+                          .Add("sent", static_cast<int64_t>(sent))
+                          .Add("received", static_cast<int64_t>(response.size()))
+                          .Add("hex", HexText(response))
+                          .Add("bytes", byteValues)
+                          .Add("text", std::string(response.begin(), response.end())));
+    return kExitOk;
+  }
+  std::printf("sent %zu bytes, received %zu bytes\n", sent, response.size());
+  PrintHexDump(stdout, 0, response);
+  std::printf("text: %s\n", PrintableText(response.data(), response.size()).c_str());
+  return kExitOk;
+}
+
+// port connect: the port module's connection made and dropped on the opened unit.
+int PortConnect(CommandContext& context, const std::vector<std::string>& args) {
+  if (int bad = NoArguments(context, args)) return bad;
+  Session* session = context.Connect();
+  if (session == nullptr) return context.setupExitCode();
+  const uint32_t connected = session->api().Connect(session->unit());
+  if (connected != 0) return context.OperationFailed("Connect", connected);
+  if (!context.json()) std::printf("Connect to %s: ok\n", session->Endpoint().c_str());
+  const uint32_t disconnected = session->api().Disconnect(session->unit());
+  if (disconnected != 0) return context.OperationFailed("Disconnect", disconnected);
+  if (context.json()) {
+    context.PrintJson(JsonObject()
+                          .Add("endpoint", session->Endpoint())
+                          .Add("connect", static_cast<int64_t>(connected))
+                          .Add("disconnect", static_cast<int64_t>(disconnected)));
+  } else {
+    std::printf("Disconnect: ok\n");
+  }
+  return kExitOk;
+}
+
+// port status: the word the port module writes for its line status.
+int PortStatus(CommandContext& context, const std::vector<std::string>& args) {
+  if (int bad = NoArguments(context, args)) return bad;
+  Session* session = context.Connect();
+  if (session == nullptr) return context.setupExitCode();
+  uint32_t word = 0;
+  uint32_t rc = session->api().PortStatusRead(session->unit(), reinterpret_cast<intptr_t>(&word));
+  if (rc != 0) return context.OperationFailed("PortStatusRead", rc);
+  if (context.json()) {
+    context.PrintJson(JsonObject().Add("status", static_cast<int64_t>(word)).Add("statusHex", Hex32(word)));
+  } else {
+    std::printf("port status %s\n", Hex32(word).c_str());
+  }
+  return kExitOk;
+}
+
+// port send: raw's frame in two calls; the unit hands the host's own buffers to the port module.
+int PortSend(CommandContext& context, const std::vector<std::string>& args) {
+  std::vector<uint8_t> frame;
+  int failure = kExitOk;
+  if (!ParseFrame(context, args, &frame, &failure)) return failure;
+  Session* session = context.Connect();
+  if (session == nullptr) return context.setupExitCode();
+  uint32_t rc = session->api().DataSend(session->unit(), static_cast<int32_t>(frame.size()), frame.data());
+  if (rc != 0) return context.OperationFailed("DataSend", rc);
+  std::vector<uint8_t> response(kReceiveRoom);
+  auto received = static_cast<int32_t>(response.size());
+  rc = session->api().DataReceive(session->unit(), &received, response.data());
+  if (rc != 0) return context.OperationFailed("DataReceive", rc);
+  return ReportResponse(context, frame.size(), std::move(response), received);
+}
+
+}  // namespace
+
+int RunRaw(CommandContext& context) {
+  std::vector<uint8_t> frame;
+  int failure = kExitOk;
+  if (!ParseFrame(context, context.args(), &frame, &failure)) return failure;
   Session* session = context.Connect();
   if (session == nullptr) return context.setupExitCode();
 
@@ -73,24 +172,11 @@ int RunRaw(CommandContext& context) {
   uint32_t rc = session->api().DataSendReceive(session->unit(), static_cast<int32_t>(frame.size()),
                                                frame.data(), &received, response.data());
   if (rc != 0) return context.OperationFailed("DataSendReceive", rc);
-  // Only what was received, and never more than was offered.
-  const size_t count = received > 0 ? static_cast<size_t>(received) : 0;
-  response.resize(count < kReceiveRoom ? count : kReceiveRoom);
+  return ReportResponse(context, frame.size(), std::move(response), received);
+}
 
-  if (context.json()) {
-    std::vector<uint16_t> byteValues(response.begin(), response.end());
-    context.PrintJson(JsonObject()
-                          .Add("sent", static_cast<int64_t>(frame.size()))
-                          .Add("received", static_cast<int64_t>(response.size()))
-                          .Add("hex", HexText(response))
-                          .Add("bytes", byteValues)
-                          .Add("text", std::string(response.begin(), response.end())));
-    return kExitOk;
-  }
-  std::printf("sent %zu bytes, received %zu bytes\n", frame.size(), response.size());
-  PrintHexDump(stdout, 0, response);
-  std::printf("text: %s\n", PrintableText(response.data(), response.size()).c_str());
-  return kExitOk;
+int RunPort(CommandContext& context) {
+  return RunNamedSubcommand(context, {{"connect", PortConnect}, {"status", PortStatus}, {"send", PortSend}});
 }
 
 int RunPing(CommandContext& context) {
