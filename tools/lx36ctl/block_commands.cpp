@@ -61,6 +61,20 @@ std::vector<DeviceBlock> DriverBlocks(const std::vector<BlockArgument>& blocks) 
   return list;
 }
 
+// Checks the blocks, connects and gives the driver's form of the list; null after reporting a
+// failure, with the exit code in *failure.
+Session* ConnectForBlocks(CommandContext& context, const std::vector<BlockArgument>& blocks,
+                          std::vector<DeviceBlock>* list, int* failure) {
+  if (!CheckTotals(context, blocks, failure)) return nullptr;
+  Session* session = context.Connect();
+  if (session == nullptr) {
+    *failure = context.setupExitCode();
+    return nullptr;
+  }
+  *list = DriverBlocks(blocks);
+  return session;
+}
+
 std::vector<JsonObject> JsonBlocks(const std::vector<BlockArgument>& blocks) {
   std::vector<JsonObject> list;
   list.reserve(blocks.size());
@@ -83,12 +97,10 @@ int BlocksRead(CommandContext& context, const std::vector<std::string>& args) {
     block.device = arg.substr(0, colon);
     blocks.push_back(block);
   }
+  std::vector<DeviceBlock> list;
   int failure = kExitOk;
-  if (!CheckTotals(context, blocks, &failure)) return failure;
-  Session* session = context.Connect();
-  if (session == nullptr) return context.setupExitCode();
-
-  std::vector<DeviceBlock> list = DriverBlocks(blocks);
+  Session* session = ConnectForBlocks(context, blocks, &list, &failure);
+  if (session == nullptr) return failure;
   const auto blockCount = static_cast<int32_t>(list.size());
   int32_t totalBytes = 0;
   uint32_t rc =
@@ -149,12 +161,10 @@ int BlocksWrite(CommandContext& context, const std::vector<std::string>& args) {
     values.insert(values.end(), block.values.begin(), block.values.end());
     blocks.push_back(block);
   }
+  std::vector<DeviceBlock> list;
   int failure = kExitOk;
-  if (!CheckTotals(context, blocks, &failure)) return failure;
-  Session* session = context.Connect();
-  if (session == nullptr) return context.setupExitCode();
-
-  std::vector<DeviceBlock> list = DriverBlocks(blocks);
+  Session* session = ConnectForBlocks(context, blocks, &list, &failure);
+  if (session == nullptr) return failure;
   session->progress().Begin("blocks write");
   uint32_t rc = session->api().DeviceMemoryWrite(session->unit(), static_cast<int32_t>(list.size()),
                                                  list.data(), values.data());
