@@ -1,5 +1,7 @@
 // The simulator answers any bytes with a response or a refusal, never a crash. The first byte
-// picks the coding.
+// picks the coding; the rest is one request, or, when bit 1 of the first byte is set, several
+// requests to one controller, each behind a one-byte length, so that requests meet the state
+// earlier ones left (a registration, a created or locked file).
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -9,7 +11,17 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
   lx36sim::Controller sim((data[0] & 1) != 0 ? lx36sim::Coding::kBinary : lx36sim::Coding::kAscii);
-  sim.Answer(data + 1, size - 1);
+  if ((data[0] & 2) == 0) {
+    sim.Answer(data + 1, size - 1);
+    return 0;
+  }
+  size_t at = 1;
+  while (at < size) {
+    const size_t length = data[at++];
+    const size_t take = length < size - at ? length : size - at;
+    sim.Answer(data + at, take);
+    at += take;
+  }
   return 0;
 }
 
@@ -22,5 +34,18 @@ std::vector<std::vector<uint8_t>> FuzzSeeds() {
     seeds.emplace_back(binary.begin(), binary.begin() + static_cast<std::ptrdiff_t>(cut));
   for (size_t cut = 1; cut < ascii.size(); cut += 5)
     seeds.emplace_back(ascii.begin(), ascii.begin() + static_cast<std::ptrdiff_t>(cut));
+  // A registration, then two reads of it.
+  const std::string regist =
+      "500000FF03FF000020001008010000"
+      "0200"
+      "D*000100"
+      "W*000010";
+  const std::string read = "500000FF03FF00000C001008020000";
+  std::vector<uint8_t> session = {0x02};
+  for (const std::string* frame : {&regist, &read, &read}) {
+    session.push_back(static_cast<uint8_t>(frame->size()));
+    session.insert(session.end(), frame->begin(), frame->end());
+  }
+  seeds.push_back(session);
   return seeds;
 }
