@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "lx36sim/controller.h"
+#include "lx36sim/program_file.h"
 #include "lx36sim/server.h"
 
 namespace {
@@ -20,13 +21,14 @@ extern "C" void OnSignal(int) { stopRequested = true; }
 
 void Usage(FILE* out) {
   std::fputs(
-      "usage: lx36sim [--port N] [--ascii | --binary] [--udp] [--host ADDRESS] [--load DIR]\n"
+      "usage: lx36sim [--port N] [--ascii | --binary] [--udp] [--host ADDRESS] [--load DIR] [--sample]\n"
       "  --port N        port to listen on (default 5000; 0 binds a free port)\n"
       "  --ascii         ASCII coding (default)\n"
       "  --binary        binary coding\n"
       "  --udp           serve UDP datagrams instead of TCP connections\n"
       "  --host ADDRESS  address to bind (default 127.0.0.1)\n"
       "  --load DIR      load drive contents from DIR/0 ... DIR/4 (one file per controller file)\n"
+      "  --sample        put sample files on drive 0 (MAIN.TPG, SUB.TPG, PARAM.TPA, ...)\n"
       "Prints \"listening on ADDRESS:PORT\" first, then serves until interrupted.\n",
       out);
 }
@@ -46,6 +48,7 @@ int main(int argc, char** argv) {
   options.port = 5000;
   lx36sim::Coding coding = lx36sim::Coding::kAscii;
   std::string loadDir;
+  bool sample = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     bool hasValue = i + 1 < argc;
@@ -66,6 +69,8 @@ int main(int argc, char** argv) {
       }
     } else if (a == "--host" && hasValue) {
       options.host = argv[++i];
+    } else if (a == "--sample") {
+      sample = true;
     } else if (a == "--load" && hasValue) {
       loadDir = argv[++i];
     } else {
@@ -78,6 +83,7 @@ int main(int argc, char** argv) {
   lx36sim::Controller controller(coding);
   controller.SetLogLimit(1000);  // nobody reads the log of the program; keep its memory bounded
   controller.model().SetClock(lx36sim::HostClock());
+  if (sample) lx36sim::AddSampleFiles(&controller.model().files());
   if (!loadDir.empty()) {
     std::string error;
     int loaded = controller.model().files().LoadDirectory(loadDir, &error);
