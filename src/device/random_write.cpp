@@ -1,12 +1,12 @@
 // DeviceRandomWrite: a list of single devices of every kind, turned into the bit points of
 // command 1402/0001 and the word points of 1402/0000.
 #include <cstdint>
-#include <cstring>
 #include <memory>
 
 #include "device/command_sizes.h"
 #include "device/converted_device.h"
 #include "device/device_kind.h"
+#include "device/point_name_index.h"
 #include "device/random_devices.h"
 #include "device/working_storage.h"
 #include "unit/ether_unit_vora.h"
@@ -14,41 +14,57 @@
 namespace lx36 {
 namespace {
 
-// Bit and word points gathered for 1402 requests, in gathering order. When the call changes bits
-// of word devices, a word is held once: every later change of the call to the same word changes
-// the value gathered for it, so all of them take effect, in name order, from one read.
+// Bit and word points gathered for 1402 requests, in gathering order. Every word point is its
+// own point, except the words that the call changes through bits of a word device: such a word is
+// held once, and every change of the call to it (its bits, or the whole word) changes the value
+// gathered for it, so all of them take effect, in name order, from one read.
 struct WritePoints {
   std::unique_ptr<CString[]> bitNames, wordNames;
   std::unique_ptr<uint16_t[]> bitValues, wordValues;
   int64_t bits = 0, words = 0;
-  bool mergeWords = false;
+  // The point names of the words changed through their bits, each with the index of its word
+  // point once gathered (-1 before), and the storage the index's names point into.
+  std::unique_ptr<CString[]> bitWordNames;
+  PointNameIndex combined;
 
   uint32_t AddBit(const ConvertedDevice& device, int64_t number, uint16_t value) {
     const uint32_t result = DevicePointName(device, number, &bitNames[bits]);
     if (result == 0) bitValues[bits++] = value;
     return result;
   }
-  // The index of the word named pointName, or -1.
-  int64_t FindWord(const CString& pointName) const {
-    for (int64_t i = 0; i < words; ++i) {
-      if (std::strcmp(wordNames[i].c_str(), pointName.c_str()) == 0) return i;
-    }
-    return -1;
-  }
   uint32_t SetWord(const ConvertedDevice& device, int64_t number, uint16_t value) {
     CString pointName;
     const uint32_t result = DevicePointName(device, number, &pointName);
     if (result != 0) return result;
-    int64_t index = mergeWords ? FindWord(pointName) : -1;
-    if (index < 0) {
-      index = words;
-      if (!wordNames[index].Assign(pointName.c_str())) return ErrNoMemory;
-      ++words;
+    int64_t* held = combined.Find(pointName.c_str());
+    if (held != nullptr && *held >= 0) {
+      wordValues[*held] = value;
+      return 0;
     }
-    wordValues[index] = value;
+    if (!wordNames[words].Assign(pointName.c_str())) return ErrNoMemory;
+    wordValues[words] = value;
+    if (held != nullptr) *held = words;
+    ++words;
     return 0;
   }
 };
+
+// Indexes the words that bits of word devices change, before anything is gathered.
+uint32_t IndexWordsChangedByBits(const ConvertedDevice* devices, int32_t count, WritePoints* points) {
+  int64_t wordBits = 0;
+  for (int32_t i = 0; i < count; ++i) wordBits += IsWordBitKind(devices[i].kind) ? 1 : 0;
+  points->bitWordNames = AllocateStorage<CString>(wordBits);
+  if (!points->bitWordNames || !points->combined.Reserve(wordBits)) return ErrNoMemory;
+  int64_t n = 0;
+  for (int32_t i = 0; i < count; ++i) {
+    if (!IsWordBitKind(devices[i].kind)) continue;
+    CString& name = points->bitWordNames[n++];
+    const uint32_t result = DevicePointName(devices[i], devices[i].number, &name);
+    if (result != 0) return result;
+    if (!points->combined.Insert(name.c_str(), -1)) return ErrNoMemory;
+  }
+  return 0;
+}
 
 struct WriteNeeds {
   int64_t bits;
@@ -104,23 +120,24 @@ uint32_t GatherDigitDevice(const ConvertedDevice& device, const uint16_t* values
   return result;
 }
 
-// The word of a bit of a word device is read once, when the call first changes it.
+// The word of a bit of a word device is read once, when the call first changes it (unless the
+// call wrote the whole word before, which the bit then changes).
 uint32_t GatherWordBit(EtherUnitVora& unit, const ConvertedDevice& device, uint16_t value,
                        WritePoints* points) {
   CString pointName;
   uint32_t result = DevicePointName(device, device.number, &pointName);
   if (result != 0) return result;
-  int64_t index = points->FindWord(pointName);
-  if (index < 0) {
+  const int64_t* held = points->combined.Find(pointName.c_str());
+  if (held == nullptr) return ErrNoMemory;
+  if (*held < 0) {
     uint16_t word = 0;
     result = unit.CmdBatchReadWord(pointName, 1, &word);
     if (result == 0) result = points->SetWord(device, device.number, word);
     if (result != 0) return result;
-    index = points->words - 1;
   }
+  uint16_t& word = points->wordValues[*held];
   const auto bit = static_cast<uint16_t>(1u << WordBitNumber(device.kind));
-  points->wordValues[index] =
-      (value & 1) != 0 ? (points->wordValues[index] | bit) : (points->wordValues[index] & ~bit);
+  word = (value & 1) != 0 ? (word | bit) : (word & ~bit);
   return 0;
 }
 
@@ -205,7 +222,8 @@ uint32_t EtherUnitVora::DeviceRandomWrite(const CString* names, int32_t count, c
   if (result != 0) return result;
 
   WritePoints points;
-  for (int32_t i = 0; i < count; ++i) points.mergeWords = points.mergeWords || IsWordBitKind(devices[i].kind);
+  result = IndexWordsChangedByBits(devices.get(), count, &points);
+  if (result != 0) return result;
   points.bitNames = AllocateStorage<CString>(total.bits);
   points.bitValues = AllocateStorage<uint16_t>(total.bits);
   points.wordNames = AllocateStorage<CString>(total.words);

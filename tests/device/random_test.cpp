@@ -303,6 +303,19 @@ TEST_P(RandomAccess, ChangesToOneWordAllTakeEffectInNameOrder) {
        0x0004,
        0x0000,
        {"0401/0000 D*100:1", "1402/0000 D*100:1"}},
+      // Only words changed through their bits are combined; other words keep one point a name.
+      {"repeated words beside a bit of another word",
+       {"D5", "D5", "D100.1"},
+       {7, 8, 1},
+       0x0000,
+       0x0002,
+       {"0401/0000 D*100:1", "1402/0000 D*5:1 D*5:1 D*100:1"}},
+      {"a bit between two writes of its word",
+       {"D100", "D100.1", "D5", "D100"},
+       {0x0010, 1, 3, 0x0020},
+       0xFFFF,
+       0x0020,
+       {"1402/0000 D*100:1 D*5:1"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -419,6 +432,36 @@ TEST_P(RandomFrames, WriteRequestLayouts) {
                     "W*00001A"
                     "ABCD",
                     {/*words*/ 0x01, /*double words*/ 0x00, 0x1A, 0x00, 0x00, 0xB4, 0xCD, 0xAB}),
+            h.Sent(1));
+}
+
+// A repeated word goes out once for each name; the word whose bit changes is read, then written
+// once, in gathering order.
+TEST_P(RandomFrames, WriteKeepsOneWordPointPerWordName) {
+  h.QueueAnswer(0, "0000", {0x00, 0x00});
+  h.QueueAnswer(0);
+  const std::vector<CString> names = Names({"D5", "D5", "D0.1"});
+  const std::vector<uint16_t> values = {0x1111, 0x2222, 1};
+  ASSERT_RC(0, DeviceRandomWrite(h.unit, names.data(), 3, values.data()));
+  ASSERT_EQ(2, h.SentCount());
+  EXPECT_EQ(Request(binary, 0x1402, 0x0000,
+                    "0300"
+                    "D*000005"
+                    "1111"
+                    "D*000005"
+                    "2222"
+                    "D*000000"
+                    "0002",
+                    {/*words*/ 0x03, /*double words*/ 0x00,
+                     0x05,           0x00,
+                     0x00,           0xA8,
+                     0x11,           0x11,
+                     0x05,           0x00,
+                     0x00,           0xA8,
+                     0x22,           0x22,
+                     0x00,           0x00,
+                     0x00,           0xA8,
+                     0x02,           0x00}),
             h.Sent(1));
 }
 
