@@ -17,28 +17,22 @@ constexpr int32_t kBufferWriteLimit = 11;  // words
 constexpr int32_t kModuleReadLimit = 16;   // bytes
 constexpr int32_t kModuleWriteLimit = 17;  // bytes
 
-// Every address a run reaches must stay a signed 32-bit value.
-constexpr int64_t kLastAddress = INT32_MAX;
 // Module data are counted in bytes on the wire: 2 per word, kept within a signed 32-bit count.
 constexpr int32_t kModuleWordsMost = INT32_MAX / 2;
 
-uint32_t BufferRunCheck(int32_t address, int32_t count) {
-  if (count <= 0) return ErrSizeInvalid;
-  if (static_cast<int64_t>(address) + count - 1 > kLastAddress) return ErrOffsetInvalid;
-  return 0;
-}
+// Buffer memory addresses are the controller's to judge: any start goes out, and a run that
+// passes the last signed address is still sent as the controller's requests would carry it.
+uint32_t BufferRunCheck(int32_t count) { return count <= 0 ? ErrSizeInvalid : 0; }
 
 uint32_t ModuleRunCheck(int32_t module, int32_t address, int32_t count) {
   if (module < 0) return ErrModuleNoInvalid;
   if (address < 0) return ErrOffsetInvalid;
   if (count <= 0 || count > kModuleWordsMost) return ErrSizeInvalid;
-  if (static_cast<int64_t>(address) + 2 * static_cast<int64_t>(count) - 1 > kLastAddress)
-    return ErrOffsetInvalid;
   return 0;
 }
 
-// The address of a chunk: the run's start plus the elements before it; a negative start goes out
-// as its two's complement.
+// The address of a chunk: the run's start plus the elements before it, in 32-bit two's complement
+// (unsigned arithmetic, so a run past 0x7FFFFFFF or a negative start never overflows).
 uint32_t ChunkAddress(int32_t start, const Chunk& chunk) {
   return static_cast<uint32_t>(start) + static_cast<uint32_t>(chunk.index);
 }
@@ -46,7 +40,7 @@ uint32_t ChunkAddress(int32_t start, const Chunk& chunk) {
 }  // namespace
 
 uint32_t EtherUnitTelk::BufferRead(int32_t address, int32_t count, uint16_t* values) {
-  const uint32_t refused = BufferRunCheck(address, count);
+  const uint32_t refused = BufferRunCheck(count);
   if (refused != 0) return refused;
   const uint32_t limit = RequestLimitThatFits(*this, kBufferReadLimit, kBufferReadSize);
   return RunChunks(*this, count, limit, ChunkOrder::kEndFirst, [&](const Chunk& chunk) {
@@ -56,7 +50,7 @@ uint32_t EtherUnitTelk::BufferRead(int32_t address, int32_t count, uint16_t* val
 }
 
 uint32_t EtherUnitTelk::BufferWrite(int32_t address, int32_t count, const uint16_t* values) {
-  const uint32_t refused = BufferRunCheck(address, count);
+  const uint32_t refused = BufferRunCheck(count);
   if (refused != 0) return refused;
   const uint32_t limit = RequestLimitThatFits(*this, kBufferWriteLimit, kBufferWriteSize);
   return RunChunks(*this, count, limit, ChunkOrder::kEndFirst, [&](const Chunk& chunk) {

@@ -196,8 +196,8 @@ TEST_P(WithBuffers, ModuleFramesCarryByteCountsAndTheModuleNumber) {
             h.Sent(2));
 }
 
-// Refusals before anything is sent: the argument checks in their order, runs whose addresses or
-// byte counts leave 32 bits, and a limit of 0.
+// Refusals before anything is sent: the argument checks in their order, module byte counts that
+// leave 32 bits, and a limit of 0.
 struct RefusalCase {
   const char* label;
   int op;  // 0 BufferRead, 1 BufferWrite, 2 SpecialUnitDataRead, 3 SpecialUnitDataWrite
@@ -208,15 +208,12 @@ struct RefusalCase {
 const RefusalCase kRefusals[] = {
     {"BufferReadCount0", 0, 0, 0, 0, 100, ErrSizeInvalid},
     {"BufferWriteCountNegative", 1, 0, -5, -1, 100, ErrSizeInvalid},
-    {"BufferReadPastTheLastAddress", 0, 0, 0x7FFFFFFF, 2, 100, ErrOffsetInvalid},
-    {"BufferWritePastTheLastAddress", 1, 0, 0x7FFFFF00, 0x101, 100, ErrOffsetInvalid},
     {"BufferReadLimit0", 0, 0, 0, 1, 0, ErrSizeInvalid},
     {"BufferWriteLimit0", 1, 0, 0, 1, 0, ErrSizeInvalid},
     {"ModuleNumberFirst", 2, -1, -1, 0, 100, ErrModuleNoInvalid},
     {"ModuleAddressSecond", 3, 0, -1, 0, 100, ErrOffsetInvalid},
     {"ModuleCount0", 2, 0, 0, 0, 100, ErrSizeInvalid},
     {"ModuleWordsBeyond32BitBytes", 3, 0, 0, 0x40000000, 100, ErrSizeInvalid},
-    {"ModuleReadPastTheLastAddress", 2, 0, 0x7FFFFFFF, 1, 100, ErrOffsetInvalid},
     {"ModuleReadLimit0", 2, 0, 0, 1, 0, ErrSizeInvalid},
     {"ModuleWriteLimit0", 3, 0, 0, 1, 0, ErrSizeInvalid},
 };
@@ -268,6 +265,107 @@ AddressRanges SentRanges(const Harness& h) {
     }
   }
   return ranges;
+}
+
+// Runs that pass the last signed address are not refused by the unit: they are divided as any
+// other run and each request's address goes out in 32-bit two's complement. The simulated
+// controller refuses addresses outside its memory, so nothing wraps around into low addresses.
+struct PastTheEndCase {
+  const char* label;
+  int op;
+  int32_t module, address, count, limit;
+  AddressRanges sent;  // address and element count of each request, in order
+  uint32_t expected;
+};
+const PastTheEndCase kPastTheEnd[] = {
+    {"BufferWriteOneRequestAtTheLastAddress",
+     1,
+     0,
+     0x7FFFFFFF,
+     2,
+     100,
+     {{0x7FFFFFFF, 2}},
+     EndCodeBase + lx36sim::kEndAddressInvalid},
+    {"BufferReadEndFirstPastTheLastAddress",
+     0,
+     0,
+     0x7FFFFF00,
+     0x101,
+     0x100,
+     {{0x7FFFFF01, 0x100}},
+     EndCodeBase + lx36sim::kEndAddressInvalid},
+    {"ModuleReadAtTheLastAddress",
+     2,
+     1,
+     0x7FFFFFFF,
+     1,
+     4,
+     {{0x7FFFFFFF, 2}},
+     EndCodeBase + lx36sim::kEndAddressInvalid},
+    {"ModuleWriteFromTheLastAddresses",
+     3,
+     1,
+     0x7FFFFFFE,
+     2,
+     4,
+     {{0x7FFFFFFE, 4}},
+     EndCodeBase + lx36sim::kEndAddressInvalid},
+};
+void PrintTo(const PastTheEndCase& c, std::ostream* os) { *os << c.label; }
+
+class PastTheEnd : public ::testing::TestWithParam<std::tuple<const char*, PastTheEndCase>> {};
+INSTANTIATE_TEST_SUITE_P(TelkAndNLK60, PastTheEnd,
+                         ::testing::Combine(::testing::Values("Telk", "BinaryTelk", "NLK60", "BinaryNLK60"),
+                                            ::testing::ValuesIn(kPastTheEnd)),
+                         ClassAndCaseName());
+
+TEST_P(PastTheEnd, IsSentAndAnsweredByTheController) {
+  const PastTheEndCase& c = std::get<1>(GetParam());
+  Harness h(UnitClassNamed(std::get<0>(GetParam())));
+  lx36sim::Controller sim(h.unitClass.binary ? lx36sim::Coding::kBinary : lx36sim::Coding::kAscii);
+  ASSERT_RC(0, h.Open());
+  h.UseSimulator(sim);
+  FixtureCpuSetLimit(kLimitNumbers[c.op], static_cast<uint16_t>(c.limit));
+  std::vector<uint16_t> words(static_cast<size_t>(c.count), 0x5A5A);
+  EXPECT_RC(c.expected, RunOperation(h.unit, c.op, c.module, c.address, c.count, words.data()));
+  EXPECT_EQ(c.sent, SentRanges(h));
+  for (uint32_t a = 0; a < 4; ++a) {
+    EXPECT_EQ(0, sim.model().BufferWord(a)) << a;
+    EXPECT_EQ(0, sim.model().ModuleByte(static_cast<uint16_t>(c.module), a)) << a;
+  }
+}
+
+// A run that crosses 0x7FFFFFFF: the requests beyond it carry 80000000 and up.
+TEST_P(WithBuffers, RequestsPastTheLastAddressCarryTwosComplementAddresses) {
+  FixtureCpuSetLimit(kBufferWriteLimit, 1);
+  h.QueueAnswer(0);
+  h.QueueAnswer(0);
+  const uint16_t values[2] = {0x1234, 0xABCD};
+  ASSERT_RC(0, BufferWrite(h.unit, 0x7FFFFFFF, 2, values));
+  EXPECT_EQ(Request(binary, 0x1613, 0x0000,
+                    "80000000"
+                    "0001"
+                    "ABCD",
+                    {0x00, 0x00, 0x00, 0x80, 0x01, 0x00, 0xCD, 0xAB}),
+            h.Sent(0));
+  EXPECT_EQ(Request(binary, 0x1613, 0x0000,
+                    "7FFFFFFF"
+                    "0001"
+                    "1234",
+                    {0xFF, 0xFF, 0xFF, 0x7F, 0x01, 0x00, 0x34, 0x12}),
+            h.Sent(1));
+
+  FixtureCpuSetLimit(kModuleWriteLimit, 2);
+  h.QueueAnswer(0);
+  h.QueueAnswer(0);
+  ASSERT_RC(0, SpecialUnitDataWrite(h.unit, 5, 0x7FFFFFFE, 2, values));
+  EXPECT_EQ(Request(binary, 0x1601, 0x0000,
+                    "80000000"
+                    "0002"
+                    "0005"
+                    "CDAB",
+                    {0x00, 0x00, 0x00, 0x80, 0x02, 0x00, 0x05, 0x00, 0xCD, 0xAB}),
+            h.Sent(3));
 }
 
 // A limit whose request or response would not fit the frame buffer or the room received is
