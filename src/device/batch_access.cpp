@@ -4,9 +4,10 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "device/command_sizes.h"
 #include "device/converted_device.h"
 #include "device/device_kind.h"
+#include "frame/batch_commands.h"
+#include "frame/request_limit.h"
 #include "unit/chunked_transfer.h"
 #include "unit/ether_unit_vora.h"
 
@@ -15,6 +16,18 @@ namespace {
 
 constexpr int32_t kBatchReadLimit = 3;
 constexpr int32_t kBatchWriteLimit = 4;
+
+// The words one batch read or write request can carry.
+uint32_t ReadLimit(EtherUnitVora& unit) {
+  return RequestLimitThatFits(unit, kBatchReadLimit, [](const auto& codec, uint32_t n) {
+    return BatchReadWord(codec, nullptr, static_cast<uint16_t>(n), nullptr);
+  });
+}
+uint32_t WriteLimit(EtherUnitVora& unit) {
+  return RequestLimitThatFits(unit, kBatchWriteLimit, [](const auto& codec, uint32_t n) {
+    return BatchWriteWord(codec, nullptr, static_cast<uint16_t>(n), nullptr);
+  });
+}
 
 int32_t PointsPerWord(uint32_t kind) { return kind == kKindBit ? 16 : 1; }
 
@@ -76,14 +89,14 @@ uint32_t SendRun(EtherUnitVora& unit, const ConvertedDevice& device, int32_t cou
 }
 
 template <typename Word>
-uint32_t TransferRun(EtherUnitVora& unit, int32_t limitNumber, const CommandSize& size, const CString& name,
-                     int32_t count, Word* values) {
+uint32_t TransferRun(EtherUnitVora& unit, const CString& name, int32_t count, Word* values) {
   ConvertedDevice device;
   uint32_t result = ConvertDevice(unit, name, &device);
   if (result != 0) return result;
   result = CheckRun(name, device, count);
   if (result != 0) return result;
-  return SendRun(unit, device, count, RequestLimitThatFits(unit, limitNumber, size), values);
+  return SendRun(unit, device, count, std::is_const<Word>::value ? WriteLimit(unit) : ReadLimit(unit),
+                 values);
 }
 
 // Checks every block before anything is sent, adds the planned requests of each to
@@ -125,19 +138,19 @@ uint32_t TransferBlocks(EtherUnitVora& unit, int32_t blockCount, const DeviceBlo
 
 uint32_t EtherUnitVora::DeviceRead(const CString* name, int32_t count, int32_t* countOut, uint16_t* values) {
   *countOut = count;
-  return TransferRun(*this, kBatchReadLimit, kBatchReadWordSize, *name, count, values);
+  return TransferRun(*this, *name, count, values);
 }
 
 uint32_t EtherUnitVora::DeviceWrite(const CString* name, int32_t count, int32_t* countOut,
                                     const uint16_t* values) {
   *countOut = count;
-  return TransferRun(*this, kBatchWriteLimit, kBatchWriteWordSize, *name, count, values);
+  return TransferRun(*this, *name, count, values);
 }
 
 uint32_t EtherUnitVora::DeviceMemoryRead(int32_t* totalBytes, int32_t blockCount, const DeviceBlock* blocks,
                                          uint16_t* values) {
   if (blockCount < 1) return ErrSizeInvalid;
-  const uint32_t limit = RequestLimitThatFits(*this, kBatchReadLimit, kBatchReadWordSize);
+  const uint32_t limit = ReadLimit(*this);
   *totalBytes = 0;
   if (limit == 0) return ErrSizeInvalid;
   const uint32_t result = CheckBlocks(*this, blockCount, blocks, limit, totalBytes);
@@ -148,7 +161,7 @@ uint32_t EtherUnitVora::DeviceMemoryRead(int32_t* totalBytes, int32_t blockCount
 uint32_t EtherUnitVora::DeviceMemoryWrite(int32_t blockCount, const DeviceBlock* blocks,
                                           const uint16_t* values) {
   if (blockCount < 1) return ErrSizeInvalid;
-  const uint32_t limit = RequestLimitThatFits(*this, kBatchWriteLimit, kBatchWriteWordSize);
+  const uint32_t limit = WriteLimit(*this);
   if (limit == 0) return ErrSizeInvalid;
   const uint32_t result = CheckBlocks(*this, blockCount, blocks, limit, nullptr);
   if (result != 0) return result;

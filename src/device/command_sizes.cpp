@@ -5,8 +5,6 @@ namespace lx36 {
 // ASCII: 30-character header, response head of 22 characters with the end code. Binary: 15-byte
 // header, 11-byte response head; a request reaches to the end of its last device field's 8
 // cleared bytes when that lies beyond its data.
-const CommandSize kBatchReadWordSize{{42, 0, 22, 4}, {23, 0, 11, 2}, 0xFFFF};
-const CommandSize kBatchWriteWordSize{{42, 4, 22, 0}, {21, 2, 11, 0}, 0xFFFF};
 const CommandSize kRandomReadSize{{34, 8, 22, 4}, {21, 4, 11, 2}, 0xFF};
 const CommandSize kRandomWriteBitSize{{32, 10, 22, 0}, {19, 5, 11, 0}, 0xFF};
 const CommandSize kRandomWriteWordSize{{34, 12, 22, 0}, {19, 6, 11, 0}, 0xFF};

@@ -6,8 +6,6 @@
 namespace lx36 {
 
 // The sizes of the device commands, for RequestLimitThatFits.
-extern const CommandSize kBatchReadWordSize;
-extern const CommandSize kBatchWriteWordSize;
 extern const CommandSize kRandomReadSize;
 extern const CommandSize kRandomWriteBitSize;
 extern const CommandSize kRandomWriteWordSize;

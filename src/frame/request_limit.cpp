@@ -14,6 +14,10 @@ uint32_t Smallest(uint32_t a, uint32_t b) { return a < b ? a : b; }
 
 }  // namespace
 
+bool ExtentFits(const EtherUnitVora& unit, const FrameExtent& extent) {
+  return unit.sendBuffer == nullptr || FrameRoomCheck(unit, extent.request, extent.response) == 0;
+}
+
 uint32_t RequestLimitThatFits(EtherUnitVora& unit, int32_t limitNumber, const CommandSize& command) {
   const uint32_t reported = unit.RequestLimit(limitNumber);
   uint32_t limit = Smallest(reported, command.countFieldMax);

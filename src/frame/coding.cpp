@@ -1,0 +1,105 @@
+#include "frame/coding.h"
+
+#include <cstddef>
+#include <cstring>
+
+#include "frame/device_field.h"
+#include "frame/fields.h"
+#include "unit/ether_unit_vora.h"
+
+namespace lx36 {
+namespace {
+
+char* Text(uint8_t* at) { return reinterpret_cast<char*>(at); }
+const char* Text(const uint8_t* at) { return reinterpret_cast<const char*>(at); }
+
+// Two characters of a keyword entry as one byte: "42" is 0x42 (decimal digits become BCD).
+uint8_t PairByte(const char* pair) {
+  uint32_t value = 0;
+  return GetHex(pair, 2, &value) ? static_cast<uint8_t>(value) : 0;
+}
+
+}  // namespace
+
+void AsciiCoding::NumberPut(uint8_t* at, uint32_t value, int bytes) {
+  PutHex(Text(at), value, static_cast<int>(NumberWidth(bytes)));
+}
+
+bool AsciiCoding::NumberGet(const uint8_t* at, int bytes, uint32_t* value) {
+  return GetHex(Text(at), static_cast<int>(NumberWidth(bytes)), value);
+}
+
+bool AsciiCoding::BitsGet(const uint8_t* at, uint32_t points, uint16_t* out) {
+  for (uint32_t i = 0; i < points; ++i) {
+    uint32_t value = 0;
+    if (!GetHex(Text(at) + i, 1, &value)) return false;
+    if (out != nullptr) out[i] = static_cast<uint16_t>(value);
+  }
+  return true;
+}
+
+uint32_t AsciiCoding::DevicePut(EtherUnitVora& unit, const CString& pointName, uint8_t* at) {
+  const uint32_t result = DeviceFieldCheck(pointName);
+  if (result == 0) unit.DeviceFieldMake(pointName, Text(at));
+  return result;
+}
+
+void AsciiCoding::DrivePut(uint8_t* at, const char* keyword, const char* keywordUse, uint16_t drive) {
+  std::memcpy(at, keyword, 6);
+  std::memcpy(at + 6, keywordUse, 2);
+  PutHex(Text(at) + 8, drive, 4);
+}
+
+void AsciiCoding::HeaderMake(EtherUnitVora& unit, uint32_t dataLength, uint16_t command,
+                             uint16_t subcommand) {
+  char commandText[4];
+  char subcommandText[4];
+  PutHex(commandText, command, 4);
+  PutHex(subcommandText, subcommand, 4);
+  unit.FrameHeaderMake(dataLength, commandText, subcommandText);
+}
+
+uint32_t AsciiCoding::Exchange(EtherUnitVora& unit, uint32_t length) {
+  return unit.FrameExchange(static_cast<int32_t>(length));
+}
+
+void BinaryCoding::NumberPut(uint8_t* at, uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i, value >>= 8) at[i] = static_cast<uint8_t>(value);
+}
+
+bool BinaryCoding::NumberGet(const uint8_t* at, int bytes, uint32_t* value) {
+  uint32_t result = 0;
+  for (int i = bytes - 1; i >= 0; --i) result = (result << 8) | at[i];
+  *value = result;
+  return true;
+}
+
+bool BinaryCoding::BitsGet(const uint8_t* at, uint32_t points, uint16_t* out) {
+  for (uint32_t i = 0; out != nullptr && i < points; ++i) {
+    out[i] = static_cast<uint16_t>(i % 2 == 0 ? at[i / 2] >> 4 : at[i / 2] & 0x0F);
+  }
+  return true;
+}
+
+uint32_t BinaryCoding::DevicePut(EtherUnitVora& unit, const CString& pointName, uint8_t* at) {
+  return unit.BinDeviceFieldMake(pointName, at);
+}
+
+void BinaryCoding::DrivePut(uint8_t* at, const char* keyword, const char* keywordUse, uint16_t drive) {
+  at[0] = PairByte(keywordUse);
+  at[1] = PairByte(keyword + 4);
+  at[2] = PairByte(keyword + 2);
+  at[3] = PairByte(keyword);
+  NumberPut(at + 4, drive, 2);
+}
+
+void BinaryCoding::HeaderMake(EtherUnitVora& unit, uint32_t dataLength, uint16_t command,
+                              uint16_t subcommand) {
+  unit.BinFrameHeaderMake(static_cast<uint16_t>(dataLength), command, subcommand);
+}
+
+uint32_t BinaryCoding::Exchange(EtherUnitVora& unit, uint32_t length) {
+  return unit.BinFrameExchange(static_cast<int32_t>(length));
+}
+
+}  // namespace lx36
