@@ -4,7 +4,7 @@
 // chunking helper.
 #include <cstdint>
 
-#include "controller/buffer_sizes.h"
+#include "controller/buffer_commands.h"
 #include "frame/request_limit.h"
 #include "unit/chunked_transfer.h"
 #include "unit/ether_unit_telk.h"
@@ -16,6 +16,28 @@ constexpr int32_t kBufferReadLimit = 10;   // words
 constexpr int32_t kBufferWriteLimit = 11;  // words
 constexpr int32_t kModuleReadLimit = 16;   // bytes
 constexpr int32_t kModuleWriteLimit = 17;  // bytes
+
+// What one request carries: words of buffer memory, bytes of module data.
+uint32_t BufferReadLimit(EtherUnitTelk& unit) {
+  return RequestLimitThatFits(unit, kBufferReadLimit, [](const auto& codec, uint32_t n) {
+    return BufferMemoryRead(codec, 0, static_cast<uint16_t>(n), nullptr);
+  });
+}
+uint32_t BufferWriteLimit(EtherUnitTelk& unit) {
+  return RequestLimitThatFits(unit, kBufferWriteLimit, [](const auto& codec, uint32_t n) {
+    return BufferMemoryWrite(codec, 0, static_cast<uint16_t>(n), nullptr);
+  });
+}
+uint32_t ModuleReadLimit(EtherUnitTelk& unit) {
+  return RequestLimitThatFits(unit, kModuleReadLimit, [](const auto& codec, uint32_t n) {
+    return ModuleBufferRead(codec, 0, 0, static_cast<uint16_t>(n), nullptr);
+  });
+}
+uint32_t ModuleWriteLimit(EtherUnitTelk& unit) {
+  return RequestLimitThatFits(unit, kModuleWriteLimit, [](const auto& codec, uint32_t n) {
+    return ModuleBufferWrite(codec, 0, 0, static_cast<uint16_t>(n), nullptr);
+  });
+}
 
 // Module data are counted in bytes on the wire: 2 per word, kept within a signed 32-bit count.
 constexpr int32_t kModuleWordsMost = INT32_MAX / 2;
@@ -42,7 +64,7 @@ uint32_t ChunkAddress(int32_t start, const Chunk& chunk) {
 uint32_t EtherUnitTelk::BufferRead(int32_t address, int32_t count, uint16_t* values) {
   const uint32_t refused = BufferRunCheck(count);
   if (refused != 0) return refused;
-  const uint32_t limit = RequestLimitThatFits(*this, kBufferReadLimit, kBufferReadSize);
+  const uint32_t limit = BufferReadLimit(*this);
   return RunChunks(*this, count, limit, ChunkOrder::kEndFirst, [&](const Chunk& chunk) {
     return CmdBufferMemoryRead(ChunkAddress(address, chunk), static_cast<uint16_t>(chunk.count),
                                values + chunk.index);
@@ -52,7 +74,7 @@ uint32_t EtherUnitTelk::BufferRead(int32_t address, int32_t count, uint16_t* val
 uint32_t EtherUnitTelk::BufferWrite(int32_t address, int32_t count, const uint16_t* values) {
   const uint32_t refused = BufferRunCheck(count);
   if (refused != 0) return refused;
-  const uint32_t limit = RequestLimitThatFits(*this, kBufferWriteLimit, kBufferWriteSize);
+  const uint32_t limit = BufferWriteLimit(*this);
   return RunChunks(*this, count, limit, ChunkOrder::kEndFirst, [&](const Chunk& chunk) {
     return CmdBufferMemoryWrite(ChunkAddress(address, chunk), static_cast<uint16_t>(chunk.count),
                                 values + chunk.index);
@@ -63,7 +85,7 @@ uint32_t EtherUnitTelk::SpecialUnitDataRead(int32_t module, int32_t address, int
   const uint32_t refused = ModuleRunCheck(module, address, count);
   if (refused != 0) return refused;
   auto* bytes = static_cast<uint8_t*>(data);
-  const uint32_t limit = RequestLimitThatFits(*this, kModuleReadLimit, kModuleReadSize);
+  const uint32_t limit = ModuleReadLimit(*this);
   return RunChunks(*this, 2 * count, limit, ChunkOrder::kUpward, [&](const Chunk& chunk) {
     return CmdModuleBufferRead(static_cast<uint16_t>(module), ChunkAddress(address, chunk),
                                static_cast<uint16_t>(chunk.count), bytes + chunk.index);
@@ -75,7 +97,7 @@ uint32_t EtherUnitTelk::SpecialUnitDataWrite(int32_t module, int32_t address, in
   const uint32_t refused = ModuleRunCheck(module, address, count);
   if (refused != 0) return refused;
   const auto* bytes = static_cast<const uint8_t*>(data);
-  const uint32_t limit = RequestLimitThatFits(*this, kModuleWriteLimit, kModuleWriteSize);
+  const uint32_t limit = ModuleWriteLimit(*this);
   return RunChunks(*this, 2 * count, limit, ChunkOrder::kUpward, [&](const Chunk& chunk) {
     return CmdModuleBufferWrite(static_cast<uint16_t>(module), ChunkAddress(address, chunk),
                                 static_cast<uint16_t>(chunk.count), bytes + chunk.index);

@@ -2,11 +2,12 @@
 // the unit keeps, per registered word, the entry type that turns the word into a value.
 #include <cstdint>
 
-#include "device/command_sizes.h"
 #include "device/converted_device.h"
 #include "device/device_kind.h"
 #include "device/digit_words.h"
+#include "device/point_list_request.h"
 #include "device/working_storage.h"
+#include "frame/request_limit.h"
 #include "unit/ether_unit_telk.h"
 
 namespace lx36 {
@@ -90,7 +91,11 @@ uint32_t EtherUnitTelk::DeviceMonitorRegist(const char* const* names, int32_t* l
     if (IsDigitKind(device.kind)) extra += DigitWordCount(device.number, DigitCount(device.kind)) - 1;
   }
   // The table holds 96 entry types; a larger answer is clipped, and the clipped value reported.
-  uint32_t entryLimit = RequestLimitThatFits(*this, kMonitorLimit, kMonitorSize);
+  uint32_t entryLimit = RequestLimitThatFits(*this, kMonitorLimit, [](const auto& codec, uint32_t n) {
+    // The registered entries must also come back in one read.
+    MonitorRegist(codec, nullptr, static_cast<uint16_t>(n), 0);
+    return MonitorRead(codec, static_cast<uint16_t>(n), nullptr);
+  });
   if (entryLimit > kMonitorTableSize) entryLimit = kMonitorTableSize;
   *limit = static_cast<int32_t>(entryLimit);
   if (count == 0) return 0;

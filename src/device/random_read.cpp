@@ -2,12 +2,13 @@
 // command 0403 and read back into one value per device (two for 5 to 8 digits).
 #include <cstdint>
 
-#include "device/command_sizes.h"
 #include "device/converted_device.h"
 #include "device/device_kind.h"
 #include "device/digit_words.h"
+#include "device/point_list_request.h"
 #include "device/random_devices.h"
 #include "device/working_storage.h"
+#include "frame/request_limit.h"
 #include "unit/ether_unit_vora.h"
 
 namespace lx36 {
@@ -72,7 +73,9 @@ int StoreReadValues(const EtherUnitVora& unit, const ConvertedDevice& device, co
 uint32_t EtherUnitVora::DeviceRandomRead(const CString* names, int32_t count, intptr_t, intptr_t, intptr_t,
                                          uint16_t* values) {
   if (count <= 0) return ErrSizeInvalid;
-  const uint32_t limit = RequestLimitThatFits(*this, kRandomReadLimit, kRandomReadSize);
+  const uint32_t limit = RequestLimitThatFits(*this, kRandomReadLimit, [](const auto& codec, uint32_t n) {
+    return RandomRead(codec, nullptr, static_cast<uint16_t>(n), 0, nullptr);
+  });
   if (limit == 0) return ErrSizeInvalid;
   auto words = AllocateStorage<uint16_t>(limit);
   auto pointNames = AllocateStorage<CString>(limit);

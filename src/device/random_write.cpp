@@ -3,12 +3,13 @@
 #include <cstdint>
 #include <memory>
 
-#include "device/command_sizes.h"
 #include "device/converted_device.h"
 #include "device/device_kind.h"
+#include "device/point_list_request.h"
 #include "device/point_name_index.h"
 #include "device/random_devices.h"
 #include "device/working_storage.h"
+#include "frame/request_limit.h"
 #include "unit/ether_unit_vora.h"
 
 namespace lx36 {
@@ -214,8 +215,12 @@ uint32_t EtherUnitVora::DeviceRandomWrite(const CString* names, int32_t count, c
   if (!devices) return ErrNoMemory;
   uint32_t result = ConvertAll(*this, names, count, devices.get());
   if (result != 0) return result;
-  const uint32_t bitLimit = RequestLimitThatFits(*this, kBitWriteLimit, kRandomWriteBitSize);
-  const uint32_t wordLimit = RequestLimitThatFits(*this, kWordWriteLimit, kRandomWriteWordSize);
+  const uint32_t bitLimit = RequestLimitThatFits(*this, kBitWriteLimit, [](const auto& codec, uint32_t n) {
+    return RandomWriteBit(codec, nullptr, static_cast<uint16_t>(n), nullptr);
+  });
+  const uint32_t wordLimit = RequestLimitThatFits(*this, kWordWriteLimit, [](const auto& codec, uint32_t n) {
+    return RandomWriteWord(codec, nullptr, static_cast<uint16_t>(n), 0, nullptr);
+  });
   if (bitLimit == 0 || wordLimit == 0) return ErrSizeInvalid;
   WriteNeeds total{};
   result = CheckWritable(devices.get(), count, bitLimit, wordLimit, &total);

@@ -111,6 +111,8 @@ class Codec : public CodecBase<Coding> {
     result = Coding::Exchange(unit, extent.length);
     if (result != 0) return result;
 
+    result = ResponseCoverCheck(unit, extent.response);
+    if (result != 0) return result;
     const uint8_t* data = unit.sendBuffer + layout.responseData;
     const auto received = static_cast<uint32_t>(unit.receivedLength) - layout.responseData;
     Reader check(data, received, false);

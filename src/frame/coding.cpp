@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstring>
 
-#include "frame/device_field.h"
 #include "frame/fields.h"
 #include "unit/ether_unit_vora.h"
 

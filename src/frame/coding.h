@@ -18,6 +18,7 @@
 
 #include <cstdint>
 
+#include "frame/device_field.h"
 #include "frame/frame_layout.h"
 #include "lx36ether/cstring.h"
 
@@ -38,8 +39,8 @@ struct AsciiCoding {
   // Checks the n points at at; stores them in out unless out is null. False for a non-digit.
   static bool BitsGet(const uint8_t* at, uint32_t points, uint16_t* out);
 
-  static constexpr uint32_t kDeviceWidth = 8;
-  // Bytes the device field builder writes beyond the field.
+  static constexpr uint32_t kDeviceWidth = kAsciiDeviceFieldWidth;
+  // Places the device field builder writes beyond the field.
   static constexpr uint32_t kDeviceOverreach = 0;
   // 0, or ErrDeviceInvalid for a point name whose number does not fit the field's six places
   // (the field builder would have to cut it).
@@ -63,8 +64,8 @@ struct BinaryCoding {
   static constexpr uint32_t BitsWidth(uint32_t points) { return points / 2 + points % 2; }
   static bool BitsGet(const uint8_t* at, uint32_t points, uint16_t* out);
 
-  static constexpr uint32_t kDeviceWidth = 4;
-  static constexpr uint32_t kDeviceOverreach = 4;
+  static constexpr uint32_t kDeviceWidth = kBinaryDeviceFieldWidth;
+  static constexpr uint32_t kDeviceOverreach = kBinaryDeviceFieldClears - kBinaryDeviceFieldWidth;
   // 0, or ErrDeviceInvalid for a device code text not in the table or a number the field cannot
   // carry.
   static uint32_t DevicePut(EtherUnitVora& unit, const CString& pointName, uint8_t* at);

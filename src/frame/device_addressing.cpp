@@ -97,7 +97,7 @@ void EtherUnitVora::DeviceFieldMake(const CString& pointName, char* field) {
 }
 
 uint32_t EtherUnitVora::BinDeviceFieldMake(const CString& pointName, uint8_t* field) {
-  std::memset(field, 0, 8);
+  std::memset(field, 0, kBinaryDeviceFieldClears);
   const DeviceCodeRow* row = DeviceCodeFind(pointName.c_str());
   if (row == nullptr) return ErrDeviceInvalid;
   uint32_t number = 0;

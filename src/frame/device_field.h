@@ -13,22 +13,19 @@ namespace lx36 {
 // ASCII field, 8 characters: code text (2), number text right-aligned in 6, "0"-filled.
 // Binary field, 4 bytes: number (low 24 bits, LE), binary device code.
 
+constexpr uint32_t kAsciiDeviceFieldWidth = 8;
+constexpr uint32_t kBinaryDeviceFieldWidth = 4;
+// BinDeviceFieldMake clears this much from its field: the field and the 4 bytes after it, so a
+// binary request reaches 4 bytes beyond its last device field even when the frame ends sooner.
+constexpr uint32_t kBinaryDeviceFieldClears = 8;
+
 // The number text that DeviceFieldMake can place: at most 6 characters after the code text.
 constexpr int kAsciiDeviceNumberWidth = 6;
 
 // 0 when pointName fits an ASCII device field, else ErrDeviceInvalid. DeviceFieldMake cannot
-// refuse, so every ASCII builder calls this for each of its point names before it builds,
-// and a device address that would be cut never goes out.
+// refuse, so the ASCII codec calls this for each point name it places, and a device address
+// that would be cut never goes out.
 uint32_t DeviceFieldCheck(const CString& pointName);
-
-// DeviceFieldCheck of every point name of an ASCII request, before anything is built.
-inline uint32_t DeviceFieldsCheck(const CString* names, uint32_t count) {
-  for (uint32_t i = 0; i < count; ++i) {
-    const uint32_t result = DeviceFieldCheck(names[i]);
-    if (result != 0) return result;
-  }
-  return 0;
-}
 
 }  // namespace lx36
 

@@ -1,7 +1,6 @@
 #ifndef LX36_FRAME_FIELDS_H
 #define LX36_FRAME_FIELDS_H
 
-#include <cstddef>
 #include <cstdint>
 
 namespace lx36 {
@@ -32,22 +31,6 @@ bool GetHex(const char* src, int digits, uint32_t* value);
 // lenient reading of the controller's end code. 0 when the field holds no digit. Never reads
 // past the field.
 uint32_t GetHexLeading(const char* src, int width);
-
-// Decodes count consecutive fields of digits hexadecimal characters each into values. Every
-// field is checked before the first value is stored, so a response that is not hexadecimal
-// leaves the caller's values untouched (false).
-template <typename T>
-bool HexFieldsGet(const char* src, int digits, uint32_t count, T* values) {
-  uint32_t value = 0;
-  for (size_t i = 0; i < count; ++i) {
-    if (!GetHex(src + i * static_cast<size_t>(digits), digits, &value)) return false;
-  }
-  for (size_t i = 0; i < count; ++i) {
-    GetHex(src + i * static_cast<size_t>(digits), digits, &value);
-    values[i] = static_cast<T>(value);
-  }
-  return true;
-}
 
 }  // namespace lx36
 

@@ -3,9 +3,8 @@
 // arrive. The frame buffer is the one Open really allocated (bufferSize), which the port module
 // may have made smaller or larger than 2176.
 //
-// Every builder applies them through AsciiCheckedExchange or BinaryCheckedExchange
-// (frame/checked_exchange.h): FrameRoomCheck before the header is written, ResponseCoverCheck
-// before anything is decoded.
+// The codec (frame/codec.h) applies them to every request: FrameRoomCheck before the header is
+// written, ResponseCoverCheck before anything is decoded.
 #ifndef LX36_FRAME_FRAME_CAPACITY_H
 #define LX36_FRAME_FRAME_CAPACITY_H
 
@@ -23,20 +22,6 @@ constexpr uint32_t kPassThroughReceiveRoom = 2046;
 // The longest request whose 16-bit data-length field can describe it in both codings (binary
 // counts from byte 9, ASCII from character 18).
 constexpr uint32_t kLargestRequest = 0xFFFF + 9;
-
-// BinDeviceFieldMake clears 8 bytes from its field: the field and the 4 bytes after it. A
-// binary request whose last device field starts at offset f needs f + 8 bytes of buffer even
-// when the frame ends sooner.
-constexpr uint32_t kBinDeviceFieldClears = 8;
-
-// The bytes a binary request of length bytes with fields device fields reaches, the first at
-// firstField and each next one stride bytes on: the last field's cleared bytes may lie beyond
-// the request's own length.
-inline uint32_t BinaryExtent(uint32_t length, uint32_t fields, uint32_t firstField, uint32_t stride) {
-  if (fields == 0) return length;
-  const uint32_t cleared = firstField + stride * (fields - 1) + kBinDeviceFieldClears;
-  return cleared > length ? cleared : length;
-}
 
 // room, bounded by the frame buffer: what is offered to "DataReceive".
 int32_t ReceiveRoom(const UnitBase& unit, uint32_t room);

@@ -56,25 +56,6 @@ uint32_t RequestLimitThatFits(EtherUnitVora& unit, int32_t limitNumber, Describe
   return CodingLimitThatFits<AsciiCoding>(unit, reported, describe);
 }
 
-// The size of one request and its response as a function of the points it carries, in one
-// coding: fixed part plus bytes per point. A request's size is the bytes of the frame buffer its
-// builder writes, which for binary device fields may reach beyond the frame (BinaryExtent).
-struct FrameSize {
-  uint32_t requestFixed;
-  uint32_t requestPerPoint;
-  uint32_t responseFixed;
-  uint32_t responsePerPoint;
-};
-
-// One command in both codings, and the largest point count its count field carries.
-struct CommandSize {
-  FrameSize ascii;
-  FrameSize binary;
-  uint32_t countFieldMax;
-};
-
-uint32_t RequestLimitThatFits(EtherUnitVora& unit, int32_t limitNumber, const CommandSize& command);
-
 }  // namespace lx36
 
 #endif

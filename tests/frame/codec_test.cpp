@@ -138,6 +138,25 @@ uint32_t CountedRead(const Codec& codec, uint16_t* count, uint16_t* words) {
       });
 }
 
+// Every field of a response is checked before the first value is stored, so a response that is
+// not hexadecimal leaves the caller's values untouched.
+TEST(CodecExchange, FieldsAreAllCheckedBeforeAnyIsStored) {
+  FrameUnit f;
+  auto read = [&f](uint16_t n, uint16_t* values) {
+    return lx36::AsciiCodec(f.unit).Exchange(
+        0x0802, 0x0000, [](auto&) {}, [&](auto& response) { response.Words(values, n); });
+  };
+  uint16_t values[3] = {0xEEEE, 0xEEEE, 0xEEEE};
+  f.AnswerAscii(0, "12345678zz00");
+  EXPECT_RC(ErrResponseShort, read(3, values));
+  EXPECT_EQ(0xEEEE, values[0]);
+  f.AnswerAscii(0, "1234abcd");
+  EXPECT_RC(0, read(2, values));
+  EXPECT_EQ(0x1234, values[0]);
+  EXPECT_EQ(0xABCD, values[1]);
+  EXPECT_EQ(0xEEEE, values[2]);
+}
+
 TEST(CodecExchange, ResponsesMayStateTheirOwnLength) {
   FrameUnit f;
   f.AnswerAscii(0,

@@ -38,16 +38,6 @@ TEST(HexFields, LeadingDigitsStopAtTheFieldEnd) {
   for (const Case& c : cases) EXPECT_EQ(c.expected, lx36::GetHexLeading(c.text, 4)) << c.text;
 }
 
-TEST(HexFields, FieldsAreAllCheckedBeforeAnyIsStored) {
-  uint16_t values[3] = {0xEEEE, 0xEEEE, 0xEEEE};
-  EXPECT_FALSE(lx36::HexFieldsGet("12345678zz00", 4, 3, values));
-  EXPECT_EQ(0xEEEE, values[0]);
-  EXPECT_TRUE(lx36::HexFieldsGet("1234abcd", 4, 2, values));
-  EXPECT_EQ(0x1234, values[0]);
-  EXPECT_EQ(0xABCD, values[1]);
-  EXPECT_EQ(0xEEEE, values[2]);
-}
-
 TEST(LittleEndianFields, RoundTrip) {
   uint8_t bytes[4] = {};
   lx36::PutLE32(bytes, 0x12345678);
