@@ -171,6 +171,13 @@ typedef struct FileEntry {
   uint8_t unused[2];
 } FileEntry;
 
+/* The 10-byte record that SfcProgramRead, SfcProgramWrite and SfcProgramRunWrite take by value
+ * in their fifth place (12 bytes on the 32-bit stack; on 64-bit Windows the caller passes a
+ * pointer to a copy). No unit class performs them, so the driver never reads it. */
+typedef struct SfcProgramRecord {
+  uint8_t bytes[10];
+} SfcProgramRecord;
+
 typedef struct FileEntryLong {
   uint16_t fileNumber;
   char nameField[12];
@@ -204,6 +211,7 @@ LX36_STATIC_ASSERT(offsetof(StatusInformationRecord, scanValue526) == 12, "Statu
 LX36_STATIC_ASSERT(sizeof(FileEntry) == 24 && offsetof(FileEntry, size) == 18, "FileEntry");
 LX36_STATIC_ASSERT(sizeof(FileEntryLong) == 54, "FileEntryLong");
 LX36_STATIC_ASSERT(offsetof(FileEntryLong, headerText) == 22, "FileEntryLong");
+LX36_STATIC_ASSERT(sizeof(SfcProgramRecord) == 10, "SfcProgramRecord");
 #undef LX36_PTR
 
 /* Modules that share the records but not the entry names (a port module's "Open", say) define
@@ -224,7 +232,8 @@ LX36_STATIC_ASSERT(offsetof(FileEntryLong, headerText) == 22, "FileEntryLong");
 LX36_FACTORY_LIST(LX36_DECLARE_FACTORY)
 #undef LX36_DECLARE_FACTORY
 
-/* Destroys a unit (null: nothing). Calls nothing in the port module: Close it first. */
+/* Destroys and frees a unit through its slot 0 with flags 1 (null: nothing). Calls nothing in
+ * the port module: Close it first. */
 LX36_EXPORT void LX36_CALL DeleteUNIT(void* unit);
 
 /* Enables progress counting and zeroes the counters; returns 0. */

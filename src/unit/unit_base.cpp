@@ -9,8 +9,8 @@ UnitBase::UnitBase(CpuModule* cpuModuleRecord, uint32_t hostValue, PortModule* p
 // that a host that skips Close leaks nothing.
 UnitBase::~UnitBase() { delete[] sendBuffer; }
 
-// NOLINTNEXTLINE(cppcoreguidelines-owning-memory): a unit is made by a factory and ended by its slot 0.
-void UnitBase::DeleteUNIT() { delete this; }
+// A unit built in place by its owner is ended by its owner's scope; see HostUnit for the factories' units.
+void* UnitBase::DeleteUNIT(unsigned int) { return this; }
 
 // Every slot answers ErrUnsupported at once: it reads no argument, writes no output and changes
 // no field. The unit classes override what they perform.

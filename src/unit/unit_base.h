@@ -18,17 +18,18 @@ class UnitBase {
   UnitBase& operator=(const UnitBase&) = delete;
 
   // The table holds one entry a slot, so that a host reaching an operation through it
-  // (OpenParameter, slot 2) finds it at its own number: slot 0 ends the unit, and the
-  // destructor, which the compiler gives more than one entry, stands behind the public slots.
+  // (OpenParameter, slot 2) finds it at its own number. Slot 0 is the deleting destructor in
+  // the form a Windows host's own compiler calls it (flags, bit 0: free; returns the object);
+  // a C++ virtual destructor would take two entries here, so the unit has none. A unit the
+  // factories make is a HostUnit, whose slot 0 destroys it as its own class; a unit its owner
+  // built in place is ended by its owner, and this slot 0 leaves it alone.
 #define LX36_OP(slot, name, params, exportParams, args) virtual uint32_t name params;
 #define LX36_OP_HIDDEN LX36_OP
-#define LX36_OP_DESTRUCTOR(slot, name, params, exportParams, args) virtual void name params;
+#define LX36_OP_DESTRUCTOR(slot, name, params, exportParams, args) virtual void* name params;
 #include "lx36ether/operations.def"
 #undef LX36_OP
 #undef LX36_OP_HIDDEN
 #undef LX36_OP_DESTRUCTOR
-
-  virtual ~UnitBase();
 
   // Not a table operation; one form serves every class.
   uint32_t StatusInitialize(uint32_t arg);
@@ -83,6 +84,10 @@ class UnitBase {
   // Bytes the last frame exchange received into sendBuffer (0 until one succeeds in receiving),
   // so decoders never read past the response; see frame/frame_capacity.h.
   int32_t receivedLength = 0;
+
+ protected:
+  // Not virtual: the unit is ended through slot 0 (see HostUnit), never by delete on a base.
+  ~UnitBase();
 };
 
 }  // namespace lx36

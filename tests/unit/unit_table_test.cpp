@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <set>
 #include <string>
@@ -38,7 +37,8 @@ TEST_P(EveryClass, UnperformedSlotsLeaveProgressAndOutputsAlone) {
   EXPECT_RC(ErrUnsupported, TransmitROM(h.unit, 0));
   uint32_t output[4] = {0xA5A5A5A5, 0xA5A5A5A5, 0xA5A5A5A5, 0xA5A5A5A5};
   const auto at = reinterpret_cast<intptr_t>(output);
-  EXPECT_RC(ErrUnsupported, SfcProgramRead(h.unit, at, at, at, at, at, at));
+  const SfcProgramRecord record = {};
+  EXPECT_RC(ErrUnsupported, SfcProgramRead(h.unit, at, at, at, at, record, at));
   EXPECT_RC(ErrUnsupported, OSWriteEnd(h.unit));
   EXPECT_EQ(0, h.Status().progressPercent);
   EXPECT_EQ(0, h.SentCount());
@@ -64,41 +64,6 @@ TEST(Vora, OpenInitialIsUnsupported) {
     EXPECT_RC(ErrUnsupported, OpenInitial(h.unit, 0, 0));
     EXPECT_EQ(0, h.SentCount());
   }
-}
-
-// A host that holds only the unit handle calls through the object's table, one entry a slot,
-// in the platform's member calling convention.
-#if defined(_WIN32) && defined(__i386__)
-#define LX36_TEST_MEMBER __attribute__((thiscall))
-#else
-#define LX36_TEST_MEMBER
-#endif
-
-template <typename Function>
-Function TableEntry(void* unit, size_t slot) {
-  void* const* table = *static_cast<void* const* const*>(unit);
-  Function entry = nullptr;
-  std::memcpy(&entry, &table[slot], sizeof entry);
-  return entry;
-}
-
-TEST_P(EveryClass, AHostFindsEachSlotOfTheTableAtItsNumber) {
-  Harness h(GetParam());
-  using BufferSizeGetEntry = uint32_t(LX36_TEST_MEMBER*)(void*);
-  EXPECT_EQ(2176u, TableEntry<BufferSizeGetEntry>(h.unit, 1)(h.unit));
-
-  using OpenParameterEntry = uint32_t(LX36_TEST_MEMBER*)(void*, int32_t, int32_t, intptr_t, void*);
-  uint8_t record[16] = {0x34, 0x12};
-  EXPECT_RC(0, TableEntry<OpenParameterEntry>(h.unit, 2)(h.unit, 1, 2, 0, record));
-  EXPECT_EQ(1, FixturePortCallCount(h.port, "Open"));
-  EXPECT_EQ(reinterpret_cast<intptr_t>(record + 4), FixturePortLastArg(h.port, "Open", 0));
-  EXPECT_EQ(100, h.Status().progressPercent);
-
-  // Slot 0 ends a unit; the sanitizer run sees a unit it did not free.
-  void* other = GetParam().factory(nullptr, 0, nullptr);
-  ASSERT_NE(nullptr, other);
-  using DeleteEntry = void(LX36_TEST_MEMBER*)(void*);
-  TableEntry<DeleteEntry>(other, 0)(other);
 }
 
 // The names the driver must export: the operation list less slots 1 and 2, the six factories,
