@@ -6,8 +6,11 @@
 #ifndef LX36_TESTS_MODULES_TEST_FRAMES_H
 #define LX36_TESTS_MODULES_TEST_FRAMES_H
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -20,17 +23,20 @@ inline Bytes AsciiFrame(const char* subheader, const std::string& afterLength) {
   return {text.begin(), text.end()};
 }
 
+// Made at its final size and filled in place: nothing is appended, so nothing is moved.
 inline Bytes BinaryFrame(uint8_t subheader, const Bytes& afterLength) {
-  Bytes frame = {subheader,
-                 0x00,
-                 /*net*/ 0x00,
-                 /*pc*/ 0xFF,
-                 /*io*/ 0xFF,
-                 0x03,
-                 /*st*/ 0x00,
-                 static_cast<uint8_t>(afterLength.size() & 0xFF),
-                 static_cast<uint8_t>(afterLength.size() >> 8)};
-  frame.insert(frame.end(), afterLength.begin(), afterLength.end());
+  const uint8_t head[] = {subheader,
+                          0x00,
+                          /*net*/ 0x00,
+                          /*pc*/ 0xFF,
+                          /*io*/ 0xFF,
+                          0x03,
+                          /*st*/ 0x00,
+                          static_cast<uint8_t>(afterLength.size() & 0xFF),
+                          static_cast<uint8_t>(afterLength.size() >> 8)};
+  Bytes frame(sizeof head + afterLength.size());
+  std::copy(afterLength.begin(), afterLength.end(),
+            std::copy(std::begin(head), std::end(head), frame.begin()));
   return frame;
 }
 

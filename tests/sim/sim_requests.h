@@ -3,8 +3,10 @@
 #ifndef LX36_TESTS_SIM_SIM_REQUESTS_H
 #define LX36_TESTS_SIM_SIM_REQUESTS_H
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -21,26 +23,22 @@ inline std::string AsciiRequest(const std::string& command, const std::string& s
   return "500000FF03FF00" + std::string(length) + "0010" + command + sub + data;
 }
 
+// A binary frame made at its final size and filled in place: nothing is appended, so nothing
+// is moved.
+inline Bytes HeadThenData(std::initializer_list<uint8_t> head, const Bytes& data) {
+  Bytes frame(head.size() + data.size());
+  std::copy(data.begin(), data.end(), std::copy(head.begin(), head.end(), frame.begin()));
+  return frame;
+}
+
 // 50 00 00 FF FF 03 00, data length (LE16), timer 10 00, command, subcommand (LE16), data.
 inline Bytes BinaryRequest(uint16_t command, uint16_t sub, const Bytes& data) {
-  size_t length = 6 + data.size();
-  Bytes f = {0x50,
-             0x00,
-             0x00,
-             0xFF,
-             0xFF,
-             0x03,
-             0x00,
-             static_cast<uint8_t>(length),
-             static_cast<uint8_t>(length >> 8),
-             0x10,
-             0x00,
-             static_cast<uint8_t>(command),
-             static_cast<uint8_t>(command >> 8),
-             static_cast<uint8_t>(sub),
-             static_cast<uint8_t>(sub >> 8)};
-  f.insert(f.end(), data.begin(), data.end());
-  return f;
+  const size_t length = 6 + data.size();
+  return HeadThenData(
+      {0x50, 0x00, 0x00, 0xFF, 0xFF, 0x03, 0x00, static_cast<uint8_t>(length),
+       static_cast<uint8_t>(length >> 8), 0x10, 0x00, static_cast<uint8_t>(command),
+       static_cast<uint8_t>(command >> 8), static_cast<uint8_t>(sub), static_cast<uint8_t>(sub >> 8)},
+      data);
 }
 
 inline std::string Ask(lx36sim::Controller& c, const std::string& frame) {
@@ -59,20 +57,11 @@ inline std::string AsciiResponse(const std::string& endCode, const std::string& 
 
 // D0 00 00 FF FF 03 00, data length (LE16), end code (LE16), data.
 inline Bytes BinaryResponse(uint16_t endCode, const Bytes& data) {
-  size_t length = 2 + data.size();
-  Bytes f = {0xD0,
-             0x00,
-             0x00,
-             0xFF,
-             0xFF,
-             0x03,
-             0x00,
-             static_cast<uint8_t>(length),
-             static_cast<uint8_t>(length >> 8),
-             static_cast<uint8_t>(endCode),
-             static_cast<uint8_t>(endCode >> 8)};
-  f.insert(f.end(), data.begin(), data.end());
-  return f;
+  const size_t length = 2 + data.size();
+  return HeadThenData(
+      {0xD0, 0x00, 0x00, 0xFF, 0xFF, 0x03, 0x00, static_cast<uint8_t>(length),
+       static_cast<uint8_t>(length >> 8), static_cast<uint8_t>(endCode), static_cast<uint8_t>(endCode >> 8)},
+      data);
 }
 
 // The end code of a response in either coding; -1 when the response is too short to carry one.
