@@ -1,0 +1,280 @@
+/* lx36client: a connection to a controller in a few calls, over the lx36ether driver.
+ *
+ *   Lx36Client* c = NULL;
+ *   uint16_t v[3];
+ *   uint32_t rc = Lx36Open("tcp://127.0.0.1:5000?coding=binary", &c);
+ *   if (rc == 0) rc = Lx36ReadWords(c, "D100", 3, v);
+ *   if (rc != 0) puts(Lx36ErrorText(rc));
+ *   Lx36Close(c);
+ *
+ * The client loads the driver (liblx36ether.so / lx36ether.dll) and the reference modules
+ * lx36port and lx36cpu by name at run time, looking in Lx36Options.moduleDir, then in the folder
+ * named by LX36_MODULE_DIR, the client library's own folder, the program's folder and last the
+ * system's search. It fills the module records and the open record, creates the unit with the
+ * factory of the coding and class asked for, and opens it.
+ *
+ * Conventions:
+ * - Every call returns a uint32_t result: 0 success, otherwise the driver's code (0x0180xxxx),
+ *   a controller end code (0x0106xxxx, see lx36ether.h), the port module's (0x0191xxxx), the
+ *   CPU-support module's (0x0190xxxx) or the client's own (0x0192xxxx, listed below).
+ *   Lx36ErrorText explains every one of them.
+ * - Counts are counts of 16-bit words unless a call says otherwise; the caller's buffers must
+ *   hold count elements and are written only by the call that is given them.
+ * - Two-word values (32-bit integers, floats) keep the low 16 bits in the lower device number,
+ *   as the controller's own double-word instructions do. Text keeps two characters a word,
+ *   the first in the low byte.
+ *
+ * Reconnecting. A transport failure (the port module could not connect, send or receive a whole
+ * response: the port codes from PortNotOpen to PortSocketError other than PortArgumentInvalid)
+ * closes the unit and the call returns that code; a request is never sent twice. The next call
+ * opens the unit again first, trying up to 1 + retries times and waiting backoffMs, then twice
+ * that, and so on up to backoffMaxMs, between attempts; when every attempt fails it returns the
+ * last attempt's code and the call after it starts over. A monitor registration is made again
+ * after a reconnect before the next monitor read.
+ *
+ * Threads. One handle may be used from several threads: its calls are serialised inside, one
+ * request at a time. Lx36Cancel is the exception: it may be called from any thread while another
+ * call of the same handle waits, and never waits for it itself. Lx36Close must not race with
+ * other calls on the same handle.
+ *
+ * Usable from C and C++; lx36client.hpp wraps it for C++17. */
+#ifndef LX36CLIENT_LX36CLIENT_H
+#define LX36CLIENT_LX36CLIENT_H
+
+#include <stddef.h>
+#include <stdint.h>
+
+#if defined(_WIN32)
+#define LX36CLIENT_CALL __cdecl
+#ifdef LX36_BUILDING_CLIENT
+#define LX36CLIENT_EXPORT __declspec(dllexport)
+#else
+#define LX36CLIENT_EXPORT __declspec(dllimport)
+#endif
+#else
+#define LX36CLIENT_CALL
+#ifdef LX36_BUILDING_CLIENT
+#define LX36CLIENT_EXPORT __attribute__((visibility("default")))
+#else
+#define LX36CLIENT_EXPORT
+#endif
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* The client's own result codes: name, value, meaning. */
+#define LX36CLIENT_RESULT_CODE_LIST(X)                                                               \
+  X(ClientArgumentInvalid, 0x01920001, "a null handle or pointer, or a count or value out of range") \
+  X(ClientUrlInvalid, 0x01920002, "the connection string or one of its options is not valid")        \
+  X(ClientModuleMissing, 0x01920003, "the driver or a reference module could not be loaded")         \
+  X(ClientEntryMissing, 0x01920004, "a loaded module lacks an entry point the client needs")         \
+  X(ClientNoMemory, 0x01920005, "memory for the connection or a working buffer ran out")             \
+  X(ClientUnitFailed, 0x01920006, "the driver or the port module could not create its object")       \
+  X(ClientTextTooLong, 0x01920007, "the text does not fit in the words given for it")                \
+  X(ClientRoomTooSmall, 0x01920008, "the caller's buffer has room for fewer values than arrived")    \
+  X(ClientCanceled, 0x01920009, "Lx36Cancel ended the call while it waited to reconnect")
+
+enum Lx36ClientResultCode {
+#define LX36CLIENT_RESULT_ENUM(name, value, meaning) name = (value),
+  LX36CLIENT_RESULT_CODE_LIST(LX36CLIENT_RESULT_ENUM)
+#undef LX36CLIENT_RESULT_ENUM
+      ClientSuccess = 0
+};
+
+typedef struct Lx36Client Lx36Client;
+
+#define LX36_TRANSPORT_TCP 0
+#define LX36_TRANSPORT_UDP 1
+#define LX36_CODING_ASCII 0
+#define LX36_CODING_BINARY 1
+#define LX36_CLASS_TELK 0  /* device access and every controller service */
+#define LX36_CLASS_VORA 1  /* device access only */
+#define LX36_CLASS_NLK60 2 /* network module: word devices, buffer memory */
+
+/* Called for every frame the port module sends or receives (direction 0 sent, 1 received,
+ * 2 discarded), on the thread of the call that exchanges it. */
+typedef void(LX36CLIENT_CALL* Lx36TraceFn)(void* context, int32_t direction, const uint8_t* data,
+                                           int32_t length);
+
+typedef struct Lx36Options {
+  const char* host;           /* address text; null: "127.0.0.1" */
+  uint16_t port;              /* 0: 5000 */
+  int32_t transport;          /* LX36_TRANSPORT_TCP or _UDP */
+  int32_t coding;             /* LX36_CODING_ASCII or _BINARY */
+  int32_t unitClass;          /* LX36_CLASS_TELK, _VORA or _NLK60 */
+  uint8_t networkNo;          /* request header: 0, the network of the interface module */
+  uint8_t pcNo;               /* 0xFF: the controller the interface module sits in */
+  uint16_t monitorTimer;      /* controller's wait for an answer, units of 250 ms; 16 */
+  uint32_t connectTimeoutMs;  /* 0: the port module's 3000 */
+  uint32_t responseTimeoutMs; /* 0: the port module's 5000 */
+  int32_t retries;            /* extra attempts to open again after a transport failure; 3 */
+  uint32_t backoffMs;         /* wait before the first extra attempt, doubled each time; 200 */
+  uint32_t backoffMaxMs;      /* the longest wait; 5000 */
+  int32_t trace;              /* 1: the port module prints every frame on stderr */
+  const char* moduleDir;      /* a folder searched first for the driver and modules; may be null */
+  Lx36TraceFn traceFn;        /* may be null */
+  void* traceContext;
+} Lx36Options;
+
+/* The defaults above. */
+LX36CLIENT_EXPORT void LX36CLIENT_CALL Lx36OptionsInit(Lx36Options* options);
+
+/* Reads a connection string into options (after Lx36OptionsInit, or over earlier settings):
+ *   tcp://HOST[:PORT][?KEY=VALUE&...]   or udp://...   (the scheme may be left out: tcp)
+ * keys: coding=ascii|binary  class=telk|vora|nlk60  network=N  pc=N  timer=N  timeout=MS (both
+ * timeouts)  connect_timeout=MS  response_timeout=MS  retries=N  backoff=MS  backoff_max=MS
+ * trace=0|1. Numbers are decimal or 0x hexadecimal. options->host then points into
+ * hostBuffer, which must outlive the options. ClientUrlInvalid for anything else, with the
+ * options partly written. */
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36OptionsParse(Lx36Options* options, const char* url,
+                                                            char* hostBuffer, size_t hostBufferSize);
+
+/* Opens a connection: loads, creates the unit and opens it (trying 1 + retries times). On
+ * success *client holds the handle; on failure *client is null, nothing stays loaded and
+ * Lx36OpenMessage tells what failed. */
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36Open(const char* url, Lx36Client** client);
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36OpenWith(const Lx36Options* options, Lx36Client** client);
+
+/* The reason the last failed open on this thread failed, as one sentence ("" before any). */
+LX36CLIENT_EXPORT const char* LX36CLIENT_CALL Lx36OpenMessage(void);
+
+/* Closes the unit, deletes it, destroys the port handle and unloads. Null: nothing. */
+LX36CLIENT_EXPORT void LX36CLIENT_CALL Lx36Close(Lx36Client* client);
+
+/* Ends the call in progress on client, which returns PortCanceled (or ClientCanceled while it
+ * waits to reconnect). With no call in progress it does nothing. Returns 0. */
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36Cancel(Lx36Client* client);
+
+/* 1 while the unit is open, 0 after a transport failure until the next call reopens it. */
+LX36CLIENT_EXPORT int32_t LX36CLIENT_CALL Lx36IsConnected(Lx36Client* client);
+
+/* Explaining results. Name ("ErrSizeInvalid", "PortConnectRefused", "EndCode" for every
+ * controller end code, "Success", "unknown"), meaning and source ("driver", "controller",
+ * "port module", "CPU-support module", "client") are static texts. Lx36ErrorText gives the
+ * sentence "ErrSizeInvalid (0x01802005, driver): a count, ..." ("EndCode 0xC051 (...)" for an end
+ * code) in a buffer of the calling thread, valid until its next call there. */
+LX36CLIENT_EXPORT const char* LX36CLIENT_CALL Lx36ErrorName(uint32_t code);
+LX36CLIENT_EXPORT const char* LX36CLIENT_CALL Lx36ErrorMeaning(uint32_t code);
+LX36CLIENT_EXPORT const char* LX36CLIENT_CALL Lx36ErrorSource(uint32_t code);
+LX36CLIENT_EXPORT const char* LX36CLIENT_CALL Lx36ErrorText(uint32_t code);
+
+/* Words from (to) count consecutive devices starting at device ("D100", "W1F", "M0": a bit
+ * device gives 16 points a word, the first in bit 0). */
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36ReadWords(Lx36Client* client, const char* device,
+                                                         int32_t count, uint16_t* values);
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36WriteWords(Lx36Client* client, const char* device,
+                                                          int32_t count, const uint16_t* values);
+
+/* count points of a bit device from device on, one byte (0 or 1) a point. Reading takes whole
+ * words; writing sets each point by name in random write requests. */
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36ReadBits(Lx36Client* client, const char* device, int32_t count,
+                                                        uint8_t* bits);
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36WriteBits(Lx36Client* client, const char* device,
+                                                         int32_t count, const uint8_t* bits);
+/* One bit on (on != 0) or off: a bit device or a bit of a word ("D100.3"). */
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36SetBit(Lx36Client* client, const char* device, int32_t on);
+
+/* Devices named one by one, one 16-bit value each (a bit device's value is 0 or 1). */
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36ReadRandom(Lx36Client* client, const char* const* devices,
+                                                          int32_t count, uint16_t* values);
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36WriteRandom(Lx36Client* client, const char* const* devices,
+                                                           int32_t count, const uint16_t* values);
+
+/* Typed values over consecutive words: count values, one word each for 16 bits, two for 32 bits
+ * (low word first). */
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36ReadInt16(Lx36Client* client, const char* device,
+                                                         int32_t count, int16_t* values);
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36WriteInt16(Lx36Client* client, const char* device,
+                                                          int32_t count, const int16_t* values);
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36ReadInt32(Lx36Client* client, const char* device,
+                                                         int32_t count, int32_t* values);
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36WriteInt32(Lx36Client* client, const char* device,
+                                                          int32_t count, const int32_t* values);
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36ReadUInt32(Lx36Client* client, const char* device,
+                                                          int32_t count, uint32_t* values);
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36WriteUInt32(Lx36Client* client, const char* device,
+                                                           int32_t count, const uint32_t* values);
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36ReadFloat(Lx36Client* client, const char* device,
+                                                         int32_t count, float* values);
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36WriteFloat(Lx36Client* client, const char* device,
+                                                          int32_t count, const float* values);
+
+/* Text in words words (2 characters a word, first in the low byte). Reading stores at most
+ * 2 * words characters and a terminator into text (size bytes; ClientRoomTooSmall when
+ * size < 2 * words + 1), ending at the first 0 character. Writing pads with 0 characters;
+ * ClientTextTooLong when text has more than 2 * words characters. */
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36ReadText(Lx36Client* client, const char* device, int32_t words,
+                                                        char* text, size_t size);
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36WriteText(Lx36Client* client, const char* device,
+                                                         int32_t words, const char* text);
+
+/* Monitor: register count devices once (kept by the client, registered again after a
+ * reconnect), then read all their values with one short request. *count receives the values
+ * stored (room at most); ClientRoomTooSmall, with nothing stored, when more arrived. A device
+ * of 5 to 8 digits ("K8M0") gives two values, low word first. */
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36MonitorRegister(Lx36Client* client, const char* const* devices,
+                                                               int32_t count);
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36MonitorRead(Lx36Client* client, uint16_t* values, int32_t room,
+                                                           int32_t* count);
+
+/* Controller clock, in plain numbers (the controller keeps them in BCD): year 1980 to 2079,
+ * dayOfWeek 0 Sunday to 6. Writing computes the day of the week from the date. */
+typedef struct Lx36Clock {
+  int32_t year, month, day, hour, minute, second, dayOfWeek;
+} Lx36Clock;
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36ClockRead(Lx36Client* client, Lx36Clock* clock);
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36ClockWrite(Lx36Client* client, const Lx36Clock* clock);
+
+/* Remote operations. mode 1 (refused while the controller is locked by another) or 3 (forced);
+ * clearMode 0 keeps the devices, 1 clears all but latches, 2 clears all. */
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36RemoteRun(Lx36Client* client, int32_t mode, int32_t clearMode);
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36RemoteStop(Lx36Client* client);
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36RemotePause(Lx36Client* client, int32_t mode);
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36RemoteReset(Lx36Client* client);
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36RemoteLatchClear(Lx36Client* client);
+
+/* Identification: the CPU type code and the model text (zero-terminated, at most 16
+ * characters, into model of modelSize bytes, cut to fit). */
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36Identify(Lx36Client* client, uint32_t* cpuType, char* model,
+                                                        size_t modelSize);
+
+/* Status: run state (0 RUN, 1 STOP, 2 PAUSE, 0xFFFF not mapped), switch code and the three
+ * scan values, as the driver's status record holds them. */
+typedef struct Lx36Status {
+  uint16_t state, switchCode, scanValue520, scanValue524, scanValue526;
+} Lx36Status;
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36StatusRead(Lx36Client* client, Lx36Status* status);
+
+/* The controller's error information block: up to room words into words, *count words stored. */
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36ErrorInformationRead(Lx36Client* client, uint16_t* words,
+                                                                    int32_t room, int32_t* count);
+
+/* Buffer memory of the interface module, by word address. */
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36BufferRead(Lx36Client* client, int32_t address, int32_t count,
+                                                          uint16_t* values);
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36BufferWrite(Lx36Client* client, int32_t address, int32_t count,
+                                                           const uint16_t* values);
+/* An intelligent module's buffer, by byte address; bytes must be even. */
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36ModuleRead(Lx36Client* client, int32_t module, int32_t address,
+                                                          int32_t bytes, void* data);
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36ModuleWrite(Lx36Client* client, int32_t module,
+                                                           int32_t address, int32_t bytes, const void* data);
+
+/* For hosts that call the driver themselves (lx36ctl does): the unit handle (null while the
+ * connection is down), an entry point of the loaded driver, port module or CPU-support module
+ * (null when missing), and the module's file path. A host that calls the unit directly must not
+ * do so while another thread uses the same client. */
+#define LX36_MODULE_DRIVER 0
+#define LX36_MODULE_PORT 1
+#define LX36_MODULE_CPU 2
+LX36CLIENT_EXPORT void* LX36CLIENT_CALL Lx36Unit(Lx36Client* client);
+LX36CLIENT_EXPORT void* LX36CLIENT_CALL Lx36Entry(Lx36Client* client, int32_t module, const char* name);
+LX36CLIENT_EXPORT const char* LX36CLIENT_CALL Lx36ModulePath(Lx36Client* client, int32_t module);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

@@ -1,0 +1,194 @@
+// Clock, remote operations, identification, status, error information, buffer memory and
+// intelligent-module data.
+#include <algorithm>
+#include <cstring>
+
+#include "connection.h"
+#include "lx36client/lx36client.h"
+
+using lx36client::DriverApi;
+
+namespace {
+
+using RemoteFn = decltype(&::RemoteRun);
+
+uint32_t Remote(Lx36Client* client, RemoteFn DriverApi::*entry, int32_t mode, int32_t clearMode) {
+  if (client == nullptr) return ClientArgumentInvalid;
+  RemoteOperationRecord record{};
+  record.size = sizeof(RemoteOperationRecord);
+  record.mode = static_cast<uint32_t>(mode);
+  record.clearMode = clearMode;
+  return client->connection.Run(
+      [&](const DriverApi& api, void* unit) { return (api.*entry)(unit, &record); });
+}
+
+uint16_t ToBcd(int32_t value) { return static_cast<uint16_t>((value / 10) << 4 | (value % 10)); }
+
+bool FromBcd(uint16_t bcd, int32_t low, int32_t high, int32_t* value) {
+  int32_t tens = bcd >> 4;
+  int32_t ones = bcd & 0x0F;
+  if (tens > 9 || ones > 9) return false;
+  *value = tens * 10 + ones;
+  return *value >= low && *value <= high;
+}
+
+bool IsLeap(int32_t year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int32_t DaysInMonth(int32_t year, int32_t month) {
+  static const int32_t days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return month == 2 && IsLeap(year) ? 29 : days[month - 1];
+}
+
+// 0 = Sunday.
+int32_t DayOfWeek(int32_t year, int32_t month, int32_t day) {
+  static const int32_t offsets[] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
+  if (month < 3) year -= 1;
+  return (year + year / 4 - year / 100 + year / 400 + offsets[month - 1] + day) % 7;
+}
+
+}  // namespace
+
+extern "C" {
+
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36ClockRead(Lx36Client* client, Lx36Clock* clock) {
+  if (client == nullptr || clock == nullptr) return ClientArgumentInvalid;
+  ClockRecord record{};
+  uint32_t rc = client->connection.Run(
+      [&](const DriverApi& api, void* unit) { return api.ClockDataRead(unit, &record); });
+  if (rc != 0) return rc;
+  Lx36Clock read{};
+  int32_t yy = 0;
+  if (!FromBcd(record.year, 0, 99, &yy) || !FromBcd(record.month, 1, 12, &read.month) ||
+      !FromBcd(record.day, 1, 31, &read.day) || !FromBcd(record.hour, 0, 23, &read.hour) ||
+      !FromBcd(record.minute, 0, 59, &read.minute) || !FromBcd(record.second, 0, 59, &read.second) ||
+      record.dayOfWeek > 6) {
+    return ErrResponseShort;
+  }
+  // The controller keeps two year digits: 80 to 99 are 1980 to 1999, the rest 2000 to 2079.
+  read.year = yy >= 80 ? 1900 + yy : 2000 + yy;
+  read.dayOfWeek = record.dayOfWeek;
+  *clock = read;
+  return 0;
+}
+
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36ClockWrite(Lx36Client* client, const Lx36Clock* clock) {
+  if (client == nullptr || clock == nullptr) return ClientArgumentInvalid;
+  const Lx36Clock& c = *clock;
+  if (c.year < 1980 || c.year > 2079 || c.month < 1 || c.month > 12 || c.day < 1 ||
+      c.day > DaysInMonth(c.year, c.month) || c.hour < 0 || c.hour > 23 || c.minute < 0 || c.minute > 59 ||
+      c.second < 0 || c.second > 59) {
+    return ClientArgumentInvalid;
+  }
+  ClockRecord record{};
+  record.year = ToBcd(c.year % 100);
+  record.month = ToBcd(c.month);
+  record.day = ToBcd(c.day);
+  record.dayOfWeek = static_cast<uint16_t>(DayOfWeek(c.year, c.month, c.day));
+  record.hour = ToBcd(c.hour);
+  record.minute = ToBcd(c.minute);
+  record.second = ToBcd(c.second);
+  return client->connection.Run(
+      [&](const DriverApi& api, void* unit) { return api.ClockDataWrite(unit, &record, 0, 0); });
+}
+
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36RemoteRun(Lx36Client* client, int32_t mode,
+                                                         int32_t clearMode) {
+  return Remote(client, &DriverApi::RemoteRun, mode, clearMode);
+}
+
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36RemoteStop(Lx36Client* client) {
+  return Remote(client, &DriverApi::RemoteStop, 1, 0);
+}
+
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36RemotePause(Lx36Client* client, int32_t mode) {
+  return Remote(client, &DriverApi::RemotePause, mode, 0);
+}
+
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36RemoteReset(Lx36Client* client) {
+  return Remote(client, &DriverApi::RemoteReset, 1, 0);
+}
+
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36RemoteLatchClear(Lx36Client* client) {
+  return Remote(client, &DriverApi::RemoteLatchClear, 1, 0);
+}
+
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36Identify(Lx36Client* client, uint32_t* cpuType, char* model,
+                                                        size_t modelSize) {
+  if (client == nullptr || cpuType == nullptr || model == nullptr || modelSize == 0)
+    return ClientArgumentInvalid;
+  uint32_t code = 0;
+  // The driver writes the model text and its terminator, at most 17 bytes.
+  char text[32] = {};
+  uint32_t rc = client->connection.Run(
+      [&](const DriverApi& api, void* unit) { return api.Confirmation(unit, 0, &code, text); });
+  if (rc != 0) return rc;
+  text[sizeof(text) - 1] = '\0';
+  size_t length = std::min(std::strlen(text), modelSize - 1);
+  std::memcpy(model, text, length);
+  model[length] = '\0';
+  *cpuType = code;
+  return 0;
+}
+
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36StatusRead(Lx36Client* client, Lx36Status* status) {
+  if (client == nullptr || status == nullptr) return ClientArgumentInvalid;
+  StatusInformationRecord record{};
+  // Codes the controller's values map to none are left as passed: a value no mapping yields.
+  record.stateCode = 0xFFFF;
+  record.switchCode = 0xFFFF;
+  uint32_t rc = client->connection.Run(
+      [&](const DriverApi& api, void* unit) { return api.StatusInformationRead(unit, &record); });
+  if (rc != 0) return rc;
+  *status = Lx36Status{record.stateCode, record.switchCode, record.scanValue520, record.scanValue524,
+                       record.scanValue526};
+  return 0;
+}
+
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36ErrorInformationRead(Lx36Client* client, uint16_t* words,
+                                                                    int32_t room, int32_t* count) {
+  if (client == nullptr || words == nullptr || count == nullptr || room < 0) return ClientArgumentInvalid;
+  *count = 0;
+  // The block is SD0 to SD26.
+  uint16_t block[27] = {};
+  int32_t size = 0;
+  uint32_t rc = client->connection.Run(
+      [&](const DriverApi& api, void* unit) { return api.ErrorInformationRead(unit, &size, block); });
+  if (rc != 0) return rc;
+  int32_t arrived = std::min<int32_t>(std::max<int32_t>(size / 2, 0), 27);
+  if (arrived > room) return ClientRoomTooSmall;
+  std::copy_n(block, arrived, words);
+  *count = arrived;
+  return 0;
+}
+
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36BufferRead(Lx36Client* client, int32_t address, int32_t count,
+                                                          uint16_t* values) {
+  if (client == nullptr || values == nullptr || count < 1) return ClientArgumentInvalid;
+  return client->connection.Run(
+      [&](const DriverApi& api, void* unit) { return api.BufferRead(unit, address, count, values); });
+}
+
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36BufferWrite(Lx36Client* client, int32_t address, int32_t count,
+                                                           const uint16_t* values) {
+  if (client == nullptr || values == nullptr || count < 1) return ClientArgumentInvalid;
+  return client->connection.Run(
+      [&](const DriverApi& api, void* unit) { return api.BufferWrite(unit, address, count, values); });
+}
+
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36ModuleRead(Lx36Client* client, int32_t module, int32_t address,
+                                                          int32_t bytes, void* data) {
+  if (client == nullptr || data == nullptr || bytes < 1) return ClientArgumentInvalid;
+  return client->connection.Run([&](const DriverApi& api, void* unit) {
+    return api.SpecialUnitDataRead(unit, module, address, bytes, data);
+  });
+}
+
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36ModuleWrite(Lx36Client* client, int32_t module,
+                                                           int32_t address, int32_t bytes, const void* data) {
+  if (client == nullptr || data == nullptr || bytes < 1) return ClientArgumentInvalid;
+  return client->connection.Run([&](const DriverApi& api, void* unit) {
+    return api.SpecialUnitDataWrite(unit, module, address, bytes, data);
+  });
+}
+
+}  // extern "C"
