@@ -31,13 +31,8 @@ uint32_t WriteLimit(EtherUnitVora& unit) {
 
 int32_t PointsPerWord(uint32_t kind) { return kind == kKindBit ? 16 : 1; }
 
-// File register runs end at or below 0xFE800; those named by block stay within their block.
 uint32_t CheckFileRegisterRun(const CString& name, const ConvertedDevice& device, int64_t count) {
-  if (device.kind != kKindFileRegister) return 0;
-  if (NamesFileRegisterBlock(name) && device.number % kFileRegisterBlock + count > kFileRegisterBlock) {
-    return ErrSizeInvalid;
-  }
-  return device.number + count > kFileRegisterTotal ? ErrSizeInvalid : 0;
+  return device.kind == kKindFileRegister ? FileRegisterRunCheck(name, device.number, count) : 0;
 }
 
 // A run whose last device number does not fit 32 bits cannot be addressed.
@@ -63,11 +58,6 @@ uint32_t CheckBlock(const DeviceBlock& block, const ConvertedDevice& device) {
   if (block.count < 1) return 0;
   const uint32_t result = CheckFileRegisterRun(block.name, device, block.count);
   return result != 0 ? result : CheckRunEnd(device, block.count);
-}
-
-int32_t RequestsFor(int32_t count, uint32_t limit) {
-  if (count < 1) return 0;
-  return static_cast<int32_t>((static_cast<uint32_t>(count) + limit - 1) / limit);
 }
 
 // Reads into values, or writes from it, one checked run of count words.

@@ -43,20 +43,11 @@ uint32_t EtherUnitVora::BitDeviceOFF(const CString* name) { return BitDeviceSet(
 uint32_t EtherUnitVora::DeviceCheck(DeviceCheckRecord* record) {
   const uint32_t result = Cpu().DeviceCheckConvert(record);
   if (result != 0) return result;
-  const uint32_t kind = record->kind;
-  if (kind == kKindFileRegister) {
-    const int64_t number = record->number;
-    const int64_t count = record->pointCount;
-    if (NamesFileRegisterBlock(record->name) && number % kFileRegisterBlock + count > kFileRegisterBlock) {
-      return ErrSizeInvalid;
-    }
-    if (number + count > kFileRegisterTotal) return ErrSizeInvalid;
-    record->kind = kKindWord;
-  } else if (IsDigitKind(kind)) {
-    record->kind = DigitCount(kind) > 4 ? kKindDoubleWord : kKindWord;
-  } else if (IsWordBitKind(kind)) {
-    record->kind = kKindBit;
+  if (record->kind == kKindFileRegister) {
+    const uint32_t refused = FileRegisterRunCheck(record->name, record->number, record->pointCount);
+    if (refused != 0) return refused;
   }
+  record->kind = AccessClassOf(record->kind);
   return 0;
 }
 

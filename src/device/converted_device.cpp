@@ -15,10 +15,12 @@ uint32_t DevicePointName(const ConvertedDevice& device, int64_t number, CString*
   return PointNameMake(device.code, static_cast<uint32_t>(number), radix, pointName) ? 0 : ErrNoMemory;
 }
 
-bool NamesFileRegisterBlock(const CString& name) {
+uint32_t FileRegisterRunCheck(const CString& name, int64_t number, int64_t count) {
   const char* text = name.c_str();
   const char first = UpperCase(text[0]);
-  return first == 'R' || (first == 'E' && UpperCase(text[1]) == 'R');
+  const bool namedByBlock = first == 'R' || (first == 'E' && UpperCase(text[1]) == 'R');
+  if (namedByBlock && number % kFileRegisterBlock + count > kFileRegisterBlock) return ErrSizeInvalid;
+  return number + count > kFileRegisterTotal ? ErrSizeInvalid : 0;
 }
 
 }  // namespace lx36

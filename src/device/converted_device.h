@@ -24,9 +24,10 @@ uint32_t ConvertDevice(EtherUnitVora& unit, const CString& name, ConvertedDevice
 // 0xFFFFFFFF. 0, or ErrNoMemory.
 uint32_t DevicePointName(const ConvertedDevice& device, int64_t number, CString* pointName);
 
-// True when the device name starts with "R" or "ER" (either case): file registers named by
-// block, whose runs must stay within one block.
-bool NamesFileRegisterBlock(const CString& name);
+// The run of count file registers from serial number, named name: ErrSizeInvalid when it ends
+// beyond the last file register, or, named by block ("R" or "ER", either case), beyond its block.
+// 0 otherwise.
+uint32_t FileRegisterRunCheck(const CString& name, int64_t number, int64_t count);
 
 }  // namespace lx36
 

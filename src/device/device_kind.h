@@ -19,6 +19,15 @@ inline bool IsWordBitKind(uint32_t kind) { return KindForm(kind) == 2; }
 inline uint32_t DigitCount(uint32_t kind) { return (kind >> 8) & 0xFF; }
 inline uint32_t WordBitNumber(uint32_t kind) { return (kind >> 8) & 0xF; }
 
+// The access class of a kind: 1 bit, 2 word, 3 double word (a digit-specified device of 5
+// digits or more); a file register is a word, a bit of a word device a bit.
+inline uint32_t AccessClassOf(uint32_t kind) {
+  if (kind == kKindFileRegister) return kKindWord;
+  if (IsDigitKind(kind)) return DigitCount(kind) > 4 ? kKindDoubleWord : kKindWord;
+  if (IsWordBitKind(kind)) return kKindBit;
+  return kind;
+}
+
 // File registers: every run ends at or below serial 0xFE800, and a run named with "R" or "ER"
 // stays within its block of 32768.
 constexpr int64_t kFileRegisterTotal = 0xFE800;

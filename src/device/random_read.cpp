@@ -9,6 +9,7 @@
 #include "device/random_devices.h"
 #include "device/working_storage.h"
 #include "frame/request_limit.h"
+#include "unit/chunked_transfer.h"
 #include "unit/ether_unit_vora.h"
 
 namespace lx36 {
@@ -84,7 +85,7 @@ uint32_t EtherUnitVora::DeviceRandomRead(const CString* names, int32_t count, in
   uint32_t result = ConvertAll(*this, names, count, devices.get());
   if (result == 0) result = CheckReadable(devices.get(), count, limit);
   if (result != 0) return result;
-  ProgressPlan(static_cast<int32_t>((static_cast<int64_t>(count) + limit - 1) / limit));
+  ProgressPlan(RequestsFor(count, limit));
 
   int64_t valueIndex = 0;
   for (int32_t start = 0; start < count;) {

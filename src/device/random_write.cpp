@@ -10,6 +10,7 @@
 #include "device/random_devices.h"
 #include "device/working_storage.h"
 #include "frame/request_limit.h"
+#include "unit/chunked_transfer.h"
 #include "unit/ether_unit_vora.h"
 
 namespace lx36 {
@@ -163,10 +164,6 @@ uint32_t Gather(EtherUnitVora& unit, const ConvertedDevice* devices, int32_t cou
   return 0;
 }
 
-int32_t RequestsFor(int64_t points, uint32_t limit) {
-  return static_cast<int32_t>((points + limit - 1) / limit);
-}
-
 uint16_t Smaller(int64_t remaining, uint32_t limit) {
   return static_cast<uint16_t>(remaining < limit ? remaining : limit);
 }
@@ -175,15 +172,10 @@ uint16_t Smaller(int64_t remaining, uint32_t limit) {
 // requests of this call against the plan.
 uint32_t SendWritePoints(EtherUnitVora& unit, const WritePoints& points, uint32_t bitLimit,
                          uint32_t wordLimit) {
-  if (unit.progressTotal == 0) {
-    unit.progressTotal = RequestsFor(points.bits, bitLimit) + RequestsFor(points.words, wordLimit);
-  }
+  unit.ProgressPlan(RequestsFor(points.bits, bitLimit) + RequestsFor(points.words, wordLimit));
   int32_t requests = 0;
   auto sent = [&unit, &requests](uint32_t result) {
-    if (result != 0) return result;
-    ++requests;
-    if (unit.progressEnabled == 1 && unit.progressTotal != 0)
-      unit.progressPercent = requests * 100 / unit.progressTotal;
+    if (result == 0) unit.ProgressStepOfCall(++requests);
     return result;
   };
   int64_t bitsSent = 0;

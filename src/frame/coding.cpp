@@ -49,6 +49,12 @@ void AsciiCoding::DrivePut(uint8_t* at, const char* keyword, const char* keyword
   PutHex(Text(at) + 8, drive, 4);
 }
 
+bool AsciiCoding::Refuses(const uint8_t* at, uint32_t* endCode) {
+  if (std::memcmp(at, "0000", 4) == 0) return false;
+  *endCode = GetHexLeading(Text(at), 4);
+  return true;
+}
+
 void AsciiCoding::HeaderMake(EtherUnitVora& unit, uint32_t dataLength, uint16_t command,
                              uint16_t subcommand) {
   char commandText[4];
@@ -90,6 +96,11 @@ void BinaryCoding::DrivePut(uint8_t* at, const char* keyword, const char* keywor
   at[2] = PairByte(keyword + 2);
   at[3] = PairByte(keyword);
   NumberPut(at + 4, drive, 2);
+}
+
+bool BinaryCoding::Refuses(const uint8_t* at, uint32_t* endCode) {
+  NumberGet(at, 2, endCode);
+  return *endCode != 0;
 }
 
 void BinaryCoding::HeaderMake(EtherUnitVora& unit, uint32_t dataLength, uint16_t command,

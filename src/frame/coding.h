@@ -49,6 +49,11 @@ struct AsciiCoding {
   static constexpr uint32_t kDriveWidth = 12;
   static void DrivePut(uint8_t* at, const char* keyword, const char* keywordUse, uint16_t drive);
 
+  // True when the response's end code refuses the request, its value then at endCode: anything
+  // but exactly "0000", read leniently (leading blanks, digits of either case up to the first
+  // other character; no digit reads as 0).
+  static bool Refuses(const uint8_t* at, uint32_t* endCode);
+
   static void HeaderMake(EtherUnitVora& unit, uint32_t dataLength, uint16_t command, uint16_t subcommand);
   static uint32_t Exchange(EtherUnitVora& unit, uint32_t length);
 };
@@ -72,6 +77,9 @@ struct BinaryCoding {
 
   static constexpr uint32_t kDriveWidth = 6;
   static void DrivePut(uint8_t* at, const char* keyword, const char* keywordUse, uint16_t drive);
+
+  // A non-zero end code refuses.
+  static bool Refuses(const uint8_t* at, uint32_t* endCode);
 
   static void HeaderMake(EtherUnitVora& unit, uint32_t dataLength, uint16_t command, uint16_t subcommand);
   static uint32_t Exchange(EtherUnitVora& unit, uint32_t length);

@@ -31,7 +31,7 @@ uint32_t EtherUnitVora::DataSendReceive(int32_t sendLength, const void* sendData
     if (count > room) return ErrSizeInvalid;
     std::memcpy(receiveData, sendBuffer, static_cast<size_t>(count));
   }
-  progressPercent = 100;
+  ProgressFinish();
   return 0;
 }
 

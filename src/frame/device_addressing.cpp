@@ -7,8 +7,10 @@
 //   "D*100" -> 64 00 00 A8; the builder also clears the 4 bytes after the field.
 #include <cstring>
 
+#include "device/device_kind.h"
 #include "frame/device_code_table.h"
 #include "frame/device_field.h"
+#include "frame/fields.h"
 #include "unit/ether_unit_vora.h"
 
 namespace lx36 {
@@ -17,14 +19,6 @@ namespace {
 constexpr int kCodeTextWidth = 2;
 constexpr uint32_t kBinaryNumberLimit = 1u << 24;
 
-int DigitIn(char c, uint32_t radix) {
-  int digit = -1;
-  if (c >= '0' && c <= '9') digit = c - '0';
-  if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-  return digit < static_cast<int>(radix) ? digit : -1;
-}
-
 // The number text after the code text, leading blanks skipped, read up to the first character
 // that is not a digit of radix. False when it holds no digit or reaches 2^24, which the 3-byte
 // field cannot carry: such an address is refused rather than sent wrong.
@@ -32,22 +26,13 @@ bool BinaryNumberGet(const char* text, uint32_t radix, uint32_t* number) {
   while (*text == ' ') ++text;
   uint32_t value = 0;
   int digits = 0;
-  for (; DigitIn(*text, radix) >= 0; ++text, ++digits) {
-    value = value * radix + static_cast<uint32_t>(DigitIn(*text, radix));
+  for (; DigitValue(*text, radix) >= 0; ++text, ++digits) {
+    value = value * radix + static_cast<uint32_t>(DigitValue(*text, radix));
     if (value >= kBinaryNumberLimit) return false;
   }
   if (digits == 0) return false;
   *number = value;
   return true;
-}
-
-// bits 16 to 19: 1 a digit-specified bit device (digit count in bits 8 to 15), 2 one bit of a word.
-uint32_t AccessClassOf(uint32_t kind) {
-  if (kind == 4) return 2;
-  const uint32_t form = (kind >> 16) & 0xF;
-  if (form == 1) return ((kind >> 8) & 0xFF) > 4 ? 3 : 2;
-  if (form == 2) return 1;
-  return kind;
 }
 
 }  // namespace

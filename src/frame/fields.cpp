@@ -1,22 +1,20 @@
 #include "frame/fields.h"
 
 namespace lx36 {
-namespace {
 
-// The value of one hexadecimal digit of either case, or -1.
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
+const char kHexDigits[17] = "0123456789ABCDEF";
+
+int DigitValue(char c, uint32_t radix) {
+  int digit = -1;
+  if (c >= '0' && c <= '9') digit = c - '0';
+  if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+  return digit < static_cast<int>(radix) ? digit : -1;
 }
 
-}  // namespace
-
 char* PutHex(char* dst, uint32_t value, int digits) {
-  static const char kDigits[] = "0123456789ABCDEF";
   for (int i = digits - 1; i >= 0; --i) {
-    dst[i] = kDigits[value & 0xF];
+    dst[i] = kHexDigits[value & 0xF];
     value >>= 4;
   }
   return dst + digits;
@@ -25,7 +23,7 @@ char* PutHex(char* dst, uint32_t value, int digits) {
 bool GetHex(const char* src, int digits, uint32_t* value) {
   uint32_t result = 0;
   for (int i = 0; i < digits; ++i) {
-    const int digit = HexDigit(src[i]);
+    const int digit = DigitValue(src[i]);
     if (digit < 0) return false;
     result = (result << 4) | static_cast<uint32_t>(digit);
   }
@@ -38,7 +36,7 @@ uint32_t GetHexLeading(const char* src, int width) {
   while (i < width && src[i] == ' ') ++i;
   uint32_t result = 0;
   for (; i < width; ++i) {
-    const int digit = HexDigit(src[i]);
+    const int digit = DigitValue(src[i]);
     if (digit < 0) break;
     result = (result << 4) | static_cast<uint32_t>(digit);
   }

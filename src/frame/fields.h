@@ -19,6 +19,12 @@ inline uint32_t GetLE32(const uint8_t* src) {
   return GetLE16(src) | (static_cast<uint32_t>(GetLE16(src + 2)) << 16);
 }
 
+// The driver's digits, upper case, for every radix up to 16.
+extern const char kHexDigits[17];
+
+// The value of c as a digit of radix (up to 16; letters in either case), or -1.
+int DigitValue(char c, uint32_t radix = 16);
+
 // Hexadecimal text fields: upper case, zero-filled to the width; returns dst + digits.
 char* PutHex(char* dst, uint32_t value, int digits);
 

@@ -1,14 +1,12 @@
 // The request header in both codings, and the exchange of one whole request frame for one
 // response frame through the port module, over the same frame buffer.
 //
-// ASCII header, 30 characters, numbers in upper-case hexadecimal:
-//   "5000" net(2) pc(2) "03FF" "00" dataLength(4) timer(4) command(4) subcommand(4)
-// Binary header, 15 bytes:
-//   50 00 net pc FF 03 00 dataLength(LE16) timer(LE16) command(LE16) subcommand(LE16)
-#include <algorithm>
-#include <cstring>
-
-#include "frame/fields.h"
+// Header: subheader 50 00, network, PC, module I/O 03FF, station 00, data length, timer,
+// command, subcommand; each a number of 1 or 2 bytes in the unit's coding (frame/coding.h):
+//   ASCII, 30 characters:  "5000" net(2) pc(2) "03FF" "00" dataLength(4) timer(4) command(4) subcommand(4)
+//   Binary, 15 bytes:      50 00 net pc FF 03 00 dataLength(LE16) timer(LE16) command(LE16) subcommand(LE16)
+#include "frame/coding.h"
+#include "frame/field_writer.h"
 #include "frame/frame_capacity.h"
 #include "frame/frame_layout.h"
 #include "unit/ether_unit_vora.h"
@@ -38,59 +36,49 @@ uint32_t SendAndReceive(UnitBase& unit, int32_t length, const FrameLayout& layou
 }
 
 // A controller refusal wins over a pending cancel; only a clean answer turns into ErrCanceled.
-uint32_t EndCodeResult(const UnitBase& unit, uint32_t endCode) {
-  if (endCode != 0) return EndCodeBase + endCode;
+template <typename Coding>
+uint32_t ExchangeIn(EtherUnitVora& unit, int32_t length) {
+  const uint32_t result = SendAndReceive(unit, length, Coding::kLayout);
+  if (result != 0) return result;
+  uint32_t endCode = 0;
+  if (Coding::Refuses(unit.sendBuffer + Coding::kLayout.endCodeAt, &endCode)) return EndCodeBase + endCode;
   return unit.cancelRequested == 1 ? ErrCanceled : 0;
 }
 
-bool HeaderFits(const UnitBase& unit, const FrameLayout& layout) {
-  return unit.sendBuffer != nullptr && unit.bufferSize >= layout.header;
+// The header up to its command, or a writer that writes nothing when the unit holds no buffer
+// the header fits.
+template <typename Coding>
+FieldWriter<Coding> HeaderStart(EtherUnitVora& unit, uint32_t dataLength) {
+  if (unit.sendBuffer == nullptr || unit.bufferSize < Coding::kLayout.header) return FieldWriter<Coding>();
+  FieldWriter<Coding> header(unit, unit.sendBuffer, Coding::kLayout.header);
+  header.U8(0x50);
+  header.U8(0x00);
+  header.U8(unit.networkNo);
+  header.U8(unit.pcNo);
+  header.U16(0x03FF);
+  header.U8(0x00);
+  header.U16(static_cast<uint16_t>(dataLength));
+  header.U16(unit.monitorTimer);
+  return header;
 }
 
 }  // namespace
 
+// The command and subcommand texts are copied unchanged.
 void EtherUnitVora::FrameHeaderMake(uint32_t dataLength, const char* command, const char* subcommand) {
-  if (!HeaderFits(*this, kAscii)) return;
-  char* text = reinterpret_cast<char*>(sendBuffer);
-  std::copy_n("5000", 4, text);
-  text = PutHex(text + 4, networkNo, 2);
-  text = PutHex(text, pcNo, 2);
-  std::copy_n("03FF00", 6, text);
-  text = PutHex(text + 6, dataLength, 4);
-  text = PutHex(text, monitorTimer, 4);
-  std::memcpy(text, command, 4);
-  std::memcpy(text + 4, subcommand, 4);
+  FieldWriter<AsciiCoding> header = HeaderStart<AsciiCoding>(*this, dataLength);
+  header.Text(command, 4);
+  header.Text(subcommand, 4);
 }
 
-uint32_t EtherUnitVora::FrameExchange(int32_t length) {
-  const uint32_t result = SendAndReceive(*this, length, kAscii);
-  if (result != 0) return result;
-  const char* endCode = reinterpret_cast<const char*>(sendBuffer) + kAscii.endCodeAt;
-  if (std::memcmp(endCode, "0000", 4) == 0) return EndCodeResult(*this, 0);
-  // Not a clean "0000": read it as leniently as the controller may write it; a text without a
-  // digit still is a refusal (EndCodeBase itself).
-  return EndCodeBase + GetHexLeading(endCode, 4);
-}
+uint32_t EtherUnitVora::FrameExchange(int32_t length) { return ExchangeIn<AsciiCoding>(*this, length); }
 
 void EtherUnitVora::BinFrameHeaderMake(uint16_t dataLength, uint16_t command, uint16_t subcommand) {
-  if (!HeaderFits(*this, kBinary)) return;
-  uint8_t* bytes = sendBuffer;
-  bytes[0] = 0x50;
-  bytes[1] = 0x00;
-  bytes[2] = networkNo;
-  bytes[3] = pcNo;
-  PutLE16(bytes + 4, 0x03FF);
-  bytes[6] = 0x00;
-  PutLE16(bytes + 7, dataLength);
-  PutLE16(bytes + 9, monitorTimer);
-  PutLE16(bytes + 11, command);
-  PutLE16(bytes + 13, subcommand);
+  FieldWriter<BinaryCoding> header = HeaderStart<BinaryCoding>(*this, dataLength);
+  header.U16(command);
+  header.U16(subcommand);
 }
 
-uint32_t EtherUnitVora::BinFrameExchange(int32_t length) {
-  const uint32_t result = SendAndReceive(*this, length, kBinary);
-  if (result != 0) return result;
-  return EndCodeResult(*this, GetLE16(sendBuffer + kBinary.endCodeAt));
-}
+uint32_t EtherUnitVora::BinFrameExchange(int32_t length) { return ExchangeIn<BinaryCoding>(*this, length); }
 
 }  // namespace lx36

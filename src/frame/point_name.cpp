@@ -1,14 +1,15 @@
 #include "frame/point_name.h"
 
+#include "frame/fields.h"
+
 namespace lx36 {
 
 bool PointNameMake(const CString& code, uint32_t number, uint32_t radix, CString* pointName) {
-  static const char kDigits[] = "0123456789ABCDEF";
   const uint32_t base = radix == 16 ? 16 : 10;
   char digits[12];
   int length = 0;
   do {
-    digits[length++] = kDigits[number % base];
+    digits[length++] = kHexDigits[number % base];
     number /= base;
   } while (number != 0);
   char text[16];

@@ -52,7 +52,7 @@ uint32_t CodingLimitThatFits(EtherUnitVora& unit, uint32_t most, Describe& descr
 template <typename Describe>
 uint32_t RequestLimitThatFits(EtherUnitVora& unit, int32_t limitNumber, Describe describe) {
   const uint32_t reported = unit.RequestLimit(limitNumber);
-  if (unit.BinaryCoding()) return CodingLimitThatFits<BinaryCoding>(unit, reported, describe);
+  if (unit.BinaryFrames()) return CodingLimitThatFits<BinaryCoding>(unit, reported, describe);
   return CodingLimitThatFits<AsciiCoding>(unit, reported, describe);
 }
 

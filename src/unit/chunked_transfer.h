@@ -13,6 +13,14 @@ struct Chunk {
   int32_t count;
 };
 
+// The requests count elements take at most limit to a request: count / limit rounded up, 0 for
+// no elements or no limit.
+inline int32_t RequestsFor(int64_t count, uint32_t limit) {
+  if (count < 1 || limit == 0) return 0;
+  const int64_t requests = (count + limit - 1) / limit;
+  return requests > INT32_MAX ? INT32_MAX : static_cast<int32_t>(requests);
+}
+
 // End first: the first request covers the last limit elements, each next one the limit before,
 // the final one what remains from element 0. Upward: from element 0 on.
 enum class ChunkOrder { kEndFirst, kUpward };
@@ -25,7 +33,7 @@ template <typename Send>
 uint32_t RunChunks(UnitBase& unit, int32_t count, uint32_t limit, ChunkOrder order, Send send) {
   if (limit == 0 || count < 1) return ErrSizeInvalid;
   const auto step = static_cast<int32_t>(limit > 0x7FFFFFFFu ? 0x7FFFFFFFu : limit);
-  const int32_t requests = count / step + (count % step != 0 ? 1 : 0);
+  const int32_t requests = RequestsFor(count, limit);
   unit.ProgressPlan(requests);
   for (int32_t i = 0; i < requests; ++i) {
     Chunk chunk{};

@@ -67,10 +67,10 @@ class EtherUnitVora : public EtherUnit {
   virtual uint32_t BinCmdMonitorRead(uint16_t points, uint16_t* raw);                              // 267
   // clang-format on
 
-  // True in the binary classes, whose command slots hold the binary builders; what sizes a
-  // request of the unit's coding. A property rather than a virtual, so that the unit's table
-  // holds the operation slots and nothing between them.
-  bool BinaryCoding() const { return binaryCoding; }
+  // True in the binary classes (set by BinaryCommandSlots alone); what sizes a request of the
+  // unit's coding. A property rather than a virtual, so that the unit's table holds the
+  // operation slots and nothing between them.
+  bool BinaryFrames() const { return binaryFrames; }
 
   // Number of monitor entries registered.
   int32_t monitorCount = 0;
@@ -81,7 +81,7 @@ class EtherUnitVora : public EtherUnit {
   uint16_t digitMaskTable[5] = {0xFFFF, 0x000F, 0x00FF, 0x0FFF, 0xFFFF};
 
  protected:
-  bool binaryCoding = false;
+  bool binaryFrames = false;
 };
 
 // Slots 245 to 252 of a binary class: the same arguments, in the same order, to the binary
@@ -91,7 +91,7 @@ class BinaryCommandSlots : public Base {
  public:
   BinaryCommandSlots(CpuModule* cpuModuleRecord, uint32_t hostValue, PortModule* portModuleRecord)
       : Base(cpuModuleRecord, hostValue, portModuleRecord) {
-    this->binaryCoding = true;
+    this->binaryFrames = true;
   }
 
   // EtherUnitVora overrides: batch, random and monitor builders in binary coding.

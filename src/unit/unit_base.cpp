@@ -42,8 +42,12 @@ void UnitBase::ProgressPlan(int32_t exchanges) {
 void UnitBase::ProgressStep() {
   if (progressEnabled != 1) return;
   progressDone += 1;
+  ProgressStepOfCall(progressDone);
+}
+
+void UnitBase::ProgressStepOfCall(int32_t requestsOfCall) {
   // A plan of 0 exchanges gives no percentage to compute; never divide by it.
-  if (progressTotal != 0) progressPercent = progressDone * 100 / progressTotal;
+  if (progressEnabled == 1 && progressTotal != 0) progressPercent = requestsOfCall * 100 / progressTotal;
 }
 
 uint16_t UnitBase::RequestLimit(int32_t limitNumber) const {

@@ -37,6 +37,9 @@ class UnitBase {
   // Progress of a long operation: plan once, step after each successful exchange, finish at 100.
   void ProgressPlan(int32_t exchanges);
   void ProgressStep();
+  // The step of an operation that counts its own requests against the plan (the random write):
+  // the percentage of requestsOfCall, progressDone left alone.
+  void ProgressStepOfCall(int32_t requestsOfCall);
   void ProgressFinish() { progressPercent = 100; }
   // The finish of an operation that reports 100 only while progress is counted (after
   // StatusInitialize).
