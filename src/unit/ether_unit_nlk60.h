@@ -46,6 +46,39 @@ class NLK60Operations : public TelkBase {
   uint32_t RemotePause(const void* record) override { return ErrUnsupported; }
   uint32_t RemoteReset(const void* record) override { return ErrUnsupported; }
   uint32_t RemoteLatchClear(const void* record) override { return ErrUnsupported; }
+  uint32_t BreakdownHistoryRead(int32_t drive, const char* name, int32_t* size, void* buffer) override {
+    return ErrUnsupported;
+  }
+  uint32_t KeywordSetting(int32_t mode, int32_t drive, const char* keyword) override {
+    return ErrUnsupported;
+  }
+  uint32_t FileRead(int32_t drive, const char* name, int32_t type, int32_t* size, void* buffer) override {
+    return ErrUnsupported;
+  }
+  uint32_t FileWrite(int32_t drive, const char* name, int32_t type, int32_t size,
+                     const void* buffer) override {
+    return ErrUnsupported;
+  }
+  uint32_t CommonHeaderRead(int32_t drive, const char* name, int32_t type, int32_t* size,
+                            void* buffer) override {
+    return ErrUnsupported;
+  }
+  uint32_t CommonHeaderWrite(int32_t drive, const char* name, int32_t type, int32_t size,
+                             const void* buffer) override {
+    return ErrUnsupported;
+  }
+  uint32_t FilePartsRead(int32_t drive, const char* name, int32_t type, int32_t offset, int32_t length,
+                         int32_t* resultSize, void* buffer) override {
+    return ErrUnsupported;
+  }
+  uint32_t FilePartsWrite(int32_t drive, const char* name, int32_t type, int32_t offset, int32_t length,
+                          const void* buffer) override {
+    return ErrUnsupported;
+  }
+  uint32_t FileCopy(int32_t srcDrive, const char* srcName, int32_t dstDrive, const char* dstName,
+                    int32_t type) override {
+    return ErrUnsupported;
+  }
 #pragma GCC diagnostic pop
 };
 

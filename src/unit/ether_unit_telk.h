@@ -36,6 +36,24 @@ class EtherUnitTelk : public EtherUnitVora {
   uint32_t SpecialUnitDataRead(int32_t module, int32_t address, int32_t count, void* data) override;
   uint32_t SpecialUnitDataWrite(int32_t module, int32_t address, int32_t count, const void* data) override;
 
+  // EtherUnitVora overrides: drive keywords and file transfer (src/files), fault history
+  // (src/controller/breakdown_history.cpp).
+  uint32_t KeywordSetting(int32_t mode, int32_t drive, const char* keyword) override;
+  uint32_t FileRead(int32_t drive, const char* name, int32_t type, int32_t* size, void* buffer) override;
+  uint32_t FileWrite(int32_t drive, const char* name, int32_t type, int32_t size,
+                     const void* buffer) override;
+  uint32_t CommonHeaderRead(int32_t drive, const char* name, int32_t type, int32_t* size,
+                            void* buffer) override;
+  uint32_t CommonHeaderWrite(int32_t drive, const char* name, int32_t type, int32_t size,
+                             const void* buffer) override;
+  uint32_t FilePartsRead(int32_t drive, const char* name, int32_t type, int32_t offset, int32_t length,
+                         int32_t* resultSize, void* buffer) override;
+  uint32_t FilePartsWrite(int32_t drive, const char* name, int32_t type, int32_t offset, int32_t length,
+                          const void* buffer) override;
+  uint32_t FileCopy(int32_t srcDrive, const char* srcName, int32_t dstDrive, const char* dstName,
+                    int32_t type) override;
+  uint32_t BreakdownHistoryRead(int32_t drive, const char* name, int32_t* size, void* buffer) override;
+
   // One slot a line, its number aligned on the right.
   // clang-format off
   // Protected operations (slots 268 to 295).

@@ -1,0 +1,175 @@
+#include "files/file_steps.h"
+
+#include "files/file_time.h"
+#include "frame/frame_layout.h"
+#include "frame/request_limit.h"
+#include "platform/local_time.h"
+
+namespace lx36 {
+namespace {
+
+constexpr int32_t kLockMode = 1;
+constexpr int32_t kUnlockMode = 0;
+
+// Bytes per data request in each coding: fixed part and bytes per data byte, request and
+// response. Byte counts are 16-bit fields.
+constexpr CommandSize kReadSize{{70, 0, kAscii.responseData, 2}, {41, 0, kBinary.responseData, 1}, 0xFFFF};
+constexpr CommandSize kWriteSize{{70, 2, kAscii.responseData, 0}, {41, 1, kBinary.responseData, 0}, 0xFFFF};
+constexpr CommandSize kCopySize{{110, 0, kAscii.responseData, 0}, {67, 0, kBinary.responseData, 0}, 0xFFFF};
+
+const CommandSize& DataSize(FileData data) {
+  switch (data) {
+    case FileData::kRead:
+      return kReadSize;
+    case FileData::kWrite:
+      return kWriteSize;
+    case FileData::kCopy:
+      break;
+  }
+  return kCopySize;
+}
+
+// Creation of a missing file, with the one arrangement the controller may ask for.
+uint32_t FileCreate(EtherUnitTelk& unit, FileTarget* file, uint32_t size) {
+  uint32_t result = unit.CmdFileCreate(file->drive, size, file->field, &file->fileNo);
+  if (IsEndCode(result, kEndArrangeDrive)) {
+    result = unit.CmdDriveArrange(file->drive);
+    if (result == 0) result = unit.CmdFileCreate(file->drive, size, file->field, &file->fileNo);
+  }
+  if (result != 0 && !IsRefusal(result)) FileDeleteIfCreated(unit, *file);
+  return result;
+}
+
+// The size change of a present, locked file, with the one arrangement the controller may ask for.
+uint32_t FileResize(EtherUnitTelk& unit, const FileTarget& file, uint32_t size) {
+  auto change = [&] {
+    return unit.CmdFileModify1(file.drive, file.fileNo, file.field, 0, kChangeSize, file.field, size);
+  };
+  uint32_t result = change();
+  if (IsEndCode(result, kEndArrangeDrive)) {
+    result = unit.CmdDriveArrange(file.drive);
+    if (result == 0) result = change();
+  }
+  return result;
+}
+
+}  // namespace
+
+uint32_t FileResolve(EtherUnitTelk& unit, int32_t drive, const char* name, int32_t type, FileTarget* file,
+                     uint32_t argumentCheck) {
+  CString resolved;
+  uint32_t result = unit.FileTypeNameMake(name, static_cast<uint16_t>(type), &resolved);
+  if (result != 0) return result;
+  if (!DriveValid(drive)) return ErrDriveInvalid;
+  if (argumentCheck != 0) return argumentCheck;
+  result = unit.FileNameFormat(resolved.c_str(), nullptr, file->field);
+  if (result == 0) file->drive = drive;
+  return result;
+}
+
+uint32_t FileChunkQuery(EtherUnitTelk& unit, int32_t limitNumber, FileData data, uint32_t* chunk) {
+  *chunk = RequestLimitThatFits(unit, limitNumber, DataSize(data));
+  return *chunk < 1 ? ErrSizeInvalid : 0;
+}
+
+uint32_t FileReadStart(EtherUnitTelk& unit, int32_t drive, const char* name, int32_t type, const void* buffer,
+                       uint32_t argumentCheck, FileTarget* file, uint32_t* chunk) {
+  uint32_t result = FileResolve(unit, drive, name, type, file, argumentCheck);
+  if (result != 0) return result;
+  result = FileChunkQuery(unit, kReadChunkLimit, FileData::kRead, chunk);
+  if (result != 0 && buffer != nullptr) return result;
+  return FileSearch(unit, file);
+}
+
+uint32_t FileSearch(EtherUnitTelk& unit, FileTarget* file) {
+  return unit.CmdFileSearch(file->drive, file->field, &file->fileNo, &file->size);
+}
+
+uint32_t FileLock(EtherUnitTelk& unit, const FileTarget& file) {
+  const uint32_t result = unit.CmdFileLock(kLockMode, file.drive, file.field, file.fileNo);
+  if (result != 0 && !IsRefusal(result)) (void)FileUnlock(unit, file);
+  return result;
+}
+
+uint32_t FileUnlock(EtherUnitTelk& unit, const FileTarget& file) {
+  return unit.CmdFileLock(kUnlockMode, file.drive, file.field, file.fileNo);
+}
+
+uint32_t FileReadChunks(EtherUnitTelk& unit, const FileTarget& file, uint32_t offset, int32_t length,
+                        uint32_t chunk, uint8_t* buffer) {
+  return FileChunkLoop(unit, length, offset, chunk, [&](uint32_t at, uint32_t position, uint16_t bytes) {
+    return unit.CmdFileRead(file.drive, file.field, file.fileNo, at, bytes, buffer + position);
+  });
+}
+
+uint32_t FileReadLocked(EtherUnitTelk& unit, const FileTarget& file, uint32_t offset, int32_t length,
+                        uint32_t chunk, uint8_t* buffer) {
+  uint32_t result = FileLock(unit, file);
+  if (result != 0) return result;
+  result = FileReadChunks(unit, file, offset, length, chunk, buffer);
+  if (result != 0) {
+    (void)FileUnlock(unit, file);
+    return result;
+  }
+  return FileUnlock(unit, file);
+}
+
+uint32_t FileWriteStamped(EtherUnitTelk& unit, const FileTarget& file, uint32_t offset, int32_t length,
+                          uint32_t chunk, const uint8_t* buffer) {
+  const uint32_t result =
+      FileChunkLoop(unit, length, offset, chunk, [&](uint32_t at, uint32_t position, uint16_t bytes) {
+        return unit.CmdFileWrite(file.drive, file.field, file.fileNo, at, bytes, buffer + position);
+      });
+  return result != 0 ? result : FileStamp(unit, file);
+}
+
+uint32_t FileWriteLocked(EtherUnitTelk& unit, const FileTarget& file, uint32_t offset, int32_t length,
+                         uint32_t chunk, const uint8_t* buffer) {
+  uint32_t result = FileLock(unit, file);
+  if (result != 0) return result;
+  result = FileWriteStamped(unit, file, offset, length, chunk, buffer);
+  if (result != 0) {
+    (void)FileUnlock(unit, file);
+    return result;
+  }
+  return FileUnlock(unit, file);
+}
+
+uint32_t FileStamp(EtherUnitTelk& unit, const FileTarget& file) {
+  const LocalTime now = LocalTimeNow();
+  return unit.CmdFileModify0(file.drive, file.fileNo, file.field, kChangeTimeDate,
+                             FileTimeWord(now.hour, now.minute, now.second),
+                             FileDateWord(now.year, now.month, now.day));
+}
+
+uint32_t FilePrepareTarget(EtherUnitTelk& unit, FileTarget* file, uint32_t size) {
+  uint32_t result = FileSearch(unit, file);
+  if (IsEndCode(result, kEndFileMissing)) {
+    result = FileCreate(unit, file, size);
+    if (result != 0) return result;
+    file->createdHere = true;
+    result = FileLock(unit, *file);
+    // The file is this call's own: a lock refused leaves nothing for the caller to use.
+    if (result != 0) (void)unit.CmdFileDelete(file->drive, file->field, file->fileNo);
+    return result;
+  }
+  if (result != 0) return result;
+  result = FileLock(unit, *file);
+  if (result != 0 || file->size == size) return result;
+  result = FileResize(unit, *file, size);
+  if (result != 0) (void)FileUnlock(unit, *file);
+  return result;
+}
+
+void FileUndoWrite(EtherUnitTelk& unit, const FileTarget& file) {
+  (void)FileUnlock(unit, file);
+  if (file.createdHere) (void)unit.CmdFileDelete(file.drive, file.field, file.fileNo);
+}
+
+void FileDeleteIfCreated(EtherUnitTelk& unit, const FileTarget& file) {
+  FileTarget found = file;
+  const uint32_t result = FileSearch(unit, &found);
+  if (result == 0 || result == ErrCanceled) (void)unit.CmdFileDelete(found.drive, found.field, found.fileNo);
+}
+
+}  // namespace lx36

@@ -1,0 +1,139 @@
+// The steps every file transfer is made of, each written once; the exported file operations are
+// short compositions of them over the unit's own command slots, so the same sequence runs in
+// ASCII on the ASCII classes and in binary on the binary classes.
+//
+// Rules they share:
+// - A step returns the first non-zero code it meets; clean-up requests (unlock, deletion) are
+//   sent whatever happened before them, and their own codes are not examined.
+// - A request "failed with an unknown outcome" when its code is not a controller refusal (an end
+//   code): a cancel, a short response, a port error. The controller may have carried it out, so
+//   a lock or a creation that failed that way is undone as if it had succeeded.
+#ifndef LX36_FILES_FILE_STEPS_H
+#define LX36_FILES_FILE_STEPS_H
+
+#include <cstdint>
+
+#include "files/file_names.h"
+#include "unit/chunked_transfer.h"
+#include "unit/ether_unit_telk.h"
+
+namespace lx36 {
+
+// End codes the file operations act on.
+constexpr uint16_t kEndFileMissing = 0x4022;   // search: no such file
+constexpr uint16_t kEndArrangeDrive = 0x4029;  // creation or growth: arrange the drive first
+
+// True when result is the controller's end code endCode (EndCodeBase + endCode); never true for
+// the unit's own codes, whose bit 23 is set.
+constexpr bool IsEndCode(uint32_t result, uint16_t endCode) { return (result & 0x0080FFFFu) == endCode; }
+// True when result is any controller refusal: the request was not carried out.
+constexpr bool IsRefusal(uint32_t result) { return (result & 0xFFFF0000u) == EndCodeBase; }
+
+// One file as an operation addresses it. Filled by FileResolve, then by the search or the
+// creation.
+struct FileTarget {
+  int32_t drive = 0;
+  char field[kFileNameField] = {};
+  uint16_t fileNo = 0;
+  // The size the search reported: the file's size before this operation changed it.
+  uint32_t size = 0;
+  // Set when the file was missing and this operation created it.
+  bool createdHere = false;
+};
+
+// Name resolution: FileTypeNameMake (name, low 16 bits of type), the drive check
+// (ErrDriveInvalid outside 0 to 4), then argumentCheck (an operation's own refusal of its other
+// arguments, which some operations place here), then FileNameFormat (the resolved name, no
+// extension). The first non-zero code is returned; on 0 file holds the drive and the name field.
+uint32_t FileResolve(EtherUnitTelk& unit, int32_t drive, const char* name, int32_t type, FileTarget* file,
+                     uint32_t argumentCheck = 0);
+
+// The transfer limits of the CPU-support module, by limit number: bytes per data request.
+constexpr int32_t kReadChunkLimit = 12;
+constexpr int32_t kWriteChunkLimit = 13;
+constexpr int32_t kCopyChunkLimit = 15;
+
+// The data requests a transfer divides: 0206 reads, 1203 writes, 1206 copies.
+enum class FileData { kRead, kWrite, kCopy };
+
+// Bytes per data request: the CPU-support module's limit limitNumber, clipped to what one request
+// of that kind and its response carry in the unit's coding and frame buffer. ErrSizeInvalid when
+// that comes out below 1, so a transfer is refused before its first request; 0 and *chunk
+// otherwise.
+uint32_t FileChunkQuery(EtherUnitTelk& unit, int32_t limitNumber, FileData data, uint32_t* chunk);
+
+// The opening of every reading operation: FileResolve (with argumentCheck), the read chunk
+// (refused only when there is a buffer to fill: a size query moves no data), the search. The first
+// failure is returned; on 0 file and *chunk are set.
+uint32_t FileReadStart(EtherUnitTelk& unit, int32_t drive, const char* name, int32_t type, const void* buffer,
+                       uint32_t argumentCheck, FileTarget* file, uint32_t* chunk);
+
+// CmdFileSearch: on 0 file->fileNo and file->size hold the controller's answer.
+uint32_t FileSearch(EtherUnitTelk& unit, FileTarget* file);
+
+// Lock (CmdFileLock mode 1). A lock that failed with an unknown outcome is followed by an
+// unlock, so that no lock is left held; the lock's code is returned.
+uint32_t FileLock(EtherUnitTelk& unit, const FileTarget& file);
+// Unlock (CmdFileLock mode 0); returns its code.
+uint32_t FileUnlock(EtherUnitTelk& unit, const FileTarget& file);
+
+// The chunk loop: length bytes from file offset `offset` in requests of at most chunk bytes,
+// upward; send(fileOffset, bufferPosition, bytes) makes one data request. Plans progress (length
+// / chunk, rounded up) when not planned yet and steps it after each successful request. length
+// of 0 or less sends nothing and returns 0; the first failed request ends the loop with its code.
+template <typename Send>
+uint32_t FileChunkLoop(UnitBase& unit, int32_t length, uint32_t offset, uint32_t chunk, Send send) {
+  if (length <= 0) return 0;
+  return RunChunks(unit, length, chunk, ChunkOrder::kUpward, [&](const Chunk& c) {
+    const auto position = static_cast<uint32_t>(c.index);
+    return send(offset + position, position, static_cast<uint16_t>(c.count));
+  });
+}
+
+// The reading steps on a file this call holds locked: the chunk loop of CmdFileRead over length
+// bytes from offset into buffer. The first failure is returned; nothing is unlocked here.
+uint32_t FileReadChunks(EtherUnitTelk& unit, const FileTarget& file, uint32_t offset, int32_t length,
+                        uint32_t chunk, uint8_t* buffer);
+
+// Reading under a lock of this call: lock, the chunk loop of CmdFileRead over length bytes from
+// offset into buffer, unlock. The unlock's code is the result when the reads succeeded; after a
+// failed read the file is unlocked and the read's code returned.
+uint32_t FileReadLocked(EtherUnitTelk& unit, const FileTarget& file, uint32_t offset, int32_t length,
+                        uint32_t chunk, uint8_t* buffer);
+
+// The writing steps on a file this call holds locked: the chunk loop of CmdFileWrite over length
+// bytes at offset out of buffer, then the stamp. The first failure is returned; nothing is
+// unlocked here.
+uint32_t FileWriteStamped(EtherUnitTelk& unit, const FileTarget& file, uint32_t offset, int32_t length,
+                          uint32_t chunk, const uint8_t* buffer);
+
+// Writing over part of a present file under a lock of this call: lock, the chunk loop of
+// CmdFileWrite over length bytes at offset out of buffer, the stamp, unlock. After a failed write
+// or stamp the file is unlocked and that code returned.
+uint32_t FileWriteLocked(EtherUnitTelk& unit, const FileTarget& file, uint32_t offset, int32_t length,
+                         uint32_t chunk, const uint8_t* buffer);
+
+// The stamp: CmdFileModify0 with change pattern 0x000C and the host's local time and date.
+uint32_t FileStamp(EtherUnitTelk& unit, const FileTarget& file);
+
+// Target preparation of a writing operation: afterwards the file exists, has size bytes and is
+// locked by this operation.
+// - Search. Missing (end code 0x4022): create it with size bytes (after an end code 0x4029,
+//   arrange the drive and create once more), lock it, set createdHere. A creation that failed
+//   with an unknown outcome is looked up and deleted; a failed lock of the new file deletes it.
+// - Present: lock it; when its size differs, change the size (after 0x4029, arrange and change
+//   once more); a failed size change unlocks it.
+// - Any other search failure is returned as it is.
+// On failure nothing of what this call did is left: no lock held, no file created.
+uint32_t FilePrepareTarget(EtherUnitTelk& unit, FileTarget* file, uint32_t size);
+
+// Undo after a failed write: unlock, and delete the file when this operation created it.
+void FileUndoWrite(EtherUnitTelk& unit, const FileTarget& file);
+
+// Deletes a file that a creation with an unknown outcome may have made: searched by name and,
+// when found, deleted by the number the controller reports.
+void FileDeleteIfCreated(EtherUnitTelk& unit, const FileTarget& file);
+
+}  // namespace lx36
+
+#endif
