@@ -13,7 +13,8 @@
 //
 // Numbers are hexadecimal digits in ASCII and little-endian in binary; name fields and the
 // attribute byte travel as they are in both. Outputs are written only when the controller
-// accepted the request and its whole response arrived.
+// accepted the request and its whole response arrived (and, for the search, not only then: see
+// FileSearchCommand).
 #ifndef LX36_FILES_FILE_COMMANDS_H
 #define LX36_FILES_FILE_COMMANDS_H
 
@@ -45,19 +46,24 @@ uint32_t FileLockCommand(const Codec& codec, int32_t mode, int32_t drive, const 
   });
 }
 
+// Also on ErrCanceled the answer is stored when it arrived whole: the controller carried the
+// search out, and the clean-up after a cancelled creation needs the number it reports.
 template <typename Codec>
 uint32_t FileSearchCommand(const Codec& codec, const EtherUnitTelk& unit, int32_t drive, const char* field,
                            uint16_t* fileNo, uint32_t* size) {
-  return codec.Exchange(
+  auto answer = [&](auto& response) {
+    response.U16(fileNo);
+    response.U32(size);
+  };
+  const uint32_t result = codec.Exchange(
       kCmdFileSearch, 0x0000,
       [&](auto& request) {
         DriveBlock(request, unit, drive);
         request.Text(field, kFileNameField);
       },
-      [&](auto& response) {
-        response.U16(fileNo);
-        response.U32(size);
-      });
+      answer);
+  if (result == ErrCanceled) (void)codec.Decode(answer);
+  return result;
 }
 
 template <typename Codec>

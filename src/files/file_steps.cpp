@@ -1,7 +1,7 @@
 #include "files/file_steps.h"
 
+#include "files/file_commands.h"
 #include "files/file_time.h"
-#include "frame/frame_layout.h"
 #include "frame/request_limit.h"
 #include "platform/local_time.h"
 
@@ -10,24 +10,6 @@ namespace {
 
 constexpr int32_t kLockMode = 1;
 constexpr int32_t kUnlockMode = 0;
-
-// Bytes per data request in each coding: fixed part and bytes per data byte, request and
-// response. Byte counts are 16-bit fields.
-constexpr CommandSize kReadSize{{70, 0, kAscii.responseData, 2}, {41, 0, kBinary.responseData, 1}, 0xFFFF};
-constexpr CommandSize kWriteSize{{70, 2, kAscii.responseData, 0}, {41, 1, kBinary.responseData, 0}, 0xFFFF};
-constexpr CommandSize kCopySize{{110, 0, kAscii.responseData, 0}, {67, 0, kBinary.responseData, 0}, 0xFFFF};
-
-const CommandSize& DataSize(FileData data) {
-  switch (data) {
-    case FileData::kRead:
-      return kReadSize;
-    case FileData::kWrite:
-      return kWriteSize;
-    case FileData::kCopy:
-      break;
-  }
-  return kCopySize;
-}
 
 // Creation of a missing file, with the one arrangement the controller may ask for.
 uint32_t FileCreate(EtherUnitTelk& unit, FileTarget* file, uint32_t size) {
@@ -68,7 +50,19 @@ uint32_t FileResolve(EtherUnitTelk& unit, int32_t drive, const char* name, int32
 }
 
 uint32_t FileChunkQuery(EtherUnitTelk& unit, int32_t limitNumber, FileData data, uint32_t* chunk) {
-  *chunk = RequestLimitThatFits(unit, limitNumber, DataSize(data));
+  // The builders themselves, described over a sizing codec, measure requests of n bytes.
+  *chunk = RequestLimitThatFits(unit, limitNumber, [&](const auto& codec, uint32_t n) {
+    const auto bytes = static_cast<uint16_t>(n);
+    switch (data) {
+      case FileData::kRead:
+        return FileReadCommand(codec, unit, 0, nullptr, 0, 0, bytes, nullptr);
+      case FileData::kWrite:
+        return FileWriteCommand(codec, unit, 0, nullptr, 0, 0, bytes, nullptr);
+      case FileData::kCopy:
+        break;
+    }
+    return FileCopyCommand(codec, unit, {0, 0, nullptr, 0}, {0, 0, nullptr, 0}, bytes);
+  });
   return *chunk < 1 ? ErrSizeInvalid : 0;
 }
 

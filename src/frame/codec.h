@@ -109,9 +109,20 @@ class Codec : public CodecBase<Coding> {
     request(writer);
     if (writer.Refusal() != 0) return writer.Refusal();
     result = Coding::Exchange(unit, extent.length);
-    if (result != 0) return result;
+    return result != 0 ? result : Decode(response);
+  }
 
-    result = ResponseCoverCheck(unit, extent.response);
+  // Checks the whole response in the frame buffer against what arrived (ErrResponseShort, the
+  // caller's outputs untouched), then stores it and returns 0. Exchange does this after a clean
+  // exchange; a builder may also do it for an answer the controller gave with end code 0 that a
+  // pending cancel turned into ErrCanceled.
+  template <typename Response>
+  uint32_t Decode(Response response) const {
+    constexpr const FrameLayout& layout = Coding::kLayout;
+    const EtherUnitVora& unit = *unit_;
+    Reader measure;
+    response(measure);
+    const uint32_t result = ResponseCoverCheck(unit, layout.responseData + measure.Length());
     if (result != 0) return result;
     const uint8_t* data = unit.sendBuffer + layout.responseData;
     const auto received = static_cast<uint32_t>(unit.receivedLength) - layout.responseData;

@@ -123,6 +123,18 @@ class EtherUnitTelkBinary : public BinaryCommandSlots<EtherUnitTelk> {
                                 const uint8_t* data) override;
   uint32_t CmdRemoteReset() override;
   uint32_t CmdRemoteLatchClear() override;
+
+  // EtherUnitTelk overrides: file commands in binary coding (src/files/file_commands.cpp).
+  uint32_t CmdFileLock(int32_t mode, int32_t drive, const char* nameField, uint16_t fileNo) override;
+  uint32_t CmdFileSearch(int32_t drive, const char* nameField, uint16_t* fileNo, uint32_t* fileSize) override;
+  uint32_t CmdFileCreate(int32_t drive, uint32_t size, const char* nameField, uint16_t* fileNo) override;
+  uint32_t CmdFileRead(int32_t drive, const char* nameField, uint16_t fileNo, uint32_t offset, uint16_t bytes,
+                       uint8_t* destination) override;
+  uint32_t CmdFileWrite(int32_t drive, const char* nameField, uint16_t fileNo, uint32_t offset,
+                        uint16_t bytes, const uint8_t* source) override;
+  uint32_t CmdFileCopy(int32_t srcDrive, uint16_t srcFileNo, const char* srcName, uint32_t srcOffset,
+                       int32_t dstDrive, uint16_t dstFileNo, const char* dstName, uint32_t dstOffset,
+                       uint16_t bytes) override;
 };
 
 }  // namespace lx36

@@ -14,9 +14,10 @@
 
 namespace lx36test {
 
-struct FrameUnit {
+template <typename Unit>
+struct BasicFrameUnit {
   // Opens with network 0x1F, PC 0xFF and timer 0x0010; bufferSize 0 keeps the unit's own size.
-  explicit FrameUnit(uint32_t bufferSize = 0) {
+  explicit BasicFrameUnit(uint32_t bufferSize = 0) {
     port = FixturePortCreate();
     portRecord.slot[0] = LoadModule("lx36_port_fixture");
     portRecord.slot[1] = port;
@@ -30,13 +31,13 @@ struct FrameUnit {
     opened = unit.Open(record);
     FixturePortClearLog(port);
   }
-  ~FrameUnit() {
+  ~BasicFrameUnit() {
     unit.Close();
     FixturePortDestroy(port);
     FixtureCpuReset();
   }
-  FrameUnit(const FrameUnit&) = delete;
-  FrameUnit& operator=(const FrameUnit&) = delete;
+  BasicFrameUnit(const BasicFrameUnit&) = delete;
+  BasicFrameUnit& operator=(const BasicFrameUnit&) = delete;
 
   // A response with end code and data: ASCII "D000" header with its length field, or binary.
   void AnswerAscii(uint16_t endCode, const std::string& data = "") { Queue(AsciiAnswer(endCode, data)); }
@@ -70,10 +71,14 @@ struct FrameUnit {
   FixturePort* port = nullptr;
   PortModule portRecord{};
   CpuModule cpuRecord{};
-  // Both codings' builders are slots of every class; an ASCII class reaches each form directly.
-  lx36::EtherUnitTelk unit{&cpuRecord, 0, &portRecord};
+  Unit unit{&cpuRecord, 0, &portRecord};
   uint32_t opened = 0;
 };
+
+// Both codings' device builders are slots of every class; an ASCII class reaches each form
+// directly. The Telk-level builders of binary coding need the binary class.
+using FrameUnit = BasicFrameUnit<lx36::EtherUnitTelk>;
+using BinaryFrameUnit = BasicFrameUnit<lx36::EtherUnitTelkBinary>;
 
 }  // namespace lx36test
 
