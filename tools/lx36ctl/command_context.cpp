@@ -33,13 +33,11 @@ int CommandContext::UsageError(const std::string& message) {
 }
 
 int CommandContext::OperationFailed(const std::string& operation, uint32_t code) {
-  Session* session = shared_ != nullptr ? shared_ : session_.get();
-  std::string sentence = session != nullptr ? session->Explain(code) : ResultSentence(code);
+  std::string sentence = ResultSentence(code);
   std::fprintf(stderr, "lx36ctl %s: %s failed: %s\n", command_.c_str(), operation.c_str(), sentence.c_str());
   int exitCode = ExitCodeForResult(code);
   if (json()) {
-    ResultText text = DescribeResult(
-        code, session != nullptr && session->embedded() ? &EmbeddedSimulator::EndCodeMeaning : nullptr);
+    ResultText text = DescribeResult(code);
     JsonObject error;
     error.Add("code", static_cast<int64_t>(code))
         .Add("hex", Hex32(code))

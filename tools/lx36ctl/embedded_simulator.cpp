@@ -33,13 +33,4 @@ void EmbeddedSimulator::Stop() {
 
 uint16_t EmbeddedSimulator::port() const { return server_ != nullptr ? server_->port() : 0; }
 
-const char* EmbeddedSimulator::EndCodeMeaning(uint16_t endCode) {
-  size_t count = 0;
-  const lx36sim::EndCodeInfo* table = lx36sim::EndCodeTable(&count);
-  for (size_t i = 0; i < count; ++i) {
-    if (table[i].code == endCode) return table[i].meaning;
-  }
-  return nullptr;
-}
-
 }  // namespace lx36ctl

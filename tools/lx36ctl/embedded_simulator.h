@@ -30,9 +30,6 @@ class EmbeddedSimulator {
   uint16_t port() const;
   lx36sim::Controller* controller() { return controller_.get(); }
 
-  // The simulator's own meaning of one of its end codes, or null.
-  static const char* EndCodeMeaning(uint16_t endCode);
-
  private:
   std::unique_ptr<lx36sim::Controller> controller_;
   std::unique_ptr<lx36sim::Server> server_;

@@ -3,31 +3,11 @@
 #include <cstdio>
 
 #include "exit_codes.h"
-#include "lx36cpu/refusal_codes.h"
-#include "lx36ether/result_codes.h"
 #include "lx36port/port_tcp.h"
+#include "lx36results/result_describe.h"
 
 namespace lx36ctl {
 namespace {
-
-struct Row {
-  uint32_t code;
-  const char* name;
-  const char* meaning;
-};
-
-#define LX36CTL_ROW(name, value, meaning) {value, #name, meaning},
-const Row kPortRows[] = {LX36PORT_RESULT_CODE_LIST(LX36CTL_ROW)};
-const Row kCpuRows[] = {LX36CPU_REFUSAL_CODE_LIST(LX36CTL_ROW)};
-#undef LX36CTL_ROW
-
-template <size_t N>
-const Row* Find(const Row (&rows)[N], uint32_t code) {
-  for (const Row& row : rows) {
-    if (row.code == code) return &row;
-  }
-  return nullptr;
-}
 
 constexpr uint32_t kPortRange = 0x01910000, kCpuRange = 0x01900000, kDriverRange = 0x01800000;
 
@@ -39,26 +19,18 @@ std::string Hex32(uint32_t value) {
   return text;
 }
 
-ResultText DescribeResult(uint32_t code, const char* (*endCodeMeaning)(uint16_t)) {
-  if (code == 0) return {"Success", "the operation succeeded", "driver"};
-  uint16_t endCode = 0;
-  if (Lx36EndCodeOf(code, &endCode)) {
+ResultText DescribeResult(uint32_t code) {
+  const Lx36ResultDescription d = Lx36DescribeResult(code);
+  if (d.isEndCode != 0) {
     char name[32];
-    std::snprintf(name, sizeof(name), "EndCode 0x%04X", endCode);
-    const char* meaning = endCodeMeaning != nullptr ? endCodeMeaning(endCode) : nullptr;
-    return {name, meaning != nullptr ? meaning : "the controller refused the request with this end code",
-            "controller"};
+    std::snprintf(name, sizeof(name), "EndCode 0x%04X", d.endCode);
+    return {name, d.meaning, d.source};
   }
-  if (const Lx36ResultCodeInfo* info = Lx36ResultCodeFind(code)) {
-    return {info->name, info->meaning, "driver"};
-  }
-  if (const Row* row = Find(kPortRows, code)) return {row->name, row->meaning, "port module"};
-  if (const Row* row = Find(kCpuRows, code)) return {row->name, row->meaning, "CPU-support module"};
-  return {"unknown", "a result code that none of the known tables lists", "unknown"};
+  return {d.name, d.meaning, code == 0 ? "driver" : d.source};
 }
 
-std::string ResultSentence(uint32_t code, const char* (*endCodeMeaning)(uint16_t)) {
-  ResultText text = DescribeResult(code, endCodeMeaning);
+std::string ResultSentence(uint32_t code) {
+  ResultText text = DescribeResult(code);
   return text.name + " (" + Hex32(code) + ", " + text.source + "): " + text.meaning;
 }
 

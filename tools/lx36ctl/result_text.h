@@ -1,5 +1,4 @@
-// Names and meanings of result codes, from the tables the driver, the port module and the
-// CPU-support module publish, and the exit code each kind of result leads to.
+// Names and meanings of result codes, and the exit code each kind of result leads to.
 #ifndef LX36CTL_RESULT_TEXT_H
 #define LX36CTL_RESULT_TEXT_H
 
@@ -14,12 +13,12 @@ struct ResultText {
   std::string source;   // "driver", "port module", "CPU-support module", "controller"
 };
 
-// endCodeMeaning, when given, explains controller end codes (the embedded simulator knows its
-// own; a real controller's manual explains them).
-ResultText DescribeResult(uint32_t code, const char* (*endCodeMeaning)(uint16_t) = nullptr);
+// From the shared result-code description (lx36results/result_describe.h); controller end codes
+// are named "EndCode 0xC105" and explained where the simulator's end-code table knows them.
+ResultText DescribeResult(uint32_t code);
 
-// "ErrSizeInvalid (0x01802005): a count, size, length or range out of bounds"
-std::string ResultSentence(uint32_t code, const char* (*endCodeMeaning)(uint16_t) = nullptr);
+// "ErrSizeInvalid (0x01802005, driver): a count, size, length or range out of bounds"
+std::string ResultSentence(uint32_t code);
 
 int ExitCodeForResult(uint32_t code);
 

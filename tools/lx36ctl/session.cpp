@@ -50,10 +50,6 @@ std::string Session::Endpoint() const {
          (options_.udp ? "/udp" : "/tcp");
 }
 
-std::string Session::Explain(uint32_t code) const {
-  return ResultSentence(code, embedded() ? &EmbeddedSimulator::EndCodeMeaning : nullptr);
-}
-
 int Session::Start(std::string* message) {
   if (!driver_.Load("lx36ether") || !portLibrary_.Load("lx36port") || !cpuLibrary_.Load("lx36cpu")) {
     *message = !driver_.error().empty()        ? driver_.error()
@@ -113,7 +109,7 @@ int Session::Start(std::string* message) {
                     options_.timeoutMs, options_.timeoutMs, options_.trace ? LX36PORT_FLAG_TRACE : 0u);
   uint32_t rc = api_.Open(unit_, openRecord_);
   if (rc != 0) {
-    *message = "cannot open the unit to " + Endpoint() + ": " + Explain(rc);
+    *message = "cannot open the unit to " + Endpoint() + ": " + ResultSentence(rc);
     // A unit whose Open failed may still hold an open port.
     opened_ = true;
     int exitCode = ExitCodeForResult(rc);

@@ -45,9 +45,6 @@ class Session {
   EmbeddedSimulator& simulator() { return simulator_; }
   ProgressBar& progress() { return progress_; }
 
-  // Explains a result code, with the simulator's end code meanings when it is the counterpart.
-  std::string Explain(uint32_t code) const;
-
   // The CPU-support module's view of a device name; false when it refuses the name.
   bool ConvertDevice(const std::string& name, DeviceInfo* info) const;
 
