@@ -176,18 +176,18 @@ LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36BufferWrite(Lx36Client* client, i
 }
 
 LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36ModuleRead(Lx36Client* client, int32_t module, int32_t address,
-                                                          int32_t bytes, void* data) {
-  if (client == nullptr || data == nullptr || bytes < 1) return ClientArgumentInvalid;
+                                                          int32_t words, void* data) {
+  if (client == nullptr || data == nullptr || words < 1) return ClientArgumentInvalid;
   return client->connection.Run([&](const DriverApi& api, void* unit) {
-    return api.SpecialUnitDataRead(unit, module, address, bytes, data);
+    return api.SpecialUnitDataRead(unit, module, address, words, data);
   });
 }
 
 LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36ModuleWrite(Lx36Client* client, int32_t module,
-                                                           int32_t address, int32_t bytes, const void* data) {
-  if (client == nullptr || data == nullptr || bytes < 1) return ClientArgumentInvalid;
+                                                           int32_t address, int32_t words, const void* data) {
+  if (client == nullptr || data == nullptr || words < 1) return ClientArgumentInvalid;
   return client->connection.Run([&](const DriverApi& api, void* unit) {
-    return api.SpecialUnitDataWrite(unit, module, address, bytes, data);
+    return api.SpecialUnitDataWrite(unit, module, address, words, data);
   });
 }
 

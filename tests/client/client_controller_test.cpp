@@ -80,12 +80,15 @@ TEST_P(ControllerTest, BufferMemoryAndModuleData) {
   ASSERT_CLIENT_OK(Lx36BufferRead(client, 0x100, 2, back));
   EXPECT_EQ(0xAAAA, back[0]);
 
+  // Two words are four bytes, as they lie in memory.
   const uint8_t bytes[] = {1, 2, 3, 4};
-  ASSERT_CLIENT_OK(Lx36ModuleWrite(client, 3, 0x20, 4, bytes));
+  ASSERT_CLIENT_OK(Lx36ModuleWrite(client, 3, 0x20, 2, bytes));
   EXPECT_EQ(4, model().ModuleByte(3, 0x23));
-  uint8_t bytesBack[4] = {};
-  ASSERT_CLIENT_OK(Lx36ModuleRead(client, 3, 0x20, 4, bytesBack));
+  EXPECT_EQ(0, model().ModuleByte(3, 0x24));
+  uint8_t bytesBack[6] = {9, 9, 9, 9, 9, 9};
+  ASSERT_CLIENT_OK(Lx36ModuleRead(client, 3, 0x20, 2, bytesBack));
   EXPECT_EQ(3, bytesBack[2]);
+  EXPECT_EQ(9, bytesBack[4]);
 }
 
 TEST_P(ControllerTest, ClassesOfferWhatTheirCounterpartHas) {

@@ -256,11 +256,12 @@ LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36BufferRead(Lx36Client* client, in
                                                           uint16_t* values);
 LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36BufferWrite(Lx36Client* client, int32_t address, int32_t count,
                                                            const uint16_t* values);
-/* An intelligent module's buffer, by byte address; bytes must be even. */
+/* An intelligent module's buffer: words words (2 * words bytes of data, as they lie in memory)
+ * from the byte address on. */
 LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36ModuleRead(Lx36Client* client, int32_t module, int32_t address,
-                                                          int32_t bytes, void* data);
+                                                          int32_t words, void* data);
 LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36ModuleWrite(Lx36Client* client, int32_t module,
-                                                           int32_t address, int32_t bytes, const void* data);
+                                                           int32_t address, int32_t words, const void* data);
 
 /* For hosts that call the driver themselves (lx36ctl does): the unit handle (null while the
  * connection is down), an entry point of the loaded driver, port module or CPU-support module
