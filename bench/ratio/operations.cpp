@@ -18,9 +18,9 @@ int32_t Smaller(int32_t a, int32_t b) { return a < b ? a : b; }
 
 }  // namespace
 
-Operation BatchRead(int32_t words) {
+Operation BatchRead(int32_t words, const char* device) {
   auto values = std::make_shared<std::vector<uint16_t>>(static_cast<size_t>(words));
-  auto name = std::make_shared<CString>("D0");
+  auto name = std::make_shared<CString>(device);
   return {"batch read " + std::to_string(words) + " words",
           words,
           Smaller(words, kReadWordsPerRequest),

@@ -22,7 +22,8 @@ struct Operation {
   std::function<uint32_t(void* unit)> call;
 };
 
-Operation BatchRead(int32_t words);
+// Reads from D0, or from the named device (file registers, ZR0, hold the longest runs).
+Operation BatchRead(int32_t words, const char* device = "D0");
 Operation BatchWrite(int32_t words);
 Operation RandomRead(int32_t names);
 Operation RandomWrite(int32_t names, bool withWordBit);

@@ -241,7 +241,7 @@ nlohmann::json ScalingSection(const Settings& s) {
        {RandomWrite(10, true), RandomWrite(100, true), RandomWrite(1000, true), RandomWrite(10000, true)}},
       {"monitor read", "entry", {MonitorRead(1), MonitorRead(8), MonitorRead(32), MonitorRead(96)}},
   };
-  for (int32_t words : runSizes) series[0].ops.push_back(BatchRead(words));
+  for (int32_t words : runSizes) series[0].ops.push_back(BatchRead(words, "ZR0"));
   for (const Series& one : series) {
     nlohmann::json points = nlohmann::json::array();
     double reference = 0;

@@ -1,7 +1,5 @@
 #include "device_table.h"
 
-#include <cstring>
-
 #include "lx36cpu/device_names.h"
 
 namespace lx36cpu {
@@ -23,8 +21,10 @@ constexpr DeviceRow kRows[] = {
 }  // namespace
 
 const DeviceRow* FindDeviceRow(const char* text) {
+  // Letters are one or two characters: compared directly, the look-up costs a few compares a row.
   for (const DeviceRow& row : kRows) {
-    if (std::strncmp(text, row.letters, std::strlen(row.letters)) == 0) return &row;
+    if (text[0] != row.letters[0]) continue;
+    if (row.letters[1] == '\0' || text[1] == row.letters[1]) return &row;
   }
   return nullptr;
 }
