@@ -183,6 +183,11 @@ bool ParseGlobalOptions(int argc, char** argv, GlobalOptions* options, std::stri
         *error = "--class needs vora, telk or nlk60, not '" + value + "'";
         return false;
       }
+    } else if (Matches(arg, "--keyword-file")) {
+      if (!OptionValue(argc, argv, &i, "--keyword-file", &value, error)) return false;
+      options->keywordFile = value;
+    } else if (arg == "--keyword-ask") {
+      options->keywordAsk = true;
     } else if (arg == "--udp") {
       options->udp = true;
     } else if (arg == "--tcp") {

@@ -20,6 +20,8 @@ struct GlobalOptions {
   UnitClass unitClass = UnitClass::kTelk;
   uint32_t timeoutMs = 0;  // 0: the port module's defaults
   bool trace = false;
+  std::string keywordFile;  // drive keywords, one DRIVE=DIGITS a line
+  bool keywordAsk = false;  // ask for missing drive keywords on the terminal
   bool json = false;
   bool yes = false;
   bool help = false;

@@ -56,7 +56,14 @@ namespace lx36ctl {
   X(DataReceive)                           \
   X(DataSendReceive)                       \
   X(PortStatusRead)                        \
-  X(EtherPingTest)
+  X(EtherPingTest)                         \
+  X(KeywordSetting)                        \
+  X(FileRead)                              \
+  X(FileWrite)                             \
+  X(FileCopy)                              \
+  X(CommonHeaderRead)                      \
+  X(CommonHeaderWrite)                     \
+  X(BreakdownHistoryRead)
 // clang-format on
 
 struct DriverApi {

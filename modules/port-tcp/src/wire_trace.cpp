@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "keyword_mask.h"
+
 namespace lx36port {
 namespace {
 
@@ -19,9 +21,21 @@ const char* DirectionName(int32_t direction) {
   }
 }
 
+// Whether byte k of a sent frame belongs to a drive keyword, which is printed as '*'.
+bool Masked(const KeywordPlace* places, size_t count, size_t k) {
+  for (size_t i = 0; i < count; ++i) {
+    if (k >= places[i].at && k < places[i].at + places[i].length) return true;
+  }
+  return false;
+}
+
 // One line per 16 bytes: offset, the bytes in hexadecimal, the bytes as text ('.' for bytes
-// that do not print). The whole frame goes out in one write so traces of threads do not mix.
+// that do not print). The drive keywords of a sent file request show as '*' in both columns:
+// they are the controller's secret. The whole frame goes out in one write so traces of threads
+// do not mix.
 void PrintFrame(int32_t direction, const uint8_t* data, size_t length) {
+  KeywordPlace places[2];
+  const size_t masked = direction == LX36PORT_TRACE_SENT ? KeywordPlaces(data, length, places) : 0;
   constexpr size_t kLine = 16;
   const size_t lines = (length + kLine - 1) / kLine;
   const size_t size = 64 + lines * 80;
@@ -34,7 +48,9 @@ void PrintFrame(int32_t direction, const uint8_t* data, size_t length) {
         std::snprintf(text + at, size - at, "  %04lx ", static_cast<unsigned long>(line * kLine)));
     for (size_t i = 0; i < kLine; ++i) {
       const size_t k = line * kLine + i;
-      if (k < length) {
+      if (k < length && Masked(places, masked, k)) {
+        at += static_cast<size_t>(std::snprintf(text + at, size - at, " **"));
+      } else if (k < length) {
         at += static_cast<size_t>(std::snprintf(text + at, size - at, " %02X", data[k]));
       } else {
         at += static_cast<size_t>(std::snprintf(text + at, size - at, "   "));
@@ -43,7 +59,11 @@ void PrintFrame(int32_t direction, const uint8_t* data, size_t length) {
     at += static_cast<size_t>(std::snprintf(text + at, size - at, "  "));
     for (size_t i = 0; i < kLine && line * kLine + i < length; ++i) {
       const uint8_t c = data[line * kLine + i];
-      text[at++] = (c >= 0x20 && c < 0x7F) ? static_cast<char>(c) : '.';
+      if (Masked(places, masked, line * kLine + i)) {
+        text[at++] = '*';
+      } else {
+        text[at++] = (c >= 0x20 && c < 0x7F) ? static_cast<char>(c) : '.';
+      }
     }
     text[at++] = '\n';
   }
