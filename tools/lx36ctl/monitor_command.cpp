@@ -34,7 +34,6 @@ void PrintRow(const std::vector<std::string>& cells, const std::vector<size_t>& 
     line += std::string(widths[i] > cells[i].size() ? widths[i] - cells[i].size() : 0, ' ') + cells[i];
   }
   std::printf("%s\n", line.c_str());
-  std::fflush(stdout);
 }
 
 }  // namespace
@@ -101,6 +100,9 @@ int RunMonitor(CommandContext& context) {
       PrintRow(cells, widths);
     }
     if (interrupted || (repeat != 0 && round == repeat)) break;
+    // A row is shown as soon as it is sampled when a wait follows; rows sampled back to back are
+    // written together.
+    if (interval > 0) std::fflush(stdout);
     Pause(interval);
     if (interrupted) break;
   }

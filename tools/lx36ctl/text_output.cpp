@@ -1,6 +1,7 @@
 #include "text_output.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace lx36ctl {
 
@@ -66,19 +67,41 @@ void PrintWordTable(FILE* out, const char* labelHeader, const std::function<std:
     table.Print(out);
     return;
   }
-  std::vector<std::string> headers{labelHeader};
-  for (size_t c = 0; c < kPerRow; ++c) headers.push_back("+" + std::to_string(c));
-  TextTable table(headers);
+  // A long list is eight words a row, built as one text and written at once: the rows are most of
+  // what a large read costs, so no row goes through a table of cells or a call of its own.
+  std::vector<std::string> labels;
+  size_t labelWidth = std::strlen(labelHeader);
   for (size_t row = 0; row < values.size(); row += kPerRow) {
-    std::vector<std::string> cells{label(row)};
-    for (size_t i = row; i < row + kPerRow && i < values.size(); ++i) {
-      char text[8];
-      std::snprintf(text, sizeof(text), "%04X", values[i]);
-      cells.emplace_back(text);
-    }
-    table.AddRow(cells);
+    labels.push_back(label(row));
+    labelWidth = std::max(labelWidth, labels.back().size());
   }
-  table.Print(out);
+  std::string text;
+  text.reserve((labelWidth + 6 * kPerRow + 1) * (labels.size() + 2));
+  auto endLine = [&text] {
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    text += '\n';
+  };
+  text += labelHeader;
+  text.append(labelWidth - std::strlen(labelHeader), ' ');
+  for (size_t c = 0; c < kPerRow; ++c) text += "  +" + std::to_string(c) + "  ";
+  endLine();
+  text.append(labelWidth, '-');
+  for (size_t c = 0; c < kPerRow; ++c) text += "  ----";
+  endLine();
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  for (size_t row = 0; row < values.size(); row += kPerRow) {
+    const std::string& rowLabel = labels[row / kPerRow];
+    text += rowLabel;
+    text.append(labelWidth - rowLabel.size(), ' ');
+    for (size_t i = row; i < row + kPerRow && i < values.size(); ++i) {
+      const uint16_t v = values[i];
+      const char digits[6] = {' ',          ' ', kHex[v >> 12], kHex[(v >> 8) & 0xF], kHex[(v >> 4) & 0xF],
+                              kHex[v & 0xF]};
+      text.append(digits, sizeof digits);
+    }
+    endLine();
+  }
+  std::fwrite(text.data(), 1, text.size(), out);
 }
 
 std::string PrintableText(const uint8_t* bytes, size_t count) {
