@@ -92,22 +92,30 @@ uint32_t CallSafely(uint32_t(LX36_CALL* entry)(void*, Args...), void* unit) {
   return entry(unit, arguments->template For<Args>()...);
 }
 
-// The classes that perform each operation, told by calling it on an open unit of every class.
-std::map<std::string, std::set<std::string>> PerformedBy() {
-  std::map<std::string, std::set<std::string>> performed;
-  for (const UnitClass& cls : kUnitClasses) {
-    const std::string className = cls.name;
-#define LX36_OP(slot, name, params, exportParams, args)                                                     \
-  {                                                                                                         \
-    Harness h(cls);                                                                                         \
-    if (h.Open() == 0 && CallSafely(&::name, h.unit) != ErrUnsupported) performed[#name].insert(className); \
-  }
+struct Probe {
+  const char* name;
+  uint32_t (*call)(void* unit);
+};
+
+const Probe kProbes[] = {
+#define LX36_OP(slot, name, params, exportParams, args) \
+  {#name, [](void* unit) { return CallSafely(&::name, unit); }},
 #define LX36_OP_HIDDEN(slot, name, params, exportParams, args)
 #define LX36_OP_DESTRUCTOR(slot, name, params, exportParams, args)
 #include "lx36ether/operations.def"
 #undef LX36_OP
 #undef LX36_OP_HIDDEN
 #undef LX36_OP_DESTRUCTOR
+};
+
+// The classes that perform each operation, told by calling it on a fresh open unit of every class.
+std::map<std::string, std::set<std::string>> PerformedBy() {
+  std::map<std::string, std::set<std::string>> performed;
+  for (const UnitClass& cls : kUnitClasses) {
+    for (const Probe& probe : kProbes) {
+      Harness h(cls);
+      if (h.Open() == 0 && probe.call(h.unit) != ErrUnsupported) performed[probe.name].insert(cls.name);
+    }
   }
   return performed;
 }
