@@ -129,7 +129,7 @@ class Codec : public CodecBase<Coding> {
     Reader check(data, received, false);
     response(check);
     if (!check.ok()) return ErrResponseShort;
-    Reader store(data, received, true);
+    Reader store(data, received, true, true);
     response(store);
     return 0;
   }

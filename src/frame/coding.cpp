@@ -28,6 +28,32 @@ bool AsciiCoding::NumberGet(const uint8_t* at, int bytes, uint32_t* value) {
   return GetHex(Text(at), static_cast<int>(NumberWidth(bytes)), value);
 }
 
+bool AsciiCoding::NumbersGet(const uint8_t* at, uint32_t n, uint16_t* out, bool checked) {
+  return GetHexWords(Text(at), n, out, checked);
+}
+
+bool AsciiCoding::NumbersGet(const uint8_t* at, uint32_t n, uint8_t* out, bool checked) {
+  return GetHexBytes(Text(at), n, out, checked);
+}
+
+void AsciiCoding::NumbersPut(uint8_t* at, const uint16_t* values, uint32_t n) {
+  for (size_t i = 0; i < n; ++i) {
+    const uint16_t v = values[i];
+    uint8_t* digits = at + 4 * i;
+    digits[0] = static_cast<uint8_t>(kHexDigits[v >> 12]);
+    digits[1] = static_cast<uint8_t>(kHexDigits[(v >> 8) & 0xF]);
+    digits[2] = static_cast<uint8_t>(kHexDigits[(v >> 4) & 0xF]);
+    digits[3] = static_cast<uint8_t>(kHexDigits[v & 0xF]);
+  }
+}
+
+void AsciiCoding::NumbersPut(uint8_t* at, const uint8_t* values, uint32_t n) {
+  for (size_t i = 0; i < n; ++i) {
+    at[2 * i] = static_cast<uint8_t>(kHexDigits[values[i] >> 4]);
+    at[2 * i + 1] = static_cast<uint8_t>(kHexDigits[values[i] & 0xF]);
+  }
+}
+
 bool AsciiCoding::BitsGet(const uint8_t* at, uint32_t points, uint16_t* out) {
   for (uint32_t i = 0; i < points; ++i) {
     uint32_t value = 0;
@@ -77,6 +103,34 @@ bool BinaryCoding::NumberGet(const uint8_t* at, int bytes, uint32_t* value) {
   for (int i = bytes - 1; i >= 0; --i) result = (result << 8) | at[i];
   *value = result;
   return true;
+}
+
+// Words travel low byte first: on a little-endian host they are copied as they lie.
+bool BinaryCoding::NumbersGet(const uint8_t* at, uint32_t n, uint16_t* out, bool) {
+  if (out == nullptr) return true;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  std::memcpy(out, at, 2 * size_t{n});
+#else
+  for (size_t i = 0; i < n; ++i) out[i] = GetLE16(at + 2 * i);
+#endif
+  return true;
+}
+
+bool BinaryCoding::NumbersGet(const uint8_t* at, uint32_t n, uint8_t* out, bool) {
+  if (out != nullptr && n != 0) std::memcpy(out, at, n);
+  return true;
+}
+
+void BinaryCoding::NumbersPut(uint8_t* at, const uint16_t* values, uint32_t n) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  if (n != 0) std::memcpy(at, values, 2 * size_t{n});
+#else
+  for (size_t i = 0; i < n; ++i) PutLE16(at + 2 * i, values[i]);
+#endif
+}
+
+void BinaryCoding::NumbersPut(uint8_t* at, const uint8_t* values, uint32_t n) {
+  if (n != 0) std::memcpy(at, values, n);
 }
 
 bool BinaryCoding::BitsGet(const uint8_t* at, uint32_t points, uint16_t* out) {

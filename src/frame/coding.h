@@ -34,6 +34,12 @@ struct AsciiCoding {
   static void NumberPut(uint8_t* at, uint32_t value, int bytes);
   // False when a place does not hold a hexadecimal digit.
   static bool NumberGet(const uint8_t* at, int bytes, uint32_t* value);
+  // n words or bytes at once, checked (unless checked says they were) and only then stored,
+  // unless out is null. False, nothing stored, for a non-digit.
+  static bool NumbersGet(const uint8_t* at, uint32_t n, uint16_t* out, bool checked);
+  static bool NumbersGet(const uint8_t* at, uint32_t n, uint8_t* out, bool checked);
+  static void NumbersPut(uint8_t* at, const uint16_t* values, uint32_t n);
+  static void NumbersPut(uint8_t* at, const uint8_t* values, uint32_t n);
 
   static constexpr uint32_t BitsWidth(uint32_t points) { return points; }
   // Checks the n points at at; stores them in out unless out is null. False for a non-digit.
@@ -65,6 +71,11 @@ struct BinaryCoding {
   static constexpr uint32_t NumberWidth(int bytes) { return static_cast<uint32_t>(bytes); }
   static void NumberPut(uint8_t* at, uint32_t value, int bytes);
   static bool NumberGet(const uint8_t* at, int bytes, uint32_t* value);
+  // n words or bytes at once; stored unless out is null. Always true.
+  static bool NumbersGet(const uint8_t* at, uint32_t n, uint16_t* out, bool checked);
+  static bool NumbersGet(const uint8_t* at, uint32_t n, uint8_t* out, bool checked);
+  static void NumbersPut(uint8_t* at, const uint16_t* values, uint32_t n);
+  static void NumbersPut(uint8_t* at, const uint8_t* values, uint32_t n);
 
   static constexpr uint32_t BitsWidth(uint32_t points) { return points / 2 + points % 2; }
   static bool BitsGet(const uint8_t* at, uint32_t points, uint16_t* out);

@@ -22,8 +22,11 @@ class FieldReader {
  public:
   // Measures.
   FieldReader() = default;
-  // Reads the size places at data; stores into the outputs only when store is true.
-  FieldReader(const uint8_t* data, uint32_t size, bool store) : data_(data), size_(size), store_(store) {}
+  // Reads the size places at data; stores into the outputs only when store is true. checked says
+  // that a reader over the same data and description found them well formed, so that the digits
+  // of word and byte runs are not checked a second time.
+  FieldReader(const uint8_t* data, uint32_t size, bool store, bool checked = false)
+      : data_(data), size_(size), store_(store), checked_(checked) {}
 
   // A number of bytes bytes (1 to 4), also stored at out when storing and out is not null.
   uint32_t Number(int bytes) {
@@ -62,16 +65,8 @@ class FieldReader {
 
   template <typename T>
   void Numbers(T* out, uint32_t n, int bytes) {
-    const uint32_t width = Coding::NumberWidth(bytes);
-    const uint8_t* at = Next(static_cast<uint64_t>(n) * width);
-    for (uint32_t i = 0; at != nullptr && i < n; ++i) {
-      uint32_t value = 0;
-      if (!Coding::NumberGet(at + size_t{i} * width, bytes, &value)) {
-        Fail();
-        return;
-      }
-      if (store_ && out != nullptr) out[i] = static_cast<T>(value);
-    }
+    const uint8_t* at = Next(static_cast<uint64_t>(n) * Coding::NumberWidth(bytes));
+    if (at != nullptr && !Coding::NumbersGet(at, n, store_ ? out : nullptr, checked_)) Fail();
   }
 
   void Fail() { ok_ = false; }
@@ -93,6 +88,7 @@ class FieldReader {
   const uint8_t* data_ = nullptr;
   uint32_t size_ = 0;
   bool store_ = false;
+  bool checked_ = false;
   uint32_t length_ = 0;
   bool ok_ = true;
 };

@@ -84,8 +84,7 @@ class FieldWriter {
   void Numbers(const T* values, uint32_t n, int bytes) {
     const uint32_t width = Coding::NumberWidth(bytes);
     uint8_t* at = Next(static_cast<uint64_t>(n) * width);
-    for (uint32_t i = 0; at != nullptr && i < n; ++i)
-      Coding::NumberPut(at + size_t{i} * width, values[i], bytes);
+    if (at != nullptr && n != 0) Coding::NumbersPut(at, values, n);
   }
 
   void Refuse(uint32_t code) {

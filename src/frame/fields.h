@@ -32,6 +32,12 @@ char* PutHex(char* dst, uint32_t value, int digits);
 // of them is not a hexadecimal digit.
 bool GetHex(const char* src, int digits, uint32_t* value);
 
+// n fields of four (words) or two (bytes) hexadecimal characters of either case: every field is
+// checked (unless checked says an earlier call did), and only then stored (unless the output is
+// null); false, nothing stored, when a place holds no hexadecimal digit.
+bool GetHexWords(const char* src, uint32_t n, uint16_t* values, bool checked = false);
+bool GetHexBytes(const char* src, uint32_t n, uint8_t* bytes, bool checked = false);
+
 // Reads the hexadecimal digits (either case) that start a field of width characters, after any
 // blanks that precede them, and stops at the first other character or at the field's end: the
 // lenient reading of the controller's end code. 0 when the field holds no digit. Never reads

@@ -25,6 +25,32 @@ TEST(HexFields, GetReadsEitherCaseAndRefusesAnythingElse) {
   EXPECT_EQ(7u, value);
 }
 
+// Runs of words and bytes are checked eight characters at a time and the rest one by one: every
+// character value, at every place of a run, is refused exactly when it is not a hexadecimal digit,
+// and a refused run stores nothing.
+TEST(HexFields, RunsRefuseEveryNonDigitAtEveryPlace) {
+  for (int place = 0; place < 12; ++place) {
+    for (int c = 0; c < 256; ++c) {
+      char text[12];
+      std::memset(text, 'f', sizeof text);
+      text[place] = static_cast<char>(c);
+      const bool digit = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+      uint16_t words[3] = {7, 7, 7};
+      ASSERT_EQ(digit, lx36::GetHexWords(text, 3, words)) << place << " " << c;
+      if (!digit) {
+        EXPECT_EQ(7, words[0]);
+        EXPECT_EQ(7, words[2]);
+      }
+      uint8_t bytes[6] = {};
+      ASSERT_EQ(digit, lx36::GetHexBytes(text, 6, bytes)) << place << " " << c;
+    }
+  }
+  uint16_t words[2] = {};
+  ASSERT_TRUE(lx36::GetHexWords("12aBFFFF", 2, words));
+  EXPECT_EQ(0x12AB, words[0]);
+  EXPECT_EQ(0xFFFF, words[1]);
+}
+
 // The end code's lenient reading: leading blanks, digits up to the first other character, never
 // past the field.
 TEST(HexFields, LeadingDigitsStopAtTheFieldEnd) {
