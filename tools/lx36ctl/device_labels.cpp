@@ -33,9 +33,11 @@ DeviceLabeler::DeviceLabeler(const std::string& name, const DeviceInfo* info) : 
   step_ = info->kind == kKindBit ? 16 : 1;
 }
 
-std::string DeviceLabeler::Label(int64_t wordIndex) const {
-  if (!numbered_) return wordIndex == 0 ? name_ : name_ + "+" + std::to_string(wordIndex);
-  return prefix_ + NumberInRadix(number_ + wordIndex * step_, radix_);
+std::string DeviceLabeler::Label(int64_t wordIndex) const { return PointLabel(wordIndex * step_); }
+
+std::string DeviceLabeler::PointLabel(int64_t pointIndex) const {
+  if (!numbered_) return pointIndex == 0 ? name_ : name_ + "+" + std::to_string(pointIndex);
+  return prefix_ + NumberInRadix(number_ + pointIndex, radix_);
 }
 
 }  // namespace lx36ctl

@@ -22,6 +22,9 @@ class DeviceLabeler {
   // info null: the name could not be converted, labels become name+index.
   DeviceLabeler(const std::string& name, const DeviceInfo* info);
   std::string Label(int64_t wordIndex) const;
+  // The name of a single point: the same as Label for word devices, one bit at a time for bit
+  // devices (M10, M11 ... where Label steps M10, M26 ...).
+  std::string PointLabel(int64_t pointIndex) const;
 
  private:
   std::string name_;

@@ -1,98 +1,69 @@
 #include "json_writer.h"
 
-#include <cstdio>
-
 namespace lx36ctl {
 
-std::string JsonQuoted(const std::string& text) {
-  std::string out = "\"";
+nlohmann::ordered_json SingleByteText(const std::string& text) {
+  std::string utf8;
+  utf8.reserve(text.size());
   for (unsigned char c : text) {
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default:
-        if (c < 0x20 || c >= 0x7F) {
-          char escaped[8];
-          std::snprintf(escaped, sizeof(escaped), "\\u%04X", c);
-          out += escaped;
-        } else {
-          out += static_cast<char>(c);
-        }
+    if (c < 0x80) {
+      utf8 += static_cast<char>(c);
+    } else {
+      utf8 += static_cast<char>(0xC0 | (c >> 6));
+      utf8 += static_cast<char>(0x80 | (c & 0x3F));
     }
   }
-  return out + "\"";
-}
-
-JsonObject& JsonObject::AddRaw(const std::string& key, const std::string& value) {
-  if (!body_.empty()) body_ += ",";
-  body_ += JsonQuoted(key) + ":" + value;
-  return *this;
+  return utf8;
 }
 
 JsonObject& JsonObject::Append(const JsonObject& other) {
-  if (!body_.empty() && !other.body_.empty()) body_ += ",";
-  body_ += other.body_;
+  for (const auto& member : other.value_.items()) value_[member.key()] = member.value();
   return *this;
 }
 
 JsonObject& JsonObject::Add(const std::string& key, const std::string& value) {
-  return AddRaw(key, JsonQuoted(value));
+  value_[key] = SingleByteText(value);
+  return *this;
 }
 
 JsonObject& JsonObject::Add(const std::string& key, const char* value) {
-  return AddRaw(key, JsonQuoted(value));
+  return Add(key, std::string(value));
 }
 
 JsonObject& JsonObject::Add(const std::string& key, int64_t value) {
-  return AddRaw(key, std::to_string(value));
+  value_[key] = value;
+  return *this;
 }
 
 JsonObject& JsonObject::Add(const std::string& key, bool value) {
-  return AddRaw(key, value ? "true" : "false");
+  value_[key] = value;
+  return *this;
 }
 
 JsonObject& JsonObject::Add(const std::string& key, const std::vector<uint16_t>& values) {
-  std::string list = "[";
-  for (size_t i = 0; i < values.size(); ++i) {
-    if (i > 0) list += ",";
-    list += std::to_string(values[i]);
-  }
-  return AddRaw(key, list + "]");
+  value_[key] = values;
+  return *this;
 }
 
 JsonObject& JsonObject::Add(const std::string& key, const std::vector<std::string>& values) {
-  std::string list = "[";
-  for (size_t i = 0; i < values.size(); ++i) {
-    if (i > 0) list += ",";
-    list += JsonQuoted(values[i]);
-  }
-  return AddRaw(key, list + "]");
+  nlohmann::ordered_json list = nlohmann::ordered_json::array();
+  for (const std::string& value : values) list.push_back(SingleByteText(value));
+  value_[key] = std::move(list);
+  return *this;
 }
 
 JsonObject& JsonObject::Add(const std::string& key, const JsonObject& value) {
-  return AddRaw(key, value.Text());
+  value_[key] = value.value_;
+  return *this;
 }
 
 JsonObject& JsonObject::Add(const std::string& key, const std::vector<JsonObject>& values) {
-  std::string list = "[";
-  for (size_t i = 0; i < values.size(); ++i) {
-    if (i > 0) list += ",";
-    list += values[i].Text();
-  }
-  return AddRaw(key, list + "]");
+  nlohmann::ordered_json list = nlohmann::ordered_json::array();
+  for (const JsonObject& value : values) list.push_back(value.value_);
+  value_[key] = std::move(list);
+  return *this;
 }
+
+std::string JsonObject::Text() const { return value_.dump(-1, ' ', true); }
 
 }  // namespace lx36ctl

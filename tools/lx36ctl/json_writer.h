@@ -1,8 +1,10 @@
-// A small builder for the one JSON object each subcommand prints with --json.
+// The one JSON object each subcommand prints with --json, built on nlohmann-json. Members keep
+// the order they were added in.
 #ifndef LX36CTL_JSON_WRITER_H
 #define LX36CTL_JSON_WRITER_H
 
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,8 @@ namespace lx36ctl {
 
 class JsonObject {
  public:
+  // Texts are single-byte strings (device names, frame text): each byte is one character, so a
+  // byte above 0x7F becomes the character of that number and never makes the output invalid.
   JsonObject& Add(const std::string& key, const std::string& value);
   JsonObject& Add(const std::string& key, const char* value);
   JsonObject& Add(const std::string& key, int64_t value);
@@ -20,16 +24,17 @@ class JsonObject {
   JsonObject& Add(const std::string& key, const std::vector<JsonObject>& values);
   // Adds every member of other after the members already here.
   JsonObject& Append(const JsonObject& other);
-  // value is already JSON text.
-  JsonObject& AddRaw(const std::string& key, const std::string& value);
 
-  std::string Text() const { return "{" + body_ + "}"; }
+  // Compact text, with every character outside ASCII escaped.
+  std::string Text() const;
+  const nlohmann::ordered_json& value() const { return value_; }
 
  private:
-  std::string body_;
+  nlohmann::ordered_json value_ = nlohmann::ordered_json::object();
 };
 
-std::string JsonQuoted(const std::string& text);
+// A single-byte string as JSON text: each byte read as the character of that number.
+nlohmann::ordered_json SingleByteText(const std::string& text);
 
 }  // namespace lx36ctl
 
