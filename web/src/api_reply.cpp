@@ -1,0 +1,107 @@
+#include "api_reply.h"
+
+#include "cli_options.h"
+#include "exit_codes.h"
+#include "result_text.h"
+
+namespace lx36web {
+
+void ReplyJson(httplib::Response& res, int status, Json body) {
+  res.status = status;
+  // Texts from the controller are single bytes; whatever they hold, the reply stays valid JSON.
+  res.set_content(body.dump(-1, ' ', true, Json::error_handler_t::replace), "application/json");
+}
+
+void ReplyOk(httplib::Response& res, Json body) {
+  Json reply = {{"ok", true}};
+  reply.update(body);
+  ReplyJson(res, 200, std::move(reply));
+}
+
+void ReplyError(httplib::Response& res, int status, const std::string& message) {
+  ReplyJson(res, status, {{"ok", false}, {"message", message}});
+}
+
+int StatusForResult(uint32_t code) {
+  switch (lx36ctl::ExitCodeForResult(code)) {
+    case lx36ctl::kExitRequestRefused:
+      return 400;
+    case lx36ctl::kExitControllerRefused:
+      return 409;
+    case lx36ctl::kExitUnsupported:
+      return 501;
+    case lx36ctl::kExitCommunication:
+      return 502;
+    default:
+      return 500;
+  }
+}
+
+void ReplyResult(httplib::Response& res, const ControllerLink& link, const std::string& operation,
+                 uint32_t code) {
+  Json result = link.Describe(code);
+  std::string message = operation + ": " + result["name"].get<std::string>() + " (" +
+                        result["hex"].get<std::string>() + "): " + result["meaning"].get<std::string>();
+  ReplyJson(res, StatusForResult(code),
+            {{"ok", false}, {"message", message}, {"operation", operation}, {"result", std::move(result)}});
+}
+
+bool ParseBody(const httplib::Request& req, httplib::Response& res, Json* body) {
+  if (req.body.empty()) {
+    *body = Json::object();
+    return true;
+  }
+  *body = Json::parse(req.body, nullptr, false);
+  if (body->is_discarded()) {
+    ReplyError(res, 400, "the request body is not valid JSON");
+    return false;
+  }
+  if (!body->is_object()) {
+    ReplyError(res, 400, "the request body must be a JSON object");
+    return false;
+  }
+  return true;
+}
+
+bool TakeString(const Json& body, const char* key, httplib::Response& res, std::string* value) {
+  auto it = body.find(key);
+  if (it == body.end() || !it->is_string() || it->get_ref<const std::string&>().empty()) {
+    ReplyError(res, 400, std::string("'") + key + "' must be a non-empty string");
+    return false;
+  }
+  *value = it->get<std::string>();
+  return true;
+}
+
+bool TakeInteger(const Json& body, const char* key, int64_t low, int64_t high, httplib::Response& res,
+                 int64_t* value) {
+  auto it = body.find(key);
+  bool fits = it != body.end() && it->is_number_integer() &&
+              !(it->is_number_unsigned() && it->get<uint64_t>() > static_cast<uint64_t>(high));
+  if (!fits || it->get<int64_t>() < low || it->get<int64_t>() > high) {
+    ReplyError(res, 400,
+               std::string("'") + key + "' must be an integer from " + std::to_string(low) + " to " +
+                   std::to_string(high));
+    return false;
+  }
+  *value = it->get<int64_t>();
+  return true;
+}
+
+bool QueryInteger(const httplib::Request& req, const char* key, int64_t low, int64_t high, int64_t fallback,
+                  httplib::Response& res, int64_t* value) {
+  if (!req.has_param(key)) {
+    *value = fallback;
+    return true;
+  }
+  std::string text = req.get_param_value(key);
+  if (!lx36ctl::ParseInteger(text, low, high, value)) {
+    ReplyError(res, 400,
+               std::string("'") + key + "' must be a number from " + std::to_string(low) + " to " +
+                   std::to_string(high));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace lx36web

@@ -1,0 +1,42 @@
+// The one connection lx36web holds to the controller. A unit serves one caller at a time, while
+// the HTTP server and the monitor sampler run on threads of their own: every use of the unit
+// goes through Use(), which holds the link's lock for the whole call.
+#ifndef LX36WEB_CONTROLLER_LINK_H
+#define LX36WEB_CONTROLLER_LINK_H
+
+#include <cstdint>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "session.h"
+
+namespace lx36web {
+
+class ControllerLink {
+ public:
+  explicit ControllerLink(const lx36ctl::GlobalOptions& options) : session_(options) {}
+
+  // Loads, creates and opens (and starts the embedded simulator). False with a message.
+  bool Start(std::string* message);
+
+  template <typename Fn>
+  auto Use(Fn&& fn) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return fn(session_);
+  }
+
+  bool embedded() const { return session_.embedded(); }
+  std::string Endpoint() const { return session_.Endpoint(); }
+
+  // A result code as the API reports it: number, hexadecimal text, name, meaning and source.
+  nlohmann::json Describe(uint32_t code) const;
+
+ private:
+  std::mutex mutex_;
+  lx36ctl::Session session_;
+};
+
+}  // namespace lx36web
+
+#endif

@@ -1,0 +1,164 @@
+// Device access: a range read for the device table, word writes, single bits, random reads.
+#include <vector>
+
+#include "api_reply.h"
+#include "api_routes.h"
+#include "device_labels.h"
+#include "device_names.h"
+
+namespace lx36web {
+namespace {
+
+using lx36ctl::DeviceInfo;
+using lx36ctl::Session;
+
+// The device table shows at most this many points at once; writes take as many words.
+constexpr int64_t kMaxPoints = 4096;
+constexpr size_t kMaxRandomDevices = 256;
+constexpr int kBitsPerWord = 16;
+
+Json PointsJson(const std::string& device, const DeviceInfo& info, const std::vector<uint16_t>& values,
+                int64_t count) {
+  bool bits = info.kind == lx36ctl::kKindBit;
+  Json points = Json::array();
+  for (int64_t i = 0; i < count; ++i) {
+    uint16_t value =
+        bits
+            ? static_cast<uint16_t>((values[static_cast<size_t>(i / kBitsPerWord)] >> (i % kBitsPerWord)) & 1)
+            : values[static_cast<size_t>(i)];
+    points.push_back({{"name", PointName(device, info, i)}, {"value", value}});
+  }
+  return {{"device", device}, {"kind", KindName(info.kind)}, {"count", count}, {"points", std::move(points)}};
+}
+
+// A bit device is read as words of 16 points from its number on, and split into bits here.
+void Read(ApiContext& context, const httplib::Request& req, httplib::Response& res) {
+  int64_t count = 0;
+  if (!req.has_param("device")) return ReplyError(res, 400, "'device' is missing");
+  if (!QueryInteger(req, "count", 1, kMaxPoints, 1, res, &count)) return;
+  const std::string device = req.get_param_value("device");
+  context.link.Use([&](Session& session) {
+    DeviceInfo info;
+    if (!CheckDevice(session, device, res, &info)) return;
+    bool bits = info.kind == lx36ctl::kKindBit;
+    int64_t words = bits ? (count + kBitsPerWord - 1) / kBitsPerWord : count;
+    std::vector<uint16_t> values(static_cast<size_t>(words));
+    CString name(device.c_str());
+    int32_t countOut = 0;
+    uint32_t rc = session.api().DeviceRead(session.unit(), &name, static_cast<int32_t>(words), &countOut,
+                                           values.data());
+    if (rc != 0) return ReplyResult(res, context.link, "DeviceRead", rc);
+    ReplyOk(res, PointsJson(device, info, values, count));
+  });
+}
+
+bool TakeWords(const Json& body, httplib::Response& res, std::vector<uint16_t>* words) {
+  auto it = body.find("values");
+  if (it == body.end() || !it->is_array() || it->empty() || it->size() > static_cast<size_t>(kMaxPoints)) {
+    ReplyError(res, 400, "'values' must be a list of 1 to " + std::to_string(kMaxPoints) + " words");
+    return false;
+  }
+  for (const Json& value : *it) {
+    bool fits = value.is_number_integer() &&
+                !(value.is_number_unsigned() && value.get<uint64_t>() > 0xFFFF) &&
+                value.get<int64_t>() >= -32768 && value.get<int64_t>() <= 0xFFFF;
+    if (!fits) {
+      ReplyError(res, 400,
+                 "'values' holds " + value.dump() + ", not a 16-bit word (0 to 65535 or -32768 to -1)");
+      return false;
+    }
+    words->push_back(static_cast<uint16_t>(value.get<int64_t>() & 0xFFFF));
+  }
+  return true;
+}
+
+void Write(ApiContext& context, const httplib::Request& req, httplib::Response& res) {
+  Json body;
+  std::string device;
+  std::vector<uint16_t> words;
+  if (!ParseBody(req, res, &body) || !TakeString(body, "device", res, &device) ||
+      !TakeWords(body, res, &words)) {
+    return;
+  }
+  context.link.Use([&](Session& session) {
+    DeviceInfo info;
+    if (!CheckDevice(session, device, res, &info)) return;
+    CString name(device.c_str());
+    int32_t countOut = 0;
+    uint32_t rc = session.api().DeviceWrite(session.unit(), &name, static_cast<int32_t>(words.size()),
+                                            &countOut, words.data());
+    if (rc != 0) return ReplyResult(res, context.link, "DeviceWrite", rc);
+    ReplyOk(res, {{"device", device}, {"count", words.size()}, {"values", words}});
+  });
+}
+
+void Bit(ApiContext& context, const httplib::Request& req, httplib::Response& res) {
+  Json body;
+  std::string device;
+  if (!ParseBody(req, res, &body) || !TakeString(body, "device", res, &device)) return;
+  auto on = body.find("on");
+  if (on == body.end() || !on->is_boolean()) return ReplyError(res, 400, "'on' must be true or false");
+  context.link.Use([&](Session& session) {
+    DeviceInfo info;
+    if (!CheckDevice(session, device, res, &info)) return;
+    CString name(device.c_str());
+    bool set = on->get<bool>();
+    uint32_t rc = set ? session.api().BitDeviceON(session.unit(), &name)
+                      : session.api().BitDeviceOFF(session.unit(), &name);
+    if (rc != 0) return ReplyResult(res, context.link, set ? "BitDeviceON" : "BitDeviceOFF", rc);
+    ReplyOk(res, {{"device", device}, {"on", set}});
+  });
+}
+
+void RandomRead(ApiContext& context, const httplib::Request& req, httplib::Response& res) {
+  std::vector<std::string> names;
+  if (!req.has_param("devices")) return ReplyError(res, 400, "'devices' is missing");
+  if (!SplitDeviceList(req.get_param_value("devices"), kMaxRandomDevices, res, &names)) return;
+  context.link.Use([&](Session& session) {
+    std::vector<int> valueCounts;
+    std::vector<CString> strings;
+    strings.reserve(names.size());
+    size_t total = 0;
+    for (const std::string& name : names) {
+      DeviceInfo info;
+      if (!CheckDevice(session, name, res, &info)) return;
+      valueCounts.push_back(lx36ctl::RandomValueCount(info.kind));
+      total += static_cast<size_t>(valueCounts.back());
+      strings.emplace_back(name.c_str());
+    }
+    std::vector<uint16_t> values(total);
+    // The driver passes its last three arguments through unexamined; a zeroed pair, as the
+    // controller check itself uses.
+    int32_t zeros[2] = {0, 0};
+    uint32_t rc = session.api().DeviceRandomRead(
+        session.unit(), strings.data(), static_cast<int32_t>(strings.size()), 0,
+        reinterpret_cast<intptr_t>(&zeros[0]), reinterpret_cast<intptr_t>(&zeros[1]), values.data());
+    if (rc != 0) return ReplyResult(res, context.link, "DeviceRandomRead", rc);
+    Json devices = Json::array();
+    size_t at = 0;
+    for (size_t i = 0; i < names.size(); ++i) {
+      auto first = values.begin() + static_cast<std::ptrdiff_t>(at);
+      at += static_cast<size_t>(valueCounts[i]);
+      devices.push_back(
+          {{"device", names[i]},
+           {"values", std::vector<uint16_t>(first, values.begin() + static_cast<std::ptrdiff_t>(at))}});
+    }
+    ReplyOk(res, {{"devices", std::move(devices)}});
+  });
+}
+
+}  // namespace
+
+void AddDeviceRoutes(httplib::Server& server, ApiContext& context) {
+  server.Get("/api/read",
+             [&context](const httplib::Request& req, httplib::Response& res) { Read(context, req, res); });
+  server.Post("/api/write",
+              [&context](const httplib::Request& req, httplib::Response& res) { Write(context, req, res); });
+  server.Post("/api/bit",
+              [&context](const httplib::Request& req, httplib::Response& res) { Bit(context, req, res); });
+  server.Get("/api/random-read", [&context](const httplib::Request& req, httplib::Response& res) {
+    RandomRead(context, req, res);
+  });
+}
+
+}  // namespace lx36web

@@ -1,0 +1,85 @@
+// lx36web: watch and drive one controller from a browser.
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <thread>
+
+#include "api_routes.h"
+#include "controller_link.h"
+#include "monitor_sampler.h"
+#include "web_options.h"
+#include "web_server.h"
+
+#ifndef LX36WEB_VERSION
+#define LX36WEB_VERSION "unknown"
+#endif
+
+namespace lx36web {
+namespace {
+
+std::atomic<bool> stopRequested{false};
+
+extern "C" void OnSignal(int) { stopRequested = true; }
+
+std::string UrlHost(const std::string& listen) {
+  if (listen == "0.0.0.0" || listen == "::") return "127.0.0.1";
+  return listen.find(':') != std::string::npos ? "[" + listen + "]" : listen;
+}
+
+int Main(int argc, char** argv) {
+  WebOptions options;
+  std::string error;
+  if (!ParseWebOptions(argc, argv, &options, &error)) {
+    std::fprintf(stderr, "lx36web: %s\n(lx36web --help lists the options)\n", error.c_str());
+    return 2;
+  }
+  if (options.help) {
+    PrintUsage(stdout);
+    return 0;
+  }
+  if (options.version) {
+    std::printf("lx36web %s\n", LX36WEB_VERSION);
+    return 0;
+  }
+
+  ControllerLink link(options.controller);
+  if (!link.Start(&error)) {
+    std::fprintf(stderr, "lx36web: %s\n", error.c_str());
+    return 3;
+  }
+  MonitorSampler sampler(link);
+  ApiContext context{link, sampler, options};
+  const std::string token = NewAccessToken();
+  WebServer server(context, token, options.chartJs);
+  if (!server.Bind(&error)) {
+    std::fprintf(stderr, "lx36web: %s\n", error.c_str());
+    return 3;
+  }
+
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
+  std::printf("lx36web: controller at %s%s, %s coding, class %s%s\n", link.Endpoint().c_str(),
+              link.embedded() ? " (embedded simulator)" : "", lx36ctl::CodingName(options.controller.coding),
+              lx36ctl::UnitClassName(options.controller.unitClass), options.readOnly ? ", read-only" : "");
+  std::printf("lx36web: access token %s\n", token.c_str());
+  std::printf("lx36web: open http://%s:%u/#token=%s\n", UrlHost(options.listen).c_str(),
+              static_cast<unsigned>(server.port()), token.c_str());
+  std::fflush(stdout);
+
+  // Event streams wait inside the server's threads, so they are ended first; then the server.
+  std::thread watcher([&] {
+    while (!stopRequested) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    sampler.Shutdown();
+    server.Stop();
+  });
+  bool served = server.Run();
+  stopRequested = true;
+  watcher.join();
+  return served ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace lx36web
+
+int main(int argc, char** argv) { return lx36web::Main(argc, argv); }

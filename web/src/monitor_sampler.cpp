@@ -1,0 +1,189 @@
+#include "monitor_sampler.h"
+
+#include <algorithm>
+
+namespace lx36web {
+namespace {
+
+using Json = nlohmann::json;
+using Clock = std::chrono::steady_clock;
+
+// Events kept for streams that fell behind; a stream further behind skips to the newest.
+constexpr size_t kKeptEvents = 256;
+// The unit keeps at most 96 monitor entries; a read is offered generously more room.
+constexpr size_t kValueRoom = 1024;
+
+int64_t NowMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+}  // namespace
+
+MonitorSampler::MonitorSampler(ControllerLink& link) : link_(link), thread_([this] { Run(); }) {}
+
+MonitorSampler::~MonitorSampler() { Shutdown(); }
+
+void MonitorSampler::Shutdown() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    shutdown_ = true;
+  }
+  changed_.notify_all();
+  if (thread_.joinable()) thread_.join();
+}
+
+uint32_t MonitorSampler::Start(const MonitorPlan& plan, int32_t* limit) {
+  std::vector<const char*> names;
+  names.reserve(plan.devices.size());
+  for (const std::string& device : plan.devices) names.push_back(device.c_str());
+  // The registration and the switch to the new plan happen under the link's lock, so no read
+  // of the old plan's sampling can come between them.
+  return link_.Use([&](lx36ctl::Session& session) {
+    uint32_t rc = session.api().DeviceMonitorRegist(session.unit(), names.data(), limit,
+                                                    static_cast<int32_t>(names.size()));
+    if (rc != 0) return rc;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      plan_ = plan;
+      limit_ = *limit;
+      running_ = true;
+      ++generation_;
+      samples_.clear();
+      lastError_ = nullptr;
+      Publish("plan", PlanJson());
+    }
+    changed_.notify_all();
+    return rc;
+  });
+}
+
+void MonitorSampler::Stop() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    running_ = false;
+    ++generation_;
+    Publish("plan", PlanJson());
+  }
+  changed_.notify_all();
+}
+
+Json MonitorSampler::PlanJson() const {
+  return {{"running", running_},
+          {"devices", plan_.devices},
+          {"kinds", plan_.kinds},
+          {"intervalMs", plan_.intervalMs},
+          {"keepMinutes", plan_.keepMinutes},
+          {"limit", limit_}};
+}
+
+Json MonitorSampler::Snapshot() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  Json body = PlanJson();
+  Json samples = Json::array();
+  for (const Sample& sample : samples_) samples.push_back({{"t", sample.timeMs}, {"values", sample.values}});
+  body["samples"] = std::move(samples);
+  body["error"] = lastError_;
+  return body;
+}
+
+void MonitorSampler::Publish(const std::string& event, const Json& data) {
+  events_.emplace_back(nextEvent_++, "event: " + event + "\ndata: " + data.dump() + "\n\n");
+  while (events_.size() > kKeptEvents) events_.pop_front();
+  changed_.notify_all();
+}
+
+std::shared_ptr<MonitorSubscriber> MonitorSampler::Subscribe() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (subscribers_ >= kMaxSubscribers) return nullptr;
+  ++subscribers_;
+  auto subscriber = std::make_shared<MonitorSubscriber>();
+  subscriber->nextEvent = nextEvent_;
+  return subscriber;
+}
+
+void MonitorSampler::Unsubscribe(const std::shared_ptr<MonitorSubscriber>& subscriber) {
+  if (subscriber == nullptr) return;
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (subscribers_ > 0) --subscribers_;
+}
+
+bool MonitorSampler::WaitEvents(MonitorSubscriber& subscriber, std::chrono::milliseconds timeout,
+                                std::string* text) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  changed_.wait_for(lock, timeout, [&] { return shutdown_ || subscriber.nextEvent < nextEvent_; });
+  if (shutdown_) return false;
+  for (const auto& event : events_) {
+    if (event.first >= subscriber.nextEvent) *text += event.second;
+  }
+  subscriber.nextEvent = nextEvent_;
+  return true;
+}
+
+void MonitorSampler::Run() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  auto due = Clock::now();
+  while (!shutdown_) {
+    if (!running_) {
+      changed_.wait(lock, [&] { return shutdown_ || running_; });
+      due = Clock::now();
+      continue;
+    }
+    uint64_t generation = generation_;
+    if (changed_.wait_until(lock, due, [&] { return shutdown_ || generation_ != generation; })) {
+      due = Clock::now();  // a new plan samples at once
+      continue;
+    }
+    lock.unlock();
+    SampleOnce();
+    lock.lock();
+    due += std::chrono::milliseconds(plan_.intervalMs);
+    // A controller slower than the interval is sampled as fast as it answers, never in bursts.
+    if (due < Clock::now()) due = Clock::now();
+  }
+}
+
+void MonitorSampler::SampleOnce() {
+  std::vector<uint16_t> raw(kValueRoom);
+  int32_t points = 0;
+  uint64_t generation = 0;
+  MonitorPlan plan;
+  uint32_t rc = link_.Use([&](lx36ctl::Session& session) {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      generation = generation_;
+      plan = plan_;
+    }
+    return session.api().DeviceMonitorRead(session.unit(), &points, 0, 0, raw.data());
+  });
+  int64_t now = NowMs();
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (generation != generation_ || !running_) return;
+  size_t expected = 0;
+  for (int n : plan.valuesPerDevice) expected += static_cast<size_t>(n);
+  if (rc != 0 || points < 0 || static_cast<size_t>(points) != expected) {
+    lastError_ = rc != 0 ? Json{{"operation", "DeviceMonitorRead"}, {"result", link_.Describe(rc)}}
+                         : Json{{"operation", "DeviceMonitorRead"},
+                                {"message", "the controller returned " + std::to_string(points) +
+                                                " values for " + std::to_string(expected) + " registered"}};
+    Publish("error", {{"t", now}, {"error", lastError_}});
+    return;
+  }
+  Sample sample{now, {}};
+  size_t at = 0;
+  for (int n : plan.valuesPerDevice) {
+    // A device of 5 to 8 digits comes as its low word, then the rest.
+    int64_t value = raw[at];
+    if (n == 2) value |= static_cast<int64_t>(raw[at + 1]) << 16;
+    sample.values.push_back(value);
+    at += static_cast<size_t>(n);
+  }
+  lastError_ = nullptr;
+  samples_.push_back(sample);
+  int64_t oldest = now - plan.keepMinutes * 60000;
+  while (!samples_.empty() && samples_.front().timeMs < oldest) samples_.pop_front();
+  Publish("sample", {{"t", sample.timeMs}, {"values", sample.values}});
+}
+
+}  // namespace lx36web

@@ -1,0 +1,104 @@
+#include "web_options.h"
+
+#include <cstdio>
+#include <vector>
+
+namespace lx36web {
+namespace {
+
+// Splits "--name=value"; a bare "--name" takes the next argument.
+bool TakeValue(const std::vector<std::string>& args, size_t* i, const std::string& name, std::string* value,
+               std::string* error) {
+  const std::string& arg = args[*i];
+  if (arg.size() > name.size() && arg[name.size()] == '=') {
+    *value = arg.substr(name.size() + 1);
+    return true;
+  }
+  if (*i + 1 >= args.size()) {
+    *error = name + " needs a value";
+    return false;
+  }
+  *value = args[++*i];
+  return true;
+}
+
+bool Is(const std::string& arg, const std::string& name) {
+  return arg == name || arg.compare(0, name.size() + 1, name + "=") == 0;
+}
+
+}  // namespace
+
+bool ParseWebOptions(int argc, char** argv, WebOptions* options, std::string* error) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  // lx36web's own options are taken out; what is left is lx36ctl's controller options.
+  std::vector<std::string> rest{argc > 0 ? argv[0] : "lx36web"};
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    std::string value;
+    if (Is(arg, "--listen")) {
+      if (!TakeValue(args, &i, "--listen", &value, error)) return false;
+      if (value.empty()) {
+        *error = "--listen needs an address";
+        return false;
+      }
+      options->listen = value;
+    } else if (Is(arg, "--web-port")) {
+      int64_t port = 0;
+      if (!TakeValue(args, &i, "--web-port", &value, error)) return false;
+      if (!lx36ctl::ParseInteger(value, 0, 65535, &port)) {
+        *error = "--web-port needs a number from 0 to 65535, not '" + value + "'";
+        return false;
+      }
+      options->webPort = static_cast<uint16_t>(port);
+    } else if (Is(arg, "--chart-js")) {
+      if (!TakeValue(args, &i, "--chart-js", &options->chartJs, error)) return false;
+    } else if (arg == "--read-only") {
+      options->readOnly = true;
+    } else if (arg == "--help" || arg == "-h") {
+      options->help = true;
+    } else if (arg == "--version") {
+      options->version = true;
+    } else if (arg == "--json" || arg == "--yes") {
+      *error = "unknown option '" + arg + "'";
+      return false;
+    } else {
+      rest.push_back(arg);
+    }
+  }
+  std::vector<char*> pointers;
+  for (std::string& arg : rest) pointers.push_back(arg.data());
+  if (!lx36ctl::ParseGlobalOptions(static_cast<int>(pointers.size()), pointers.data(), &options->controller,
+                                   error)) {
+    return false;
+  }
+  if (!options->controller.command.empty()) {
+    *error = "unexpected argument '" + options->controller.command + "'";
+    return false;
+  }
+  return true;
+}
+
+void PrintUsage(FILE* out) {
+  std::fputs(
+      "usage: lx36web [options]\n"
+      "Serves a page that watches and drives one controller, and the JSON API the page uses.\n"
+      "Without --host it starts the controller simulator in its own process.\n"
+      "\n"
+      "controller (as lx36ctl)\n"
+      "  --host ADDRESS   --port N (default 5000)   --udp | --tcp\n"
+      "  --ascii | --binary          frame coding, default ASCII\n"
+      "  --class vora|telk|nlk60     counterpart, default telk\n"
+      "  --timeout MS                connect and response timeout\n"
+      "  --trace                     the port module's wire trace on stderr\n"
+      "web server\n"
+      "  --listen ADDRESS            address to listen on (default 127.0.0.1)\n"
+      "  --web-port N                port to listen on (default 8036; 0 picks a free one)\n"
+      "  --read-only                 refuse every write, clock setting and remote operation\n"
+      "  --chart-js FILE             the Chart.js file to serve (default: Debian's libjs-chart.js)\n"
+      "  --help  --version\n"
+      "\n"
+      "Prints the page's URL with a fresh access token; every API call must carry the token.\n",
+      out);
+}
+
+}  // namespace lx36web

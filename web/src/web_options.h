@@ -1,0 +1,32 @@
+// The command line of lx36web: the controller options it shares with lx36ctl, then where the
+// web server listens and what it lets the page do.
+#ifndef LX36WEB_WEB_OPTIONS_H
+#define LX36WEB_WEB_OPTIONS_H
+
+#include <cstdint>
+#include <string>
+
+#include "cli_options.h"
+
+namespace lx36web {
+
+constexpr uint16_t kDefaultWebPort = 8036;
+
+struct WebOptions {
+  lx36ctl::GlobalOptions controller;  // --host --port --udp --ascii --binary --class --timeout --trace
+  std::string listen = "127.0.0.1";
+  uint16_t webPort = kDefaultWebPort;  // 0: a free port
+  bool readOnly = false;
+  std::string chartJs;  // empty: looked for where Debian's libjs-chart.js puts it
+  bool help = false;
+  bool version = false;
+};
+
+// False with a message in *error for an unknown option, a bad value or a stray argument.
+bool ParseWebOptions(int argc, char** argv, WebOptions* options, std::string* error);
+
+void PrintUsage(FILE* out);
+
+}  // namespace lx36web
+
+#endif
