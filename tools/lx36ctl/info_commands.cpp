@@ -4,30 +4,11 @@
 
 #include "command.h"
 #include "exit_codes.h"
+#include "status_record.h"
 #include "text_output.h"
 
 namespace lx36ctl {
 namespace {
-
-// The driver leaves a code word as it was passed when the controller's value maps to none, so
-// the words go in holding a value no mapping yields.
-constexpr uint16_t kUnmappedCode = 0xFFFF;
-
-// The status record's state code: what the controller's run state maps to.
-const char* StateName(uint16_t code) {
-  switch (code) {
-    case 0:
-      return "RUN";
-    case 1:
-      return "STOP";
-    case 2:
-      return "PAUSE";
-    case kUnmappedCode:
-      return "unknown";
-    default:
-      return "other";
-  }
-}
 
 // identify --initial: the unit's own start-up check, which reports only whether the controller
 // answered.

@@ -6,16 +6,16 @@
 
 namespace lx36web {
 
-void ReplyJson(httplib::Response& res, int status, Json body) {
+void ReplyJson(httplib::Response& res, int status, const Json& body) {
   res.status = status;
   // Texts from the controller are single bytes; whatever they hold, the reply stays valid JSON.
   res.set_content(body.dump(-1, ' ', true, Json::error_handler_t::replace), "application/json");
 }
 
-void ReplyOk(httplib::Response& res, Json body) {
+void ReplyOk(httplib::Response& res, const Json& body) {
   Json reply = {{"ok", true}};
   reply.update(body);
-  ReplyJson(res, 200, std::move(reply));
+  ReplyJson(res, 200, reply);
 }
 
 void ReplyError(httplib::Response& res, int status, const std::string& message) {

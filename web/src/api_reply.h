@@ -17,8 +17,8 @@ namespace lx36web {
 
 using Json = nlohmann::json;
 
-void ReplyJson(httplib::Response& res, int status, Json body);
-void ReplyOk(httplib::Response& res, Json body = Json::object());
+void ReplyJson(httplib::Response& res, int status, const Json& body);
+void ReplyOk(httplib::Response& res, const Json& body = Json::object());
 void ReplyError(httplib::Response& res, int status, const std::string& message);
 // A failed driver operation: the status its result code leads to, the code explained.
 void ReplyResult(httplib::Response& res, const ControllerLink& link, const std::string& operation,

@@ -5,31 +5,16 @@
 #include "api_reply.h"
 #include "api_routes.h"
 #include "clock_calendar.h"
+#include "status_record.h"
 
 namespace lx36web {
 namespace {
 
+using lx36ctl::kUnmappedCode;
 using lx36ctl::Session;
+using lx36ctl::StateName;
 
-// The driver leaves a status code word as it was passed when the controller's value maps to
-// none, so the words go in holding a value no mapping yields.
-constexpr uint16_t kUnmappedCode = 0xFFFF;
 constexpr int kErrorWords = 27;
-
-const char* StateName(uint16_t code) {
-  switch (code) {
-    case 0:
-      return "RUN";
-    case 1:
-      return "STOP";
-    case 2:
-      return "PAUSE";
-    case kUnmappedCode:
-      return "unknown";
-    default:
-      return "other";
-  }
-}
 
 void Identify(ApiContext& context, httplib::Response& res) {
   context.link.Use([&](Session& session) {
@@ -167,7 +152,7 @@ void Remote(ApiContext& context, const RemoteOperation& operation, const httplib
     Json reply = {{"operation", operation.operation}};
     if (operation.takesMode) reply["mode"] = mode;
     if (operation.takesClear) reply["clear"] = clear;
-    ReplyOk(res, std::move(reply));
+    ReplyOk(res, reply);
   });
 }
 

@@ -55,7 +55,7 @@ void Start(ApiContext& context, const httplib::Request& req, httplib::Response& 
   if (rc != 0) return ReplyResult(res, context.link, "DeviceMonitorRegist", rc);
   Json reply = context.sampler.Snapshot();
   reply.erase("samples");
-  ReplyOk(res, std::move(reply));
+  ReplyOk(res, reply);
 }
 
 void Events(ApiContext& context, httplib::Response& res) {

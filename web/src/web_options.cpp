@@ -66,6 +66,7 @@ bool ParseWebOptions(int argc, char** argv, WebOptions* options, std::string* er
     }
   }
   std::vector<char*> pointers;
+  pointers.reserve(rest.size());
   for (std::string& arg : rest) pointers.push_back(arg.data());
   if (!lx36ctl::ParseGlobalOptions(static_cast<int>(pointers.size()), pointers.data(), &options->controller,
                                    error)) {

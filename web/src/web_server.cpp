@@ -4,6 +4,7 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <utility>
 
 #include "api_reply.h"
 #include "page_assets.h"
@@ -104,7 +105,7 @@ WebServer::WebServer(ApiContext& context, std::string token, std::string chartJs
       [](const httplib::Request&, httplib::Response& res, std::exception_ptr error) {
         std::string what = "unknown";
         try {
-          std::rethrow_exception(error);
+          std::rethrow_exception(std::move(error));
         } catch (const std::exception& e) {
           what = e.what();
         } catch (...) {

@@ -14,7 +14,7 @@
 
 namespace lx36web {
 
-constexpr size_t kMaxBodyBytes = 64 * 1024;
+constexpr size_t kMaxBodyBytes = size_t{64} * 1024;
 constexpr const char* kTokenHeader = "X-LX36-Token";
 
 // 32 hexadecimal digits from the system's random source.
