@@ -11,8 +11,7 @@ bool ControllerLink::Start(std::string* message) {
 }
 
 nlohmann::json ControllerLink::Describe(uint32_t code) const {
-  lx36ctl::ResultText text =
-      lx36ctl::DescribeResult(code, embedded() ? &lx36ctl::EmbeddedSimulator::EndCodeMeaning : nullptr);
+  lx36ctl::ResultText text = lx36ctl::DescribeResult(code);
   return {{"code", code},
           {"hex", lx36ctl::Hex32(code)},
           {"name", text.name},

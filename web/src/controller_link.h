@@ -29,7 +29,8 @@ class ControllerLink {
   bool embedded() const { return session_.embedded(); }
   std::string Endpoint() const { return session_.Endpoint(); }
 
-  // A result code as the API reports it: number, hexadecimal text, name, meaning and source.
+  // A result code as the API reports it: number, hexadecimal text, name, meaning and source
+  // (controller end codes explained where the simulator's end-code table knows them).
   nlohmann::json Describe(uint32_t code) const;
 
  private:
