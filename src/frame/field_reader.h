@@ -56,6 +56,15 @@ class FieldReader {
   // False once a field did not arrive or was not well formed.
   bool ok() const { return ok_; }
 
+  // For responses whose fields say how many fields follow (a directory's entries): a measuring
+  // reader has no data, so its description gives the longest response it accepts; the storing
+  // pass is the one that may write the caller's memory by other means than these fields.
+  bool measuring() const { return data_ == nullptr; }
+  bool storing() const { return store_ && ok_; }
+  // A response that is not the one asked for (more entries than requested): the exchange answers
+  // ErrResponseShort and stores nothing.
+  void Reject() { Fail(); }
+
  private:
   template <typename T>
   T Store(T* out, T value) {

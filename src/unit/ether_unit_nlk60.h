@@ -79,6 +79,57 @@ class NLK60Operations : public TelkBase {
                     int32_t type) override {
     return ErrUnsupported;
   }
+
+  uint32_t ProgramRead(int32_t drive, const char* name, uint32_t* size, void* buffer, int32_t startStep,
+                       int32_t stepCount) override {
+    return ErrUnsupported;
+  }
+  uint32_t ProgramWrite(int32_t drive, const char* name, int32_t size, const void* buffer, int32_t startStep,
+                        int32_t stepCount, int32_t reserveSteps) override {
+    return ErrUnsupported;
+  }
+  uint32_t ProgramSizeRead(int32_t drive, const char* name, uint32_t* size) override {
+    return ErrUnsupported;
+  }
+  uint32_t ProgramRunSizeRead(int32_t drive, const char* name, uint32_t* size) override {
+    return ErrUnsupported;
+  }
+  uint32_t DeviceInitialRead(int32_t drive, const char* name, int32_t* size, void* buffer) override {
+    return ErrUnsupported;
+  }
+  uint32_t DeviceInitialWrite(int32_t drive, const char* name, int32_t size, const void* buffer) override {
+    return ErrUnsupported;
+  }
+  uint32_t ParameterRead(int32_t drive, int32_t selector, int32_t* size, void* buffer) override {
+    return ErrUnsupported;
+  }
+  uint32_t ParameterWrite(int32_t drive, int32_t selector, int32_t size, const void* buffer) override {
+    return ErrUnsupported;
+  }
+  uint32_t DeviceCommentRead(int32_t drive, const char* name, int32_t* size, void* buffer) override {
+    return ErrUnsupported;
+  }
+  uint32_t DeviceCommentWrite(int32_t drive, const char* name, int32_t size, const void* buffer) override {
+    return ErrUnsupported;
+  }
+  uint32_t DriveArrange(int32_t drive) override { return ErrUnsupported; }
+  uint32_t FileList(int32_t drive, int32_t* count, void* fileEntryLongs) override { return ErrUnsupported; }
+  uint32_t FileInformationChange4(int32_t drive, const char* name, int32_t type, int32_t year, int32_t month,
+                                  int32_t day, int32_t hour, int32_t minute, int32_t second) override {
+    return ErrUnsupported;
+  }
+  uint32_t FileInformationChange3(int32_t drive, const char* name, int32_t type, int32_t size) override {
+    return ErrUnsupported;
+  }
+  uint32_t FileInformationChange2(int32_t drive, const char* name, int32_t type,
+                                  uint32_t attribute) override {
+    return ErrUnsupported;
+  }
+  uint32_t FileInformationChange1(int32_t drive, const char* name, int32_t type, uint32_t timeWord,
+                                  uint32_t dateWord, uint32_t attribute, int32_t size) override {
+    return ErrUnsupported;
+  }
+  uint32_t FileDelete(int32_t drive, const char* name, int32_t type) override { return ErrUnsupported; }
 #pragma GCC diagnostic pop
 };
 

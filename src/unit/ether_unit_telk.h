@@ -54,6 +54,32 @@ class EtherUnitTelk : public EtherUnitVora {
                     int32_t type) override;
   uint32_t BreakdownHistoryRead(int32_t drive, const char* name, int32_t* size, void* buffer) override;
 
+  // EtherUnitVora overrides: program and typed files (src/files/program_files.cpp, typed_files.cpp).
+  uint32_t ProgramRead(int32_t drive, const char* name, uint32_t* size, void* buffer, int32_t startStep,
+                       int32_t stepCount) override;
+  uint32_t ProgramWrite(int32_t drive, const char* name, int32_t size, const void* buffer, int32_t startStep,
+                        int32_t stepCount, int32_t reserveSteps) override;
+  uint32_t ProgramSizeRead(int32_t drive, const char* name, uint32_t* size) override;
+  uint32_t ProgramRunSizeRead(int32_t drive, const char* name, uint32_t* size) override;
+  uint32_t DeviceInitialRead(int32_t drive, const char* name, int32_t* size, void* buffer) override;
+  uint32_t DeviceInitialWrite(int32_t drive, const char* name, int32_t size, const void* buffer) override;
+  uint32_t ParameterRead(int32_t drive, int32_t selector, int32_t* size, void* buffer) override;
+  uint32_t ParameterWrite(int32_t drive, int32_t selector, int32_t size, const void* buffer) override;
+  uint32_t DeviceCommentRead(int32_t drive, const char* name, int32_t* size, void* buffer) override;
+  uint32_t DeviceCommentWrite(int32_t drive, const char* name, int32_t size, const void* buffer) override;
+  uint32_t DriveArrange(int32_t drive) override;
+
+  // EtherUnitVora overrides: directory and attribute operations (src/files/file_list.cpp,
+  // file_information.cpp).
+  uint32_t FileList(int32_t drive, int32_t* count, void* fileEntryLongs) override;
+  uint32_t FileInformationChange4(int32_t drive, const char* name, int32_t type, int32_t year, int32_t month,
+                                  int32_t day, int32_t hour, int32_t minute, int32_t second) override;
+  uint32_t FileInformationChange3(int32_t drive, const char* name, int32_t type, int32_t size) override;
+  uint32_t FileInformationChange2(int32_t drive, const char* name, int32_t type, uint32_t attribute) override;
+  uint32_t FileInformationChange1(int32_t drive, const char* name, int32_t type, uint32_t timeWord,
+                                  uint32_t dateWord, uint32_t attribute, int32_t size) override;
+  uint32_t FileDelete(int32_t drive, const char* name, int32_t type) override;
+
   // One slot a line, its number aligned on the right.
   // clang-format off
   // Protected operations (slots 268 to 295).
@@ -135,6 +161,21 @@ class EtherUnitTelkBinary : public BinaryCommandSlots<EtherUnitTelk> {
   uint32_t CmdFileCopy(int32_t srcDrive, uint16_t srcFileNo, const char* srcName, uint32_t srcOffset,
                        int32_t dstDrive, uint16_t dstFileNo, const char* dstName, uint32_t dstOffset,
                        uint16_t bytes) override;
+  // EtherUnitTelk overrides: directory, change, deletion and arrangement commands in binary
+  // coding (src/files/file_change_slots.cpp).
+  uint32_t CmdFileModify2(int32_t drive, uint16_t fileNo, const char* nameField, uint8_t attribute,
+                          uint16_t pattern, const char* newName, uint16_t timeWord, uint16_t dateWord,
+                          uint32_t size) override;
+  uint32_t CmdFileModify1(int32_t drive, uint16_t fileNo, const char* nameField, uint8_t attribute,
+                          uint16_t pattern, const char* newName, uint32_t size) override;
+  uint32_t CmdFileModify0(int32_t drive, uint16_t fileNo, const char* nameField, uint16_t pattern,
+                          uint16_t timeWord, uint16_t dateWord) override;
+  uint32_t CmdDriveArrange(int32_t drive) override;
+  uint32_t CmdFileDirReadHeader(int32_t drive, uint16_t firstFileNo, uint16_t count, uint32_t* fileCount,
+                                int32_t* entries, uint8_t* records) override;
+  uint32_t CmdFileDirRead(int32_t drive, uint16_t firstFileNo, uint16_t count, uint32_t* fileCount,
+                          int32_t* entries, uint8_t* records) override;
+  uint32_t CmdFileDelete(int32_t drive, const char* nameField, uint16_t fileNo) override;
 };
 
 }  // namespace lx36

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/progress_watcher.h"
 #include "fixtures/unit_harness.h"
 #include "lx36sim/controller.h"
 #include "lx36sim/device_table.h"
@@ -65,17 +66,6 @@ class SimulatedUnit {
 
   lx36sim::Controller sim;
   Harness h;
-};
-
-// Answers through the simulator and notes the progress the unit shows as each request arrives.
-struct ProgressWatcher {
-  std::vector<uint8_t> Answer(const uint8_t* request, size_t length) {
-    percents.push_back(h->Status().progressPercent);
-    return sim->Answer(request, length);
-  }
-  Harness* h;
-  lx36sim::Controller* sim;
-  std::vector<int32_t> percents;
 };
 
 // Names in the host's string form.

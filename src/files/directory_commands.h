@@ -1,0 +1,111 @@
+// The directory commands, written once over the codec (frame/codec.h): 0201 lists FileEntry
+// records, 0202 FileEntryLong records (with the 32 header bytes).
+//
+//   request:  drive block, first file number (2), entries asked for (2)
+//   response: files on the drive (2), entries returned (2), then per entry: file number (2),
+//             name field (12), time word (2), date word (2), size (4), 0202: header text (32)
+//
+// Numbers are hexadecimal digits in ASCII and little-endian in binary; the name field and the
+// header text travel as they are. A response that returns more entries than were asked for is
+// refused (ErrResponseShort), so no record is written past the room the caller offered for the
+// entries it asked for; records are written only once the whole response has arrived.
+#ifndef LX36_FILES_DIRECTORY_COMMANDS_H
+#define LX36_FILES_DIRECTORY_COMMANDS_H
+
+#include <cstdint>
+#include <cstring>
+
+#include "files/drive_block.h"
+#include "files/file_names.h"
+#include "frame/fields.h"
+#include "lx36ether/lx36ether.h"
+
+namespace lx36 {
+
+constexpr uint16_t kCmdFileDirRead = 0x0201;
+constexpr uint16_t kCmdFileDirReadHeader = 0x0202;
+
+// The header text of a FileEntryLong.
+constexpr uint32_t kFileHeaderText = 32;
+
+// The fields of one entry; each value is stored through its out pointer on the storing pass.
+template <typename Reader>
+void DirectoryEntry(Reader& response, bool withHeader, uint16_t* fileNo, char* name, uint16_t* timeWord,
+                    uint16_t* dateWord, uint32_t* size, char* header) {
+  *fileNo = response.U16();
+  response.Text(name, kFileNameField);
+  *timeWord = response.U16();
+  *dateWord = response.U16();
+  *size = response.U32();
+  if (withHeader) response.Text(header, kFileHeaderText);
+}
+
+template <typename Writer>
+void DirectoryRequest(Writer& request, const EtherUnitTelk& unit, int32_t drive, uint16_t firstFileNo,
+                      uint16_t count) {
+  DriveBlock(request, unit, drive);
+  request.U16(firstFileNo);
+  request.U16(count);
+}
+
+// withHeader: 0202 into FileEntryLong records (54 bytes apart), otherwise 0201 into FileEntry
+// records (24 bytes apart, their last 2 bytes left as they were).
+template <typename Codec>
+uint32_t FileDirectoryCommand(const Codec& codec, const EtherUnitTelk& unit, bool withHeader, int32_t drive,
+                              uint16_t firstFileNo, uint16_t count, uint32_t* fileCount, int32_t* entries,
+                              uint8_t* records) {
+  const size_t stride = withHeader ? sizeof(FileEntryLong) : sizeof(FileEntry);
+  return codec.Exchange(
+      withHeader ? kCmdFileDirReadHeader : kCmdFileDirRead, 0x0000,
+      [&](auto& request) { DirectoryRequest(request, unit, drive, firstFileNo, count); },
+      [&](auto& response) {
+        const uint16_t files = response.U16();
+        const uint16_t returned = response.U16();
+        if (returned > count) {
+          response.Reject();
+          return;
+        }
+        for (uint16_t i = 0; i < returned; ++i) {
+          uint16_t fileNo = 0, timeWord = 0, dateWord = 0;
+          uint32_t size = 0;
+          char name[kFileNameField];
+          char header[kFileHeaderText];
+          DirectoryEntry(response, withHeader, &fileNo, name, &timeWord, &dateWord, &size, header);
+          if (!response.storing()) continue;
+          // Records lie packed in the caller's memory: placed byte by byte, little-endian.
+          uint8_t* record = records + i * stride;
+          PutLE16(record, fileNo);
+          std::memcpy(record + 2, name, kFileNameField);
+          PutLE16(record + 14, timeWord);
+          PutLE16(record + 16, dateWord);
+          PutLE32(record + 18, size);
+          if (withHeader) std::memcpy(record + 22, header, kFileHeaderText);
+        }
+        if (response.storing()) {
+          *fileCount = files;
+          *entries = returned;
+        }
+      });
+}
+
+// The longest exchange of a directory request for count entries, for sizing the directory chunk
+// (frame/request_limit.h): a response that returns every entry asked for.
+template <typename Codec>
+void FileDirectoryExtent(const Codec& codec, const EtherUnitTelk& unit, bool withHeader, uint16_t count) {
+  (void)codec.Exchange(
+      withHeader ? kCmdFileDirReadHeader : kCmdFileDirRead, 0x0000,
+      [&](auto& request) { DirectoryRequest(request, unit, 0, 1, count); },
+      [&](auto& response) {
+        response.U16();
+        response.U16();
+        uint16_t fileNo = 0, timeWord = 0, dateWord = 0;
+        uint32_t size = 0;
+        for (uint16_t i = 0; i < count; ++i) {
+          DirectoryEntry(response, withHeader, &fileNo, nullptr, &timeWord, &dateWord, &size, nullptr);
+        }
+      });
+}
+
+}  // namespace lx36
+
+#endif

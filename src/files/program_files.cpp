@@ -1,0 +1,233 @@
+// Program files: the header chain at the start of the file gives the step count D and the
+// position P where it lies; the program area (D steps of 4 bytes) follows it, then a trailing
+// area. Sizes are reported from the chain; programs are read and written whole or by step
+// ranges, through the file transfer steps.
+#include <cstring>
+
+#include "device/working_storage.h"
+#include "files/file_names.h"
+#include "files/file_steps.h"
+
+namespace lx36 {
+namespace {
+
+constexpr char kProgramExtension[] = "TPG";
+constexpr uint32_t kStepBytes = 4;
+
+// Start step 0 with step count -1 is the whole program; anything else is a step range.
+bool WholeMode(int32_t startStep, int32_t stepCount) { return startStep == 0 && stepCount == -1; }
+
+struct ProgramFile {
+  FileTarget file;
+  uint32_t a = 0, b = 0, c = 0;
+  uint32_t steps = 0;     // D
+  uint16_t position = 0;  // P, where D lies
+  uint32_t StepOffset(uint32_t step) const { return position + kStepBytes + kStepBytes * step; }
+  // The file without its trailing area.
+  uint32_t WholeLength() const { return a + b + c + kStepBytes + kStepBytes * steps; }
+};
+
+// The drive check and the name field: the name part of name, always with extension "TPG".
+uint32_t ProgramResolve(EtherUnitTelk& unit, int32_t drive, const char* name, ProgramFile* program) {
+  if (!DriveValid(drive)) return ErrDriveInvalid;
+  program->file.drive = drive;
+  return unit.FileNameFormat(name, kProgramExtension, program->file.field);
+}
+
+// Search, lock and the header chain; a failed chain read unlocks. On 0 the file is locked.
+// fileSize, when given, receives the searched size as soon as the search succeeds.
+uint32_t ProgramOpen(EtherUnitTelk& unit, ProgramFile* program, uint32_t* fileSize = nullptr) {
+  FileTarget& file = program->file;
+  uint32_t result = FileSearch(unit, &file);
+  if (result == 0 && fileSize != nullptr) *fileSize = file.size;
+  if (result == 0) result = FileLock(unit, file);
+  if (result != 0) return result;
+  result = unit.FileHeaderRead(file.drive, file.field, file.fileNo, &program->a, &program->b, &program->c,
+                               &program->steps, &program->position);
+  if (result != 0) (void)FileUnlock(unit, file);
+  return result;
+}
+
+// Unlocks and returns code: the ending of every failure after the lock.
+uint32_t UnlockWith(EtherUnitTelk& unit, const FileTarget& file, uint32_t code) {
+  (void)FileUnlock(unit, file);
+  return code;
+}
+
+// The step chunk: a transfer chunk in whole steps, as bytes. Below one step it is refused before
+// any request, as the step loop would not advance.
+uint32_t StepChunk(EtherUnitTelk& unit, int32_t limitNumber, FileData data, uint32_t* bytes) {
+  uint32_t chunk = 0;
+  const uint32_t result = FileChunkQuery(unit, limitNumber, data, &chunk);
+  if (result != 0) return result;
+  *bytes = chunk / kStepBytes * kStepBytes;
+  return *bytes == 0 ? ErrSizeInvalid : 0;
+}
+
+// What the chunk loop can move in one call: lengths beyond a signed 32-bit count (a header chain
+// that is not a program's) are refused.
+bool LengthFits(uint64_t bytes) { return bytes <= 0x7FFFFFFFu; }
+
+// The two size reports: the header chain read between a lock and an unlock.
+template <typename Report>
+uint32_t ProgramSizeReport(EtherUnitTelk& unit, int32_t drive, const char* name, Report report) {
+  ProgramFile program;
+  uint32_t result = ProgramResolve(unit, drive, name, &program);
+  if (result == 0) result = ProgramOpen(unit, &program);
+  if (result != 0) return result;
+  report(program);
+  (void)FileUnlock(unit, program.file);
+  unit.ProgressFinishWhenCounting();
+  return 0;
+}
+
+uint32_t ProgramReadWhole(EtherUnitTelk& unit, int32_t drive, const char* name, uint32_t* size,
+                          void* buffer) {
+  ProgramFile program;
+  uint32_t result = ProgramResolve(unit, drive, name, &program);
+  if (result != 0) return result;
+  uint32_t chunk = 0;
+  if (buffer != nullptr) {
+    result = FileChunkQuery(unit, kReadChunkLimit, FileData::kRead, &chunk);
+    if (result != 0) return result;
+  }
+  result = ProgramOpen(unit, &program, size);
+  if (result != 0) return result;
+  const uint32_t length = program.WholeLength();
+  *size = length;
+  if (buffer == nullptr) return UnlockWith(unit, program.file, 0);
+  if (!LengthFits(length)) return UnlockWith(unit, program.file, ErrSizeInvalid);
+  auto* bytes = static_cast<uint8_t*>(buffer);
+  const FileTarget& file = program.file;
+  result = FileChunkLoop(
+      unit, static_cast<int32_t>(length), 0, chunk, [&](uint32_t offset, uint32_t position, uint16_t count) {
+        return unit.CmdFileRead(file.drive, file.field, file.fileNo, offset, count, bytes + position);
+      });
+  if (result != 0) return UnlockWith(unit, file, result);
+  return FileUnlock(unit, file);
+}
+
+// The opening of a step-range operation: the name, the start step (ErrStepInvalid below 0), the
+// caller's own size refusal, the step chunk when data will move, then search, lock and header
+// chain, and a start step inside the program (otherwise unlocked, ErrStepInvalid). On 0 the
+// file is locked.
+uint32_t StepRangeOpen(EtherUnitTelk& unit, int32_t drive, const char* name, int32_t startStep,
+                       uint32_t sizeRefusal, int32_t chunkLimit, FileData data, uint32_t* chunk,
+                       ProgramFile* program) {
+  uint32_t result = ProgramResolve(unit, drive, name, program);
+  if (result != 0) return result;
+  if (startStep < 0) return ErrStepInvalid;
+  if (sizeRefusal != 0) return sizeRefusal;
+  if (chunk != nullptr) {
+    result = StepChunk(unit, chunkLimit, data, chunk);
+    if (result != 0) return result;
+  }
+  result = ProgramOpen(unit, program);
+  if (result != 0) return result;
+  if (static_cast<uint32_t>(startStep) >= program->steps)
+    return UnlockWith(unit, program->file, ErrStepInvalid);
+  return 0;
+}
+
+uint32_t ProgramReadRange(EtherUnitTelk& unit, int32_t drive, const char* name, uint32_t* size, void* buffer,
+                          int32_t startStep, int32_t stepCount) {
+  ProgramFile program;
+  uint32_t chunk = 0;
+  uint32_t result =
+      StepRangeOpen(unit, drive, name, startStep, stepCount < -1 || stepCount == 0 ? ErrSizeInvalid : 0,
+                    kReadChunkLimit, FileData::kRead, buffer != nullptr ? &chunk : nullptr, &program);
+  if (result != 0) return result;
+  const FileTarget& file = program.file;
+  const auto start = static_cast<uint32_t>(startStep);
+  uint32_t steps = program.steps - start;
+  if (stepCount != -1) {
+    if (uint64_t{start} + static_cast<uint32_t>(stepCount) > program.steps) {
+      return UnlockWith(unit, file, ErrSizeInvalid);
+    }
+    steps = static_cast<uint32_t>(stepCount);
+  }
+  const uint64_t length = uint64_t{kStepBytes} * steps;
+  if (!LengthFits(length)) return UnlockWith(unit, file, ErrSizeInvalid);
+  if (buffer == nullptr) {
+    *size = static_cast<uint32_t>(length);
+    return FileUnlock(unit, file);
+  }
+  *size = 0;
+  auto* bytes = static_cast<uint8_t*>(buffer);
+  result = FileChunkLoop(unit, static_cast<int32_t>(length), program.StepOffset(start), chunk,
+                         [&](uint32_t offset, uint32_t position, uint16_t count) {
+                           const uint32_t read = unit.CmdFileRead(file.drive, file.field, file.fileNo, offset,
+                                                                  count, bytes + position);
+                           if (read == 0) *size += count;
+                           return read;
+                         });
+  if (result != 0) return UnlockWith(unit, file, result);
+  return FileUnlock(unit, file);
+}
+
+uint32_t ProgramWriteWhole(EtherUnitTelk& unit, int32_t drive, const char* name, int32_t size,
+                           const void* buffer, int32_t reserveSteps) {
+  // FileWriteCreate makes the drive and name checks before it refuses the size; nothing is
+  // allocated or sent for it.
+  if (size <= 0) return unit.FileWriteCreate(drive, name, size, size, nullptr);
+  const int64_t createSize = int64_t{size} + int64_t{kStepBytes} * reserveSteps;
+  if (createSize < 1 || !LengthFits(static_cast<uint64_t>(createSize))) return ErrSizeInvalid;
+  auto copy = AllocateStorage<uint8_t>(size);
+  if (copy == nullptr) return ErrNoMemory;
+  std::memcpy(copy.get(), buffer, static_cast<size_t>(size));
+  return unit.FileWriteCreate(drive, name, static_cast<int32_t>(createSize), size, copy.get());
+}
+
+uint32_t ProgramWriteRange(EtherUnitTelk& unit, int32_t drive, const char* name, int32_t size,
+                           const void* buffer, int32_t startStep, int32_t stepCount) {
+  const bool sizeBad = stepCount < -1 || stepCount == 0 || size <= 0 ||
+                       (stepCount != -1 && int64_t{size} < int64_t{kStepBytes} * stepCount);
+  ProgramFile program;
+  uint32_t chunk = 0;
+  uint32_t result = StepRangeOpen(unit, drive, name, startStep, sizeBad ? ErrSizeInvalid : 0,
+                                  kWriteChunkLimit, FileData::kWrite, &chunk, &program);
+  if (result != 0) return result;
+  const FileTarget& file = program.file;
+  const auto start = static_cast<uint32_t>(startStep);
+  // Whole steps only: the bytes of size beyond the last whole step are not written.
+  const uint32_t steps =
+      stepCount == -1 ? static_cast<uint32_t>(size) / kStepBytes : static_cast<uint32_t>(stepCount);
+  const auto* bytes = static_cast<const uint8_t*>(buffer);
+  result = FileChunkLoop(unit, static_cast<int32_t>(kStepBytes * steps), program.StepOffset(start), chunk,
+                         [&](uint32_t offset, uint32_t position, uint16_t count) {
+                           return unit.CmdFileWrite(file.drive, file.field, file.fileNo, offset, count,
+                                                    bytes + position);
+                         });
+  if (result == 0) result = FileStamp(unit, file);
+  if (result != 0) return UnlockWith(unit, file, result);
+  return FileUnlock(unit, file);
+}
+
+}  // namespace
+
+uint32_t EtherUnitTelk::ProgramSizeRead(int32_t drive, const char* name, uint32_t* size) {
+  return ProgramSizeReport(*this, drive, name, [&](const ProgramFile& p) { *size = kStepBytes * p.steps; });
+}
+
+uint32_t EtherUnitTelk::ProgramRunSizeRead(int32_t drive, const char* name, uint32_t* size) {
+  return ProgramSizeReport(*this, drive, name, [&](const ProgramFile& p) {
+    // The trailing area in steps, truncated toward zero.
+    const uint32_t trailing = p.file.size - (kStepBytes * p.steps + kStepBytes) - p.a - p.b - p.c;
+    *size = static_cast<uint32_t>(static_cast<int32_t>(trailing) / static_cast<int32_t>(kStepBytes));
+  });
+}
+
+uint32_t EtherUnitTelk::ProgramRead(int32_t drive, const char* name, uint32_t* size, void* buffer,
+                                    int32_t startStep, int32_t stepCount) {
+  if (WholeMode(startStep, stepCount)) return ProgramReadWhole(*this, drive, name, size, buffer);
+  return ProgramReadRange(*this, drive, name, size, buffer, startStep, stepCount);
+}
+
+uint32_t EtherUnitTelk::ProgramWrite(int32_t drive, const char* name, int32_t size, const void* buffer,
+                                     int32_t startStep, int32_t stepCount, int32_t reserveSteps) {
+  if (WholeMode(startStep, stepCount))
+    return ProgramWriteWhole(*this, drive, name, size, buffer, reserveSteps);
+  return ProgramWriteRange(*this, drive, name, size, buffer, startStep, stepCount);
+}
+
+}  // namespace lx36
