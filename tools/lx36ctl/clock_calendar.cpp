@@ -47,7 +47,7 @@ bool DecodeClock(const ClockRecord& record, CalendarTime* time) {
   return true;
 }
 
-bool ParseCalendarTime(const std::string& text, CalendarTime* time) {
+bool ParseCalendarTime(const std::string& text, CalendarTime* time, int lastYear) {
   char separator = 0;
   char extra = 0;
   // Every field has a width of at most 4 digits, so none can overflow; the count tells a bad one.
@@ -55,7 +55,7 @@ bool ParseCalendarTime(const std::string& text, CalendarTime* time) {
   int n = std::sscanf(text.c_str(), "%4d-%2d-%2d%c%2d:%2d:%2d%c", &time->year, &time->month, &time->day,
                       &separator, &time->hour, &time->minute, &time->second, &extra);
   if (n != 7 || (separator != 'T' && separator != ' ')) return false;
-  if (time->year < 1980 || time->year > 2079 || time->month < 1 || time->month > 12) return false;
+  if (time->year < 1980 || time->year > lastYear || time->month < 1 || time->month > 12) return false;
   if (time->day < 1 || time->day > DaysInMonth(time->year, time->month)) return false;
   if (time->hour > 23 || time->minute > 59 || time->second > 59) return false;
   if (time->hour < 0 || time->minute < 0 || time->second < 0) return false;

@@ -20,8 +20,9 @@ bool DecodeClock(const ClockRecord& record, CalendarTime* time);
 // The years 1980 to 2079 only; others lose their century.
 ClockRecord EncodeClock(const CalendarTime& time);
 
-// "YYYY-MM-DD HH:MM:SS" or "YYYY-MM-DDTHH:MM:SS", years 1980 to 2079; fills the day of week.
-bool ParseCalendarTime(const std::string& text, CalendarTime* time);
+// "YYYY-MM-DD HH:MM:SS" or "YYYY-MM-DDTHH:MM:SS", years 1980 to lastYear (the clock's 2079 by
+// default; a file date carries up to 2107); fills the day of week.
+bool ParseCalendarTime(const std::string& text, CalendarTime* time, int lastYear = 2079);
 CalendarTime HostTime();
 
 std::string TimeText(const CalendarTime& time);  // "2026-12-24T21:05:00"

@@ -34,6 +34,10 @@ class CommandContext {
   // Reports a failed driver operation: the result code's name and meaning on stderr and, with
   // --json, an error object on stdout. Returns the exit code for code.
   int OperationFailed(const std::string& operation, uint32_t code);
+  // What changes a real machine (its state, its devices, its files) needs --yes against a --host:
+  // kExitOk when it may go ahead; otherwise reports "'COMMAND' what at HOST" and returns
+  // kExitNeedsConfirmation.
+  int ConfirmChange(const std::string& what);
   // Prints the JSON object of a successful command ("command" and "ok" are added first).
   void PrintJson(const JsonObject& body);
   // An error object without a result code (setup failures).
@@ -112,6 +116,16 @@ int RunRaw(CommandContext& context);
 int RunPing(CommandContext& context);
 int RunPort(CommandContext& context);
 int RunDemo(CommandContext& context);
+int RunFileList(CommandContext& context);
+int RunFileDelete(CommandContext& context);
+int RunFileAttribute(CommandContext& context);
+int RunFileTouch(CommandContext& context);
+int RunFileResize(CommandContext& context);
+int RunDriveArrange(CommandContext& context);
+int RunProgram(CommandContext& context);
+int RunParam(CommandContext& context);
+int RunComments(CommandContext& context);
+int RunInitial(CommandContext& context);
 
 }  // namespace lx36ctl
 

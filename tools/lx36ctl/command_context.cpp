@@ -59,6 +59,15 @@ int CommandContext::OperationFailed(const std::string& operation, uint32_t code)
   return exitCode;
 }
 
+int CommandContext::ConfirmChange(const std::string& what) {
+  if (options_.host.empty() || options_.yes) return kExitOk;
+  const std::string message =
+      "'" + command_ + "' " + what + " at " + options_.host + "; add --yes to go ahead";
+  std::fprintf(stderr, "lx36ctl: %s\n", message.c_str());
+  PrintJsonError(message, kExitNeedsConfirmation);
+  return kExitNeedsConfirmation;
+}
+
 void CommandContext::PrintJson(const JsonObject& body) {
   JsonObject full;
   full.Add("command", command_).Add("ok", true).Append(body);

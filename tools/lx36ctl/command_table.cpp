@@ -118,6 +118,63 @@ const std::vector<CommandInfo>& Commands() {
        "JSON: connect {\"endpoint\", \"connect\", \"disconnect\"} (the result codes), status\n"
        "{\"status\", \"statusHex\"}, send {\"sent\", \"received\", \"hex\", \"bytes\", \"text\"}.\n",
        RunPort, false},
+      {"ls", "ls DRIVE", "a drive's files (FileList)",
+       "Lists the files of drive 0 to 4: file number, name, size in bytes, date and time, and the\n"
+       "attribute byte. The driver first counts the files, then reads their directory entries\n"
+       "in pieces. JSON: {\"drive\", \"count\", \"files\": [{\"number\", \"name\", \"size\", \"date\",\n"
+       "\"time\", \"attribute\", \"header\" (the 32 header bytes in hexadecimal)}]}.\n",
+       RunFileList, false},
+      {"rm", "rm DRIVE:NAME [--type N]", "delete a controller file (FileDelete)",
+       "Deletes the file, e.g. lx36ctl rm 0:OLD.TPG. NAME is taken with its own extension; --type\n"
+       "gives a file type code instead (1 program TPG, 2 parameter TPA, 3 device comment TCD,\n"
+       "5 device initial value TDI), whose extension replaces the one given. Needs --yes with\n"
+       "--host. JSON: {\"drive\", \"name\", \"type\"}.\n",
+       RunFileDelete, false},
+      {"attr", "attr DRIVE:NAME VALUE [--type N]", "set a file's attribute byte (FileInformationChange2)",
+       "Sets the attribute byte of the file to VALUE (0 to 0xFF), which the controller interprets.\n"
+       "--type as for rm. Needs --yes with --host. JSON: {\"drive\", \"name\", \"type\", \"attribute\"}.\n",
+       RunFileAttribute, false},
+      {"touch", "touch DRIVE:NAME [YYYY-MM-DDTHH:MM:SS] [--type N]",
+       "set a file's date and time (FileInformationChange4)",
+       "Sets the file's date and time to the time given (1980 to 2107), or to the host's local\n"
+       "time. The file keeps even seconds only. --type as for rm. Needs --yes with --host.\n"
+       "JSON: {\"drive\", \"name\", \"type\", \"time\"}.\n",
+       RunFileTouch, false},
+      {"resize", "resize DRIVE:NAME SIZE [--type N]", "change a file's size (FileInformationChange3)",
+       "Makes the file SIZE bytes long (1 or more). --type as for rm. Needs --yes with --host.\n"
+       "JSON: {\"drive\", \"name\", \"type\", \"size\"}.\n",
+       RunFileResize, false},
+      {"program",
+       "program read DRIVE:NAME [LOCAL] [--steps START[:COUNT]] | program write LOCAL DRIVE:NAME "
+       "[--steps START[:COUNT]] [--reserve STEPS] | program size DRIVE:NAME",
+       "program files whole or by steps (ProgramRead/Write, ProgramSizeRead, ProgramRunSizeRead)",
+       "Program files have the extension TPG whatever NAME says. 'program read' reads the whole\n"
+       "program (the file without its trailing area) or, with --steps, COUNT steps of 4 bytes\n"
+       "from step START on (all to the end without COUNT), into LOCAL or as a hex dump.\n"
+       "'program write' writes LOCAL as the whole program, creating the file when missing and\n"
+       "leaving room for --reserve more steps, or with --steps into the steps of an existing\n"
+       "program (whole steps only). 'program size' shows the program size and the run size from\n"
+       "the file's header chain. Writing needs --yes with --host. JSON: read and write\n"
+       "{\"drive\", \"name\", \"startStep\", \"stepCount\", \"bytes\", \"elapsedMs\", \"local\" or "
+       "\"hex\"},\n"
+       "size {\"drive\", \"name\", \"programSize\", \"steps\", \"runSize\"}.\n",
+       RunProgram, false},
+      {"param", "param read DRIVE [LOCAL] | param write LOCAL DRIVE",
+       "the parameter file PARAM.TPA (ParameterRead/Write)",
+       "Reads the drive's parameter file into LOCAL (or as a hex dump), or writes LOCAL as the\n"
+       "parameter file, creating it when missing. Writing needs --yes with --host. JSON: {\"drive\",\n"
+       "\"name\", \"bytes\", \"elapsedMs\", \"local\" or \"hex\"}.\n",
+       RunParam, false},
+      {"comments", "comments read DRIVE:NAME [LOCAL] | comments write LOCAL DRIVE:NAME",
+       "device comment files, TCD (DeviceCommentRead/Write)",
+       "As param, for the device comment file NAME (its extension becomes TCD).\n", RunComments, false},
+      {"initial", "initial read DRIVE:NAME [LOCAL] | initial write LOCAL DRIVE:NAME",
+       "device initial value files, TDI (DeviceInitialRead/Write)",
+       "As param, for the device initial value file NAME (its extension becomes TDI).\n", RunInitial, false},
+      {"arrange", "arrange DRIVE", "arrange a drive (DriveArrange)",
+       "Has the controller arrange drive 0 to 4, so that its free room is one piece again.\n"
+       "Needs --yes with --host. JSON: {\"drive\"}.\n",
+       RunDriveArrange, false},
       {"demo", "demo", "a short session: identify, write, read back, monitor",
        "What runs when no subcommand is given: identify the controller, write D100 to D102,\n"
        "read them back, switch M0 on and monitor them three times. JSON: {\"steps\": [...]}.\n"
@@ -155,7 +212,8 @@ void PrintOverview(FILE* out) {
                "                      (also LX36_KEYWORDS=DRIVE=DIGITS,...; never on the command line)\n"
                "  --keyword-ask       ask for the keyword of each drive used, without echo\n"
                "  --json              one JSON object on stdout\n"
-               "  --yes               confirm run, stop, pause, reset, latch-clear with --host\n"
+               "  --yes               confirm run, stop, pause, reset, latch-clear and file changes\n"
+               "                      with --host\n"
                "  --help, --version\n"
                "\n"
                "subcommands (lx36ctl SUBCOMMAND --help for details):\n");

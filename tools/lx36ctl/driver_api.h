@@ -63,7 +63,23 @@ namespace lx36ctl {
   X(FileCopy)                              \
   X(CommonHeaderRead)                      \
   X(CommonHeaderWrite)                     \
-  X(BreakdownHistoryRead)
+  X(BreakdownHistoryRead)                  \
+  X(FileList)                              \
+  X(FileInformationChange2)                \
+  X(FileInformationChange3)                \
+  X(FileInformationChange4)                \
+  X(FileDelete)                            \
+  X(DriveArrange)                          \
+  X(ProgramRead)                           \
+  X(ProgramWrite)                          \
+  X(ProgramSizeRead)                       \
+  X(ProgramRunSizeRead)                    \
+  X(ParameterRead)                         \
+  X(ParameterWrite)                        \
+  X(DeviceCommentRead)                     \
+  X(DeviceCommentWrite)                    \
+  X(DeviceInitialRead)                     \
+  X(DeviceInitialWrite)
 // clang-format on
 
 struct DriverApi {

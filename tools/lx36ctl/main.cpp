@@ -50,13 +50,9 @@ int Main(int argc, char** argv) {
     return kExitOk;
   }
   CommandContext context(options, name, options.args);
-  if (command->movesMachine && !options.host.empty() && !options.yes) {
-    std::string message = std::string("'") + name +
-                          "' changes the state or the devices of the controller at " + options.host +
-                          "; add --yes to go ahead";
-    std::fprintf(stderr, "lx36ctl: %s\n", message.c_str());
-    context.PrintJsonError(message, kExitNeedsConfirmation);
-    return kExitNeedsConfirmation;
+  if (command->movesMachine) {
+    const int confirmed = context.ConfirmChange("changes the state or the devices of the controller");
+    if (confirmed != kExitOk) return confirmed;
   }
   return command->run(context);
 }

@@ -1,0 +1,92 @@
+#include "file_arguments.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "cli_options.h"
+
+namespace lx36ctl {
+
+bool ParseDrive(const std::string& text, int32_t* drive) {
+  int64_t value = 0;
+  if (text.size() != 1 || !ParseInteger(text, 0, 4, &value)) return false;
+  *drive = static_cast<int32_t>(value);
+  return true;
+}
+
+bool ParseDriveFile(const std::string& text, int32_t* drive, std::string* name) {
+  const size_t colon = text.find(':');
+  if (colon == std::string::npos || !ParseDrive(text.substr(0, colon), drive)) return false;
+  *name = text.substr(colon + 1);
+  return !name->empty() && name->size() <= 12 && name->find(':') == std::string::npos;
+}
+
+std::string NameFieldText(const char* field) {
+  auto part = [&](size_t from, size_t count) {
+    std::string text;
+    for (size_t i = from; i < from + count; ++i) {
+      const auto c = static_cast<unsigned char>(field[i]);
+      text += c >= 0x20 && c < 0x7F ? static_cast<char>(c) : '?';
+    }
+    return text.erase(text.find_last_not_of(' ') + 1);
+  };
+  const std::string name = part(0, 8);
+  const std::string extension = part(8, 3);
+  return extension.empty() ? name : name + "." + extension;
+}
+
+std::string FileDateText(uint16_t dateWord) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04u-%02u-%02u", 1980u + (dateWord >> 9), (dateWord >> 5) & 0x0Fu,
+                dateWord & 0x1Fu);
+  return text;
+}
+
+std::string FileTimeText(uint16_t timeWord) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02u:%02u:%02u", timeWord >> 11, (timeWord >> 5) & 0x3Fu,
+                (timeWord & 0x1Fu) * 2);
+  return text;
+}
+
+bool ReadLocalFile(const std::string& path, std::vector<uint8_t>* bytes, std::string* error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    *error = "cannot open '" + path + "'";
+    return false;
+  }
+  bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (in.bad()) {
+    *error = "cannot read '" + path + "'";
+    return false;
+  }
+  return true;
+}
+
+bool ReplaceLocalFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error) {
+  const std::string temporary = path + ".lx36ctl-part";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    if (out)
+      out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out || !out.flush()) {
+      *error = "cannot write '" + temporary + "'";
+      out.close();
+      std::remove(temporary.c_str());
+      return false;
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(temporary, path, ec);
+  if (ec) {
+    *error = "cannot rename '" + temporary + "' to '" + path + "': " + ec.message();
+    std::remove(temporary.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace lx36ctl

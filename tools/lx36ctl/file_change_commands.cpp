@@ -1,0 +1,148 @@
+// rm, attr, touch, resize and arrange: single changes to a controller file or drive, each
+// needing --yes against a --host. A file is named as DRIVE:NAME with its own extension (file
+// type 10) unless --type gives another file type code.
+#include <cstdio>
+
+#include "clock_calendar.h"
+#include "command.h"
+#include "exit_codes.h"
+#include "file_arguments.h"
+
+namespace lx36ctl {
+namespace {
+
+constexpr int64_t kNameAsGiven = 10;
+// The file date word carries the years 1980 to 2107.
+constexpr int kLastFileYear = 2107;
+
+struct FileArgument {
+  int32_t drive = 0;
+  std::string name;
+  int32_t type = kNameAsGiven;
+  std::string Text() const { return std::to_string(drive) + ":" + name; }
+};
+
+// Takes --type and DRIVE:NAME (the first argument) off args; a usage error's exit code otherwise.
+int TakeFile(CommandContext& context, std::vector<std::string>* args, FileArgument* file) {
+  std::string typeText;
+  std::string error;
+  if (TakeOptionValue(args, "--type", &typeText, &error)) {
+    int64_t type = 0;
+    if (!ParseInteger(typeText, 0, 0xFFFF, &type))
+      return context.UsageError("bad file type '" + typeText + "'");
+    file->type = static_cast<int32_t>(type);
+  } else if (!error.empty()) {
+    return context.UsageError(error);
+  }
+  if (args->empty() || !ParseDriveFile(args->front(), &file->drive, &file->name)) {
+    return context.UsageError("expects DRIVE:NAME, e.g. 0:MAIN.TPG");
+  }
+  args->erase(args->begin());
+  return kExitOk;
+}
+
+// Runs one change after the confirmation and reports it.
+template <typename Change>
+int RunChange(CommandContext& context, const char* operation, const std::string& done, JsonObject json,
+              Change change) {
+  const int confirmed = context.ConfirmChange(kChangesFiles);
+  if (confirmed != kExitOk) return confirmed;
+  Session* session = context.Connect();
+  if (session == nullptr) return context.setupExitCode();
+  const uint32_t rc = change(*session);
+  if (rc != 0) return context.OperationFailed(operation, rc);
+  if (context.json()) {
+    context.PrintJson(json);
+  } else {
+    std::printf("%s\n", done.c_str());
+  }
+  return kExitOk;
+}
+
+JsonObject FileJson(const FileArgument& file) {
+  return JsonObject()
+      .Add("drive", static_cast<int64_t>(file.drive))
+      .Add("name", file.name)
+      .Add("type", static_cast<int64_t>(file.type));
+}
+
+}  // namespace
+
+int RunFileDelete(CommandContext& context) {
+  auto args = context.args();
+  FileArgument file;
+  if (int failed = TakeFile(context, &args, &file)) return failed;
+  if (!args.empty()) return context.UsageError("unexpected argument '" + args[0] + "'");
+  return RunChange(context, "FileDelete", "deleted " + file.Text(), FileJson(file), [&](Session& s) {
+    return s.api().FileDelete(s.unit(), file.drive, file.name.c_str(), file.type);
+  });
+}
+
+int RunFileAttribute(CommandContext& context) {
+  auto args = context.args();
+  FileArgument file;
+  if (int failed = TakeFile(context, &args, &file)) return failed;
+  int64_t attribute = 0;
+  if (args.size() != 1 || !ParseInteger(args[0], 0, 0xFF, &attribute)) {
+    return context.UsageError("expects an attribute byte 0 to 0xFF");
+  }
+  char done[64];
+  std::snprintf(done, sizeof done, "attribute of %s set to 0x%02X", file.Text().c_str(),
+                static_cast<unsigned>(attribute));
+  return RunChange(context, "FileInformationChange2", done, FileJson(file).Add("attribute", attribute),
+                   [&](Session& s) {
+                     return s.api().FileInformationChange2(s.unit(), file.drive, file.name.c_str(), file.type,
+                                                           static_cast<uint32_t>(attribute));
+                   });
+}
+
+int RunFileTouch(CommandContext& context) {
+  auto args = context.args();
+  FileArgument file;
+  if (int failed = TakeFile(context, &args, &file)) return failed;
+  CalendarTime time = HostTime();
+  if (!args.empty()) {
+    std::string text = args[0];
+    if (args.size() == 2) text += " " + args[1];
+    if (args.size() > 2 || !ParseCalendarTime(text, &time, kLastFileYear)) {
+      return context.UsageError("'" + text + "' is not a time YYYY-MM-DDTHH:MM:SS (1980 to 2107)");
+    }
+  } else if (time.year < 1980 || time.year > kLastFileYear) {
+    return context.UsageError("the host clock is outside the years a file date carries (1980 to 2107)");
+  }
+  // The file time keeps even seconds only.
+  time.second -= time.second % 2;
+  return RunChange(context, "FileInformationChange4", file.Text() + " stamped " + TimeText(time),
+                   FileJson(file).Add("time", TimeText(time)), [&](Session& s) {
+                     return s.api().FileInformationChange4(s.unit(), file.drive, file.name.c_str(), file.type,
+                                                           time.year, time.month, time.day, time.hour,
+                                                           time.minute, time.second);
+                   });
+}
+
+int RunFileResize(CommandContext& context) {
+  auto args = context.args();
+  FileArgument file;
+  if (int failed = TakeFile(context, &args, &file)) return failed;
+  int64_t size = 0;
+  if (args.size() != 1 || !ParseInteger(args[0], 1, 0x7FFFFFFF, &size)) {
+    return context.UsageError("expects a size in bytes, 1 or more");
+  }
+  return RunChange(context, "FileInformationChange3",
+                   file.Text() + " resized to " + std::to_string(size) + " bytes",
+                   FileJson(file).Add("size", size), [&](Session& s) {
+                     return s.api().FileInformationChange3(s.unit(), file.drive, file.name.c_str(), file.type,
+                                                           static_cast<int32_t>(size));
+                   });
+}
+
+int RunDriveArrange(CommandContext& context) {
+  const auto& args = context.args();
+  int32_t drive = 0;
+  if (args.size() != 1 || !ParseDrive(args[0], &drive)) return context.UsageError("expects a drive 0 to 4");
+  return RunChange(context, "DriveArrange", "drive " + std::to_string(drive) + " arranged",
+                   JsonObject().Add("drive", static_cast<int64_t>(drive)),
+                   [&](Session& s) { return s.api().DriveArrange(s.unit(), drive); });
+}
+
+}  // namespace lx36ctl

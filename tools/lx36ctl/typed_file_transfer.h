@@ -1,0 +1,31 @@
+// Reading a controller file into memory and writing one from memory, as the program, param,
+// comments and initial subcommands do: a size query first (no buffer), then the transfer with the
+// progress bar, the bytes stored to a local file (replaced whole) or shown as a hex dump, and a
+// report of bytes and time.
+#ifndef LX36CTL_TYPED_FILE_TRANSFER_H
+#define LX36CTL_TYPED_FILE_TRANSFER_H
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "command.h"
+
+namespace lx36ctl {
+
+// read(size, buffer): the driver operation; with a null buffer it stores the size to read.
+using ReadOperation = std::function<uint32_t(Session&, uint32_t* size, void* buffer)>;
+using WriteOperation = std::function<uint32_t(Session&, const std::vector<uint8_t>& bytes)>;
+
+// Reads what source names (for the report) into local (empty: a hex dump on stdout).
+int ReadToLocal(CommandContext& context, const char* operation, const std::string& source,
+                const std::string& local, const ReadOperation& read, JsonObject json);
+
+// Writes the whole local file to what target names, after the confirmation against a --host.
+int WriteFromLocal(CommandContext& context, const char* operation, const std::string& local,
+                   const std::string& target, const WriteOperation& write, JsonObject json);
+
+}  // namespace lx36ctl
+
+#endif
