@@ -28,16 +28,24 @@ constexpr uint16_t kCmdFileDirReadHeader = 0x0202;
 // The header text of a FileEntryLong.
 constexpr uint32_t kFileHeaderText = 32;
 
-// The fields of one entry; each value is stored through its out pointer on the storing pass.
+// One entry as the response carries it.
+struct DirectoryEntryFields {
+  uint16_t fileNo = 0;
+  char name[kFileNameField] = {};
+  uint16_t timeWord = 0;
+  uint16_t dateWord = 0;
+  uint32_t size = 0;
+  char header[kFileHeaderText] = {};
+};
+
 template <typename Reader>
-void DirectoryEntry(Reader& response, bool withHeader, uint16_t* fileNo, char* name, uint16_t* timeWord,
-                    uint16_t* dateWord, uint32_t* size, char* header) {
-  *fileNo = response.U16();
-  response.Text(name, kFileNameField);
-  *timeWord = response.U16();
-  *dateWord = response.U16();
-  *size = response.U32();
-  if (withHeader) response.Text(header, kFileHeaderText);
+void DirectoryEntry(Reader& response, bool withHeader, DirectoryEntryFields* entry) {
+  entry->fileNo = response.U16();
+  response.Text(entry->name, kFileNameField);
+  entry->timeWord = response.U16();
+  entry->dateWord = response.U16();
+  entry->size = response.U32();
+  if (withHeader) response.Text(entry->header, kFileHeaderText);
 }
 
 template <typename Writer>
@@ -66,20 +74,17 @@ uint32_t FileDirectoryCommand(const Codec& codec, const EtherUnitTelk& unit, boo
           return;
         }
         for (uint16_t i = 0; i < returned; ++i) {
-          uint16_t fileNo = 0, timeWord = 0, dateWord = 0;
-          uint32_t size = 0;
-          char name[kFileNameField];
-          char header[kFileHeaderText];
-          DirectoryEntry(response, withHeader, &fileNo, name, &timeWord, &dateWord, &size, header);
+          DirectoryEntryFields entry;
+          DirectoryEntry(response, withHeader, &entry);
           if (!response.storing()) continue;
           // Records lie packed in the caller's memory: placed byte by byte, little-endian.
           uint8_t* record = records + i * stride;
-          PutLE16(record, fileNo);
-          std::memcpy(record + 2, name, kFileNameField);
-          PutLE16(record + 14, timeWord);
-          PutLE16(record + 16, dateWord);
-          PutLE32(record + 18, size);
-          if (withHeader) std::memcpy(record + 22, header, kFileHeaderText);
+          PutLE16(record, entry.fileNo);
+          std::memcpy(record + 2, entry.name, kFileNameField);
+          PutLE16(record + 14, entry.timeWord);
+          PutLE16(record + 16, entry.dateWord);
+          PutLE32(record + 18, entry.size);
+          if (withHeader) std::memcpy(record + 22, entry.header, kFileHeaderText);
         }
         if (response.storing()) {
           *fileCount = files;
@@ -98,11 +103,8 @@ void FileDirectoryExtent(const Codec& codec, const EtherUnitTelk& unit, bool wit
       [&](auto& response) {
         response.U16();
         response.U16();
-        uint16_t fileNo = 0, timeWord = 0, dateWord = 0;
-        uint32_t size = 0;
-        for (uint16_t i = 0; i < count; ++i) {
-          DirectoryEntry(response, withHeader, &fileNo, nullptr, &timeWord, &dateWord, &size, nullptr);
-        }
+        DirectoryEntryFields entry;
+        for (uint16_t i = 0; i < count; ++i) DirectoryEntry(response, withHeader, &entry);
       });
 }
 

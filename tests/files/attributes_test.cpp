@@ -157,19 +157,19 @@ TEST_P(Attributes, AFailedChangeUnlocksAndReturnsItsCode) {
 // The argument checks, in their order, before anything is sent.
 struct CheckCase {
   const char* label;
-  int32_t drive;
   const char* name;
+  int32_t drive;
   int32_t type;
   int32_t size;
   uint32_t result;
 };
 const CheckCase kSizeChecks[] = {
-    {"SizeZero", 0, "MAIN.TPG", kNameAsGiven, 0, ErrSizeInvalid},
-    {"SizeNegative", 0, "MAIN.TPG", kNameAsGiven, -1, ErrSizeInvalid},
-    {"SizeBeforeName", 0, "TOOLONGNAME.TPG", kNameAsGiven, 0, ErrSizeInvalid},
-    {"DriveBeforeSize", 5, "MAIN.TPG", kNameAsGiven, 0, ErrDriveInvalid},
-    {"TypeBeforeSize", 0, "MAIN.TPG", 4, 0, ErrFileTypeInvalid},
-    {"NameWithGoodSize", 0, "TOOLONGNAME.TPG", kNameAsGiven, 8, ErrFileNameInvalid},
+    {"SizeZero", "MAIN.TPG", 0, kNameAsGiven, 0, ErrSizeInvalid},
+    {"SizeNegative", "MAIN.TPG", 0, kNameAsGiven, -1, ErrSizeInvalid},
+    {"SizeBeforeName", "TOOLONGNAME.TPG", 0, kNameAsGiven, 0, ErrSizeInvalid},
+    {"DriveBeforeSize", "MAIN.TPG", 5, kNameAsGiven, 0, ErrDriveInvalid},
+    {"TypeBeforeSize", "MAIN.TPG", 0, 4, 0, ErrFileTypeInvalid},
+    {"NameWithGoodSize", "TOOLONGNAME.TPG", 0, kNameAsGiven, 8, ErrFileNameInvalid},
 };
 
 TEST_P(Attributes, ArgumentChecksComeBeforeAnyRequest) {

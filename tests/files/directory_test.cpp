@@ -83,7 +83,8 @@ TEST_P(Directory, ListingFillsTheCapacityInPiecesWithTheControllersEntries) {
   EXPECT_EQ(0, std::memcmp(entry.nameField, "F3      DAT\x01", 12));
   EXPECT_EQ(0x528F, entry.timeWord);
   EXPECT_EQ(0x306F, entry.dateWord);
-  EXPECT_EQ(3u, entry.size);
+  const uint32_t size = entry.size;  // packed: read by value, never bound to a reference
+  EXPECT_EQ(3u, size);
   EXPECT_EQ(static_cast<char>(0xA0), entry.headerText[0]);
   EXPECT_EQ(static_cast<char>(0xBF), entry.headerText[31]);
   // Nothing beyond the capacity.

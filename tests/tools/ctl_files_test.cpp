@@ -35,7 +35,7 @@ class CtlFilesTest : public ::testing::TestWithParam<const char*> {
   static lx36sim::Coding SimCoding(const char* coding) {
     return std::string(coding) == "--ascii" ? lx36sim::Coding::kAscii : lx36sim::Coding::kBinary;
   }
-  CtlResult Hosted(std::vector<std::string> args) { return RunCtl(sim_.Args(coding(), args)); }
+  CtlResult Hosted(const std::vector<std::string>& args) { return RunCtl(sim_.Args(coding(), args)); }
   std::string Local(const std::string& name) {
     locals_.push_back("ctl_files_" + std::string(GetParam() + 2) + "_" + name);
     return locals_.back();

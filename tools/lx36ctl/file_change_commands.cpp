@@ -43,7 +43,7 @@ int TakeFile(CommandContext& context, std::vector<std::string>* args, FileArgume
 
 // Runs one change after the confirmation and reports it.
 template <typename Change>
-int RunChange(CommandContext& context, const char* operation, const std::string& done, JsonObject json,
+int RunChange(CommandContext& context, const char* operation, const std::string& done, const JsonObject& json,
               Change change) {
   const int confirmed = context.ConfirmChange(kChangesFiles);
   if (confirmed != kExitOk) return confirmed;

@@ -59,6 +59,7 @@ int RunFileList(CommandContext& context) {
   }
   if (context.json()) {
     std::vector<JsonObject> files;
+    files.reserve(entries.size());
     for (const FileEntryLong& entry : entries) files.push_back(EntryJson(entry));
     context.PrintJson(JsonObject()
                           .Add("drive", static_cast<int64_t>(drive))
