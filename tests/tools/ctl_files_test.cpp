@@ -188,6 +188,21 @@ TEST_P(CtlFilesTest, ReadWithoutALocalFileShowsAHexDump) {
   EXPECT_TRUE(json.Has("\"hex\":\"05121F2C")) << json.out;
 }
 
+// The file subcommands set the drive keywords lx36ctl was given before they reach the drive.
+TEST_P(CtlFilesTest, AKeywordDriveIsReachedWithItsKeyword) {
+  WithDrive(1, [](lx36sim::Drive& d) {
+    d.SetKeyword("123456");
+    d.Put("LOCKED.DAT", {1});
+  });
+  EXPECT_EQ(kExitControllerRefused, Hosted({"ls", "1"}).exitCode);
+  CtlResult listed = RunCtl(sim_.Args(coding(), {"ls", "1"}), {"LX36_KEYWORDS=1=123456"});
+  EXPECT_EQ(kExitOk, listed.exitCode) << listed.err;
+  EXPECT_TRUE(listed.Has("LOCKED.DAT")) << listed.out;
+  CtlResult removed =
+      RunCtl(sim_.Args(coding(), {"--yes", "rm", "1:LOCKED.DAT"}), {"LX36_KEYWORDS=1=123456"});
+  EXPECT_EQ(kExitOk, removed.exitCode) << removed.err;
+}
+
 TEST_P(CtlFilesTest, BadArgumentsAreUsageErrors) {
   const std::vector<std::vector<std::string>> bad = {
       {"program", "read", "MAIN"},   {"program", "read", "0:MAIN", "--steps", "x"},

@@ -7,6 +7,8 @@
 #include <system_error>
 
 #include "cli_options.h"
+#include "drive_keywords.h"
+#include "exit_codes.h"
 
 namespace lx36ctl {
 
@@ -50,6 +52,16 @@ std::string FileTimeText(uint16_t timeWord) {
   std::snprintf(text, sizeof text, "%02u:%02u:%02u", timeWord >> 11, (timeWord >> 5) & 0x3Fu,
                 (timeWord & 0x1Fu) * 2);
   return text;
+}
+
+Session* ConnectForDrive(CommandContext& context, int32_t drive, int* failure) {
+  Session* session = context.Connect();
+  if (session == nullptr) {
+    *failure = context.setupExitCode();
+    return nullptr;
+  }
+  *failure = ApplyDriveKeywords(context, *session, {drive});
+  return *failure == kExitOk ? session : nullptr;
 }
 
 bool ReadLocalFile(const std::string& path, std::vector<uint8_t>* bytes, std::string* error) {

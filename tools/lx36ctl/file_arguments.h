@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "command.h"
+
 namespace lx36ctl {
 
 // What ConfirmChange says of a subcommand that changes or deletes controller files.
@@ -25,6 +27,10 @@ std::string NameFieldText(const char* field);
 // The file date and time words as "YYYY-MM-DD" and "HH:MM:SS".
 std::string FileDateText(uint16_t dateWord);
 std::string FileTimeText(uint16_t timeWord);
+
+// The session for an operation on drive: connected, with the drive keywords given to lx36ctl
+// set (drive_keywords.h). Null after reporting why, with the exit code in *failure.
+Session* ConnectForDrive(CommandContext& context, int32_t drive, int* failure);
 
 // The whole local file; false with a reason in *error.
 bool ReadLocalFile(const std::string& path, std::vector<uint8_t>* bytes, std::string* error);

@@ -43,12 +43,13 @@ int TakeFile(CommandContext& context, std::vector<std::string>* args, FileArgume
 
 // Runs one change after the confirmation and reports it.
 template <typename Change>
-int RunChange(CommandContext& context, const char* operation, const std::string& done, const JsonObject& json,
-              Change change) {
+int RunChange(CommandContext& context, int32_t drive, const char* operation, const std::string& done,
+              const JsonObject& json, Change change) {
   const int confirmed = context.ConfirmChange(kChangesFiles);
   if (confirmed != kExitOk) return confirmed;
-  Session* session = context.Connect();
-  if (session == nullptr) return context.setupExitCode();
+  int failure = kExitOk;
+  Session* session = ConnectForDrive(context, drive, &failure);
+  if (session == nullptr) return failure;
   const uint32_t rc = change(*session);
   if (rc != 0) return context.OperationFailed(operation, rc);
   if (context.json()) {
@@ -73,9 +74,9 @@ int RunFileDelete(CommandContext& context) {
   FileArgument file;
   if (int failed = TakeFile(context, &args, &file)) return failed;
   if (!args.empty()) return context.UsageError("unexpected argument '" + args[0] + "'");
-  return RunChange(context, "FileDelete", "deleted " + file.Text(), FileJson(file), [&](Session& s) {
-    return s.api().FileDelete(s.unit(), file.drive, file.name.c_str(), file.type);
-  });
+  return RunChange(
+      context, file.drive, "FileDelete", "deleted " + file.Text(), FileJson(file),
+      [&](Session& s) { return s.api().FileDelete(s.unit(), file.drive, file.name.c_str(), file.type); });
 }
 
 int RunFileAttribute(CommandContext& context) {
@@ -89,8 +90,8 @@ int RunFileAttribute(CommandContext& context) {
   char done[64];
   std::snprintf(done, sizeof done, "attribute of %s set to 0x%02X", file.Text().c_str(),
                 static_cast<unsigned>(attribute));
-  return RunChange(context, "FileInformationChange2", done, FileJson(file).Add("attribute", attribute),
-                   [&](Session& s) {
+  return RunChange(context, file.drive, "FileInformationChange2", done,
+                   FileJson(file).Add("attribute", attribute), [&](Session& s) {
                      return s.api().FileInformationChange2(s.unit(), file.drive, file.name.c_str(), file.type,
                                                            static_cast<uint32_t>(attribute));
                    });
@@ -112,7 +113,7 @@ int RunFileTouch(CommandContext& context) {
   }
   // The file time keeps even seconds only.
   time.second -= time.second % 2;
-  return RunChange(context, "FileInformationChange4", file.Text() + " stamped " + TimeText(time),
+  return RunChange(context, file.drive, "FileInformationChange4", file.Text() + " stamped " + TimeText(time),
                    FileJson(file).Add("time", TimeText(time)), [&](Session& s) {
                      return s.api().FileInformationChange4(s.unit(), file.drive, file.name.c_str(), file.type,
                                                            time.year, time.month, time.day, time.hour,
@@ -128,7 +129,7 @@ int RunFileResize(CommandContext& context) {
   if (args.size() != 1 || !ParseInteger(args[0], 1, 0x7FFFFFFF, &size)) {
     return context.UsageError("expects a size in bytes, 1 or more");
   }
-  return RunChange(context, "FileInformationChange3",
+  return RunChange(context, file.drive, "FileInformationChange3",
                    file.Text() + " resized to " + std::to_string(size) + " bytes",
                    FileJson(file).Add("size", size), [&](Session& s) {
                      return s.api().FileInformationChange3(s.unit(), file.drive, file.name.c_str(), file.type,
@@ -140,7 +141,7 @@ int RunDriveArrange(CommandContext& context) {
   const auto& args = context.args();
   int32_t drive = 0;
   if (args.size() != 1 || !ParseDrive(args[0], &drive)) return context.UsageError("expects a drive 0 to 4");
-  return RunChange(context, "DriveArrange", "drive " + std::to_string(drive) + " arranged",
+  return RunChange(context, drive, "DriveArrange", "drive " + std::to_string(drive) + " arranged",
                    JsonObject().Add("drive", static_cast<int64_t>(drive)),
                    [&](Session& s) { return s.api().DriveArrange(s.unit(), drive); });
 }

@@ -44,8 +44,9 @@ int RunFileList(CommandContext& context) {
   const auto& args = context.args();
   int32_t drive = 0;
   if (args.size() != 1 || !ParseDrive(args[0], &drive)) return context.UsageError("expects a drive 0 to 4");
-  Session* session = context.Connect();
-  if (session == nullptr) return context.setupExitCode();
+  int failure = kExitOk;
+  Session* session = ConnectForDrive(context, drive, &failure);
+  if (session == nullptr) return failure;
   int32_t count = 0;
   uint32_t rc = session->api().FileList(session->unit(), drive, &count, nullptr);
   if (rc != 0) return context.OperationFailed("FileList", rc);

@@ -52,7 +52,7 @@ int ProgramReadCommand(CommandContext& context, const std::vector<std::string>& 
   }
   const std::string local = args.size() == 2 ? args[1] : "";
   return ReadToLocal(
-      context, "ProgramRead", args[0], local,
+      context, drive, "ProgramRead", args[0], local,
       [&](Session& s, uint32_t* size, void* buffer) {
         return s.api().ProgramRead(s.unit(), drive, name.c_str(), size, buffer, range.start, range.count);
       },
@@ -77,7 +77,7 @@ int ProgramWriteCommand(CommandContext& context, const std::vector<std::string>&
     return context.UsageError("program write expects LOCAL DRIVE:NAME");
   }
   return WriteFromLocal(
-      context, "ProgramWrite", args[0], args[1],
+      context, drive, "ProgramWrite", args[0], args[1],
       [&](Session& s, const std::vector<uint8_t>& bytes) {
         return s.api().ProgramWrite(s.unit(), drive, name.c_str(), static_cast<int32_t>(bytes.size()),
                                     bytes.data(), range.start, range.count, static_cast<int32_t>(reserve));
@@ -91,8 +91,9 @@ int ProgramSizeCommand(CommandContext& context, const std::vector<std::string>& 
   if (args.size() != 1 || !ParseDriveFile(args[0], &drive, &name)) {
     return context.UsageError("program size expects DRIVE:NAME");
   }
-  Session* session = context.Connect();
-  if (session == nullptr) return context.setupExitCode();
+  int failure = kExitOk;
+  Session* session = ConnectForDrive(context, drive, &failure);
+  if (session == nullptr) return failure;
   uint32_t programSize = 0;
   uint32_t runSize = 0;
   uint32_t rc = session->api().ProgramSizeRead(session->unit(), drive, name.c_str(), &programSize);

@@ -27,7 +27,7 @@ int ParamRead(CommandContext& context, const std::vector<std::string>& args) {
     return context.UsageError("param read expects DRIVE [LOCAL]");
   }
   return ReadToLocal(
-      context, "ParameterRead", args[0] + ":PARAM.TPA", args.size() == 2 ? args[1] : "",
+      context, drive, "ParameterRead", args[0] + ":PARAM.TPA", args.size() == 2 ? args[1] : "",
       [&](Session& s, uint32_t* size, void* buffer) {
         return SignedSizeRead(
             size, [&](int32_t* n) { return s.api().ParameterRead(s.unit(), drive, 0, n, buffer); });
@@ -40,7 +40,7 @@ int ParamWrite(CommandContext& context, const std::vector<std::string>& args) {
   if (args.size() != 2 || !ParseDrive(args[1], &drive))
     return context.UsageError("param write expects LOCAL DRIVE");
   return WriteFromLocal(
-      context, "ParameterWrite", args[0], args[1] + ":PARAM.TPA",
+      context, drive, "ParameterWrite", args[0], args[1] + ":PARAM.TPA",
       [&](Session& s, const std::vector<uint8_t>& bytes) {
         return s.api().ParameterWrite(s.unit(), drive, 0, static_cast<int32_t>(bytes.size()), bytes.data());
       },
@@ -60,7 +60,7 @@ int NamedFileRead(CommandContext& context, const std::vector<std::string>& args,
     return context.UsageError(context.command() + " read expects DRIVE:NAME [LOCAL]");
   }
   return ReadToLocal(
-      context, operation, args[0], args.size() == 2 ? args[1] : "",
+      context, drive, operation, args[0], args.size() == 2 ? args[1] : "",
       [&](Session& s, uint32_t* size, void* buffer) {
         return SignedSizeRead(
             size, [&](int32_t* n) { return (s.api().*read)(s.unit(), drive, name.c_str(), n, buffer); });
@@ -76,7 +76,7 @@ int NamedFileWrite(CommandContext& context, const std::vector<std::string>& args
     return context.UsageError(context.command() + " write expects LOCAL DRIVE:NAME");
   }
   return WriteFromLocal(
-      context, operation, args[0], args[1],
+      context, drive, operation, args[0], args[1],
       [&](Session& s, const std::vector<uint8_t>& bytes) {
         return (s.api().*write)(s.unit(), drive, name.c_str(), static_cast<int32_t>(bytes.size()),
                                 bytes.data());

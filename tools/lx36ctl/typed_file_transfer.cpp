@@ -27,10 +27,11 @@ std::string HexText(const std::vector<uint8_t>& bytes) {
 
 }  // namespace
 
-int ReadToLocal(CommandContext& context, const char* operation, const std::string& source,
+int ReadToLocal(CommandContext& context, int32_t drive, const char* operation, const std::string& source,
                 const std::string& local, const ReadOperation& read, JsonObject json) {
-  Session* session = context.Connect();
-  if (session == nullptr) return context.setupExitCode();
+  int failure = kExitOk;
+  Session* session = ConnectForDrive(context, drive, &failure);
+  if (session == nullptr) return failure;
   uint32_t size = 0;
   uint32_t rc = read(*session, &size, nullptr);
   if (rc != 0) return context.OperationFailed(operation, rc);
@@ -71,7 +72,7 @@ int ReadToLocal(CommandContext& context, const char* operation, const std::strin
   return kExitOk;
 }
 
-int WriteFromLocal(CommandContext& context, const char* operation, const std::string& local,
+int WriteFromLocal(CommandContext& context, int32_t drive, const char* operation, const std::string& local,
                    const std::string& target, const WriteOperation& write, JsonObject json) {
   std::vector<uint8_t> bytes;
   std::string error;
@@ -82,8 +83,9 @@ int WriteFromLocal(CommandContext& context, const char* operation, const std::st
     return context.UsageError("'" + local + "' is larger than a controller file");
   const int confirmed = context.ConfirmChange(kChangesFiles);
   if (confirmed != kExitOk) return confirmed;
-  Session* session = context.Connect();
-  if (session == nullptr) return context.setupExitCode();
+  int failure = kExitOk;
+  Session* session = ConnectForDrive(context, drive, &failure);
+  if (session == nullptr) return failure;
   const TransferClock clock;
   session->progress().Begin(context.command() + " write");
   const uint32_t rc = write(*session, bytes);

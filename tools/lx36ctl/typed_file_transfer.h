@@ -18,12 +18,13 @@ namespace lx36ctl {
 using ReadOperation = std::function<uint32_t(Session&, uint32_t* size, void* buffer)>;
 using WriteOperation = std::function<uint32_t(Session&, const std::vector<uint8_t>& bytes)>;
 
+// Both connect for drive, with its keyword set (file_arguments.h).
 // Reads what source names (for the report) into local (empty: a hex dump on stdout).
-int ReadToLocal(CommandContext& context, const char* operation, const std::string& source,
+int ReadToLocal(CommandContext& context, int32_t drive, const char* operation, const std::string& source,
                 const std::string& local, const ReadOperation& read, JsonObject json);
 
 // Writes the whole local file to what target names, after the confirmation against a --host.
-int WriteFromLocal(CommandContext& context, const char* operation, const std::string& local,
+int WriteFromLocal(CommandContext& context, int32_t drive, const char* operation, const std::string& local,
                    const std::string& target, const WriteOperation& write, JsonObject json);
 
 }  // namespace lx36ctl
