@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -237,6 +238,64 @@ TEST(OperationPages, AgreeWithTheOperationListAndTheClasses) {
     }
   }
   EXPECT_GT(pages, 0);
+}
+
+std::string TextOf(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream all;
+  all << in.rdbuf();
+  return all.str();
+}
+
+// A heading's anchor as the usual renderers make it: lower case, blanks to '-', other
+// punctuation dropped.
+std::set<std::string> Anchors(const std::string& text) {
+  std::set<std::string> anchors;
+  std::stringstream lines(text);
+  std::string line;
+  while (std::getline(lines, line)) {
+    if (line.empty() || line[0] != '#') continue;
+    std::string anchor;
+    for (char c : line.substr(line.find_first_not_of('#'))) {
+      const auto u = static_cast<unsigned char>(c);
+      if (std::isalnum(u) != 0) anchor += static_cast<char>(std::tolower(u));
+      if (c == ' ' && !anchor.empty()) anchor += '-';
+      if (c == '-' || c == '_') anchor += c;
+    }
+    anchors.insert(anchor);
+  }
+  return anchors;
+}
+
+// Every relative link of the pages leads to a page that exists, and to a heading it has.
+TEST(OperationPages, LinksLeadToPagesAndHeadings) {
+  namespace fs = std::filesystem;
+  int links = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(fs::path(LX36_DOCS_DIR))) {
+    if (entry.path().extension() != ".md") continue;
+    const std::string text = TextOf(entry.path());
+    size_t at = 0;
+    while ((at = text.find("](", at)) != std::string::npos) {
+      const size_t end = text.find(')', at);
+      if (end == std::string::npos) break;
+      const std::string target = text.substr(at + 2, end - at - 2);
+      at = end;
+      if (target.rfind("http", 0) == 0 || target.empty()) continue;
+      const size_t hash = target.find('#');
+      const std::string file = target.substr(0, hash);
+      const fs::path linked = file.empty() ? entry.path() : entry.path().parent_path() / file;
+      ++links;
+      if (!fs::exists(linked)) {
+        ADD_FAILURE() << entry.path().filename() << " links to a missing " << target;
+        continue;
+      }
+      if (hash != std::string::npos && fs::is_regular_file(linked)) {
+        EXPECT_EQ(1u, Anchors(TextOf(linked)).count(target.substr(hash + 1)))
+            << entry.path().filename() << " links to a missing heading " << target;
+      }
+    }
+  }
+  EXPECT_GT(links, 0);
 }
 
 }  // namespace

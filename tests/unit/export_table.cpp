@@ -67,7 +67,7 @@ std::set<std::string> ElfExports(const Bytes& file) {
   return names;
 }
 
-// PE32: the names of the export directory.
+// PE32 and PE32+: the names of the export directory.
 std::set<std::string> PeExports(const Bytes& file) {
   std::set<std::string> names;
   uint32_t peOffset = 0;
@@ -78,8 +78,12 @@ std::set<std::string> PeExports(const Bytes& file) {
     return names;
   }
   const uint64_t optional = peOffset + 24;
+  // Data directory 0 (exports) follows the optional header's fixed part: 96 bytes in PE32, 112 in
+  // PE32+ (magic 0x20B), whose image base and stack sizes are 64-bit.
+  uint16_t magic = 0;
+  Read(file, optional, &magic);
   uint32_t exportRva = 0;
-  Read(file, optional + 96, &exportRva);  // data directory 0 of a PE32 optional header
+  Read(file, optional + (magic == 0x20B ? 112 : 96), &exportRva);
   const uint64_t sections = optional + optionalSize;
   auto toOffset = [&](uint32_t rva) -> uint64_t {
     for (uint16_t i = 0; i < sectionCount; ++i) {
