@@ -98,9 +98,10 @@ TEST(ClientErrors, EveryKindOfCodeIsExplained) {
     const char* sentence;
   };
   const Case cases[] = {
-      {0, "Success", "client", "Success (0x00000000, client)"},
+      {0, "Success", "success", "Success (0x00000000, success)"},
       {ErrSizeInvalid, "ErrSizeInvalid", "driver", "ErrSizeInvalid (0x01802005, driver): a count"},
       {EndCodeBase + 0xC051, "EndCode", "controller", "EndCode 0xC051 (0x0106C051, controller)"},
+      {EndCodeBase + 0xC10A, "EndStateRefused", "controller", "EndCode 0xC10A EndStateRefused (0x0106C10A"},
       {PortConnectRefused, "PortConnectRefused", "port module",
        "PortConnectRefused (0x01910005, port module)"},
       {0x01900002, "CpuDeviceUnknown", "CPU-support module", "CpuDeviceUnknown (0x01900002"},

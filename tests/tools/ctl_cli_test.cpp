@@ -145,9 +145,14 @@ TEST(CtlCommandLine, NothingListeningIsACommunicationFailure) {
   EXPECT_EQ(kExitCommunication, r.exitCode);
   EXPECT_TRUE(r.ErrHas("PortConnectRefused")) << r.err;
   EXPECT_TRUE(r.Has("\"ok\":false")) << r.out;
+  // The same error object a failed operation prints, beside the message.
+  EXPECT_TRUE(r.Has("\"error\":{\"code\":26279941,\"hex\":\"0x01910005\",\"name\":\"PortConnectRefused\""))
+      << r.out;
+  EXPECT_TRUE(r.Has("\"source\":\"port module\"")) << r.out;
 }
 
-// A copy of the program in a folder without the driver and modules cannot load them.
+// A copy of the program and the client library in a folder without the driver and modules
+// cannot load them.
 TEST(CtlCommandLine, MissingDriverIsASetupFailure) {
 #if defined(_WIN32)
   GTEST_SKIP() << "copies the Linux program";
@@ -156,8 +161,12 @@ TEST(CtlCommandLine, MissingDriverIsASetupFailure) {
   fs::path folder = fs::temp_directory_path() / ("lx36ctl_alone_" + std::to_string(::getpid()));
   fs::create_directories(folder);
   fs::copy_file(CtlProgramPath(), folder / "lx36ctl", fs::copy_options::overwrite_existing);
+  fs::path bin = fs::path(CtlProgramPath()).parent_path();
+  fs::copy_file(bin / "liblx36client.so.0", folder / "liblx36client.so.0",
+                fs::copy_options::overwrite_existing);
+  // The client found in that folder looks for the driver beside itself.
   CtlResult r = RunProgram((folder / "lx36ctl").string(), {"--json", "read", "D100", "1"},
-                           {"LX36_MODULE_DIR=" + folder.string()});
+                           {"LX36_MODULE_DIR=" + folder.string(), "LD_LIBRARY_PATH=" + folder.string()});
   fs::remove_all(folder);
   EXPECT_EQ(kExitSetup, r.exitCode);
   EXPECT_TRUE(r.ErrHas("cannot load liblx36ether.so")) << r.err;

@@ -46,10 +46,14 @@ std::string ProgramFolder() {
 
 std::string ProgramPath() { return ProgramFolder() + "\\lx36ctl.exe"; }
 
+// A new empty file in the system's temporary folder, never in the program folder.
 std::string TempPath() {
-  static int counter = 0;
-  return ProgramFolder() + "\\lx36ctl_err_" + std::to_string(_getpid()) + "_" + std::to_string(++counter) +
-         ".txt";
+  char folder[MAX_PATH];
+  char path[MAX_PATH];
+  DWORD length = GetTempPathA(MAX_PATH, folder);
+  if (length == 0 || length >= MAX_PATH || GetTempFileNameA(folder, "lxc", 0, path) == 0)
+    return "lx36ctl_err.txt";
+  return path;
 }
 #else
 std::string ProgramPath() {
@@ -102,10 +106,13 @@ CtlResult RunProgram(const std::string& programPath, const std::vector<std::stri
 #else
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 #endif
-  std::ifstream err(errPath, std::ios::binary);
-  std::stringstream text;
-  text << err.rdbuf();
-  result.err = text.str();
+  {
+    // Closed before the file is removed: Windows removes no file that is open.
+    std::ifstream err(errPath, std::ios::binary);
+    std::stringstream text;
+    text << err.rdbuf();
+    result.err = text.str();
+  }
   std::remove(errPath.c_str());
   return result;
 }

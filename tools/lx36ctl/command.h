@@ -40,8 +40,11 @@ class CommandContext {
   int ConfirmChange(const std::string& what);
   // Prints the JSON object of a successful command ("command" and "ok" are added first).
   void PrintJson(const JsonObject& body);
-  // An error object without a result code (setup failures).
-  void PrintJsonError(const std::string& message, int exitCode);
+  // A failure object with its message and, when code is not 0 (a failed open), the same
+  // "error" object a failed operation prints.
+  void PrintJsonError(const std::string& message, int exitCode, uint32_t code = 0);
+  // code, hex, name, meaning and source of a result code.
+  static JsonObject ErrorObject(uint32_t code);
 
   // Set by the demo, which runs several subcommands in one session and gathers their JSON
   // objects into its own.

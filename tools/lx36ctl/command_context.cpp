@@ -11,10 +11,11 @@ Session* CommandContext::Connect() {
   if (session_ != nullptr) return session_.get();
   auto session = std::make_unique<Session>(options_);
   std::string message;
-  int exitCode = session->Start(&message);
+  uint32_t result = 0;
+  int exitCode = session->Start(&message, &result);
   if (exitCode != kExitOk) {
     std::fprintf(stderr, "lx36ctl: %s\n", message.c_str());
-    PrintJsonError(message, exitCode);
+    PrintJsonError(message, exitCode, result);
     setupExitCode_ = exitCode;
     return nullptr;
   }
@@ -37,18 +38,11 @@ int CommandContext::OperationFailed(const std::string& operation, uint32_t code)
   std::fprintf(stderr, "lx36ctl %s: %s failed: %s\n", command_.c_str(), operation.c_str(), sentence.c_str());
   int exitCode = ExitCodeForResult(code);
   if (json()) {
-    ResultText text = DescribeResult(code);
-    JsonObject error;
-    error.Add("code", static_cast<int64_t>(code))
-        .Add("hex", Hex32(code))
-        .Add("name", text.name)
-        .Add("meaning", text.meaning)
-        .Add("source", text.source);
     JsonObject body;
     body.Add("command", command_)
         .Add("ok", false)
         .Add("operation", operation)
-        .Add("error", error)
+        .Add("error", ErrorObject(code))
         .Add("exitCode", static_cast<int64_t>(exitCode));
     if (capture_ != nullptr) {
       capture_->push_back(body);
@@ -78,13 +72,25 @@ void CommandContext::PrintJson(const JsonObject& body) {
   }
 }
 
-void CommandContext::PrintJsonError(const std::string& message, int exitCode) {
+JsonObject CommandContext::ErrorObject(uint32_t code) {
+  ResultText text = DescribeResult(code);
+  JsonObject error;
+  error.Add("code", static_cast<int64_t>(code))
+      .Add("hex", Hex32(code))
+      .Add("name", text.name)
+      .Add("meaning", text.meaning)
+      .Add("source", text.source);
+  return error;
+}
+
+void CommandContext::PrintJsonError(const std::string& message, int exitCode, uint32_t code) {
   if (!json()) return;
   JsonObject body;
   body.Add("command", command_.empty() ? std::string("demo") : command_)
       .Add("ok", false)
-      .Add("message", message)
-      .Add("exitCode", static_cast<int64_t>(exitCode));
+      .Add("message", message);
+  if (code != 0) body.Add("error", ErrorObject(code));
+  body.Add("exitCode", static_cast<int64_t>(exitCode));
   if (capture_ != nullptr) {
     capture_->push_back(body);
   } else {

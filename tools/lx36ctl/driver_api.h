@@ -1,11 +1,11 @@
-// The driver's exports that lx36ctl calls, looked up by name in the loaded driver. The function
+// The driver's exports that lx36ctl calls, looked up by name in the driver the client loaded. The function
 // types come from the public header's declarations, so a signature cannot drift from the driver.
 #ifndef LX36CTL_DRIVER_API_H
 #define LX36CTL_DRIVER_API_H
 
 #include <string>
 
-#include "library_loader.h"
+#include "lx36client/lx36client.h"
 #include "lx36ether/lx36ether.h"
 
 namespace lx36ctl {
@@ -89,8 +89,8 @@ struct DriverApi {
 #undef LX36CTL_DRIVER_MEMBER
 };
 
-// Fills api from the loaded driver. False with the first missing name in *missing.
-bool ResolveDriverApi(const LoadedLibrary& driver, DriverApi* api, std::string* missing);
+// Fills api from the driver the client loaded. False with the first missing name in *missing.
+bool ResolveDriverApi(Lx36Client* client, DriverApi* api, std::string* missing);
 
 }  // namespace lx36ctl
 

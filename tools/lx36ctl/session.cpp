@@ -11,24 +11,19 @@
 namespace lx36ctl {
 namespace {
 
-// Header fields of every request: network 0 and PC number 0xFF address the controller the
-// interface module sits in; the monitoring timer is in the controller's units of 250 ms.
-constexpr uint8_t kNetworkNo = 0x00, kPcNo = 0xFF;
-constexpr uint16_t kMonitorTimer = 0x0010;
+// The client's own codes say the set-up failed (a module, an entry, memory), not the exchange.
+bool IsSetupFailure(uint32_t code) { return (code & 0xFFFF0000u) == 0x01920000u; }
 
-using Factory = void* (*)(void*, uint32_t, void*);
-
-Factory FactoryFor(const DriverApi& api, Coding coding, UnitClass unitClass) {
-  bool ascii = coding == Coding::kAscii;
+int32_t ClassOption(UnitClass unitClass) {
   switch (unitClass) {
     case UnitClass::kVora:
-      return ascii ? api.CommunicationUNITEtherLX36Vora : api.CommunicationUNITEtherLX36BinaryVora;
-    case UnitClass::kTelk:
-      return ascii ? api.CommunicationUNITEtherLX36Telk : api.CommunicationUNITEtherLX36BinaryTelk;
+      return LX36_CLASS_VORA;
     case UnitClass::kNlk60:
-      return ascii ? api.CommunicationUNITEtherLX36NLK60 : api.CommunicationUNITEtherLX36BinaryNLK60;
+      return LX36_CLASS_NLK60;
+    case UnitClass::kTelk:
+      break;
   }
-  return nullptr;
+  return LX36_CLASS_TELK;
 }
 
 }  // namespace
@@ -36,12 +31,7 @@ Factory FactoryFor(const DriverApi& api, Coding coding, UnitClass unitClass) {
 Session::Session(GlobalOptions options) : options_(std::move(options)) {}
 
 Session::~Session() {
-  if (unit_ != nullptr) {
-    // A failing Close leaves nothing for us to do: the process ends right after.
-    if (opened_) api_.Close(unit_);
-    api_.DeleteUNIT(unit_);
-  }
-  if (portHandle_ != nullptr && portDestroy_ != nullptr) portDestroy_(portHandle_);
+  Lx36Close(client_);
   simulator_.Stop();
 }
 
@@ -50,26 +40,8 @@ std::string Session::Endpoint() const {
          (options_.udp ? "/udp" : "/tcp");
 }
 
-int Session::Start(std::string* message) {
-  if (!driver_.Load("lx36ether") || !portLibrary_.Load("lx36port") || !cpuLibrary_.Load("lx36cpu")) {
-    *message = !driver_.error().empty()        ? driver_.error()
-               : !portLibrary_.error().empty() ? portLibrary_.error()
-                                               : cpuLibrary_.error();
-    return kExitSetup;
-  }
-  std::string missing;
-  if (!ResolveDriverApi(driver_, &api_, &missing)) {
-    *message = "the driver " + driver_.path() + " does not export " + missing;
-    return kExitSetup;
-  }
-  auto portCreate = portLibrary_.EntryAs<Lx36PortCreateFn>("Lx36PortCreate");
-  portDestroy_ = portLibrary_.EntryAs<Lx36PortDestroyFn>("Lx36PortDestroy");
-  auto portSetTrace = portLibrary_.EntryAs<Lx36PortSetTraceFn>("Lx36PortSetTrace");
-  if (portCreate == nullptr || portDestroy_ == nullptr || portSetTrace == nullptr) {
-    *message = "the port module " + portLibrary_.path() + " lacks its host helpers";
-    return kExitSetup;
-  }
-
+int Session::Start(std::string* message, uint32_t* result) {
+  *result = 0;
   if (embedded()) {
     std::string error;
     if (!simulator_.Start(options_.coding, options_.udp, options_.port, &error)) {
@@ -81,46 +53,45 @@ int Session::Start(std::string* message) {
     port_ = options_.port != 0 ? options_.port : LX36PORT_DEFAULT_PORT;
   }
 
-  portHandle_ = portCreate();
-  if (portHandle_ == nullptr) {
-    *message = "the port module could not create a port handle";
-    return kExitSetup;
-  }
-  portSetTrace(portHandle_, &Session::TraceFrame, this);
-  portModule_.slot[0] = portLibrary_.handle();
-  portModule_.slot[1] = portHandle_;
-  cpuModule_.slot[0] = cpuLibrary_.handle();
-
-  Factory factory = FactoryFor(api_, options_.coding, options_.unitClass);
-  unit_ = factory(&cpuModule_, 0, &portModule_);
-  if (unit_ == nullptr) {
-    *message = "the driver could not create the unit";
-    return kExitSetup;
-  }
-  progress_.Attach(&api_, unit_);
-
-  openRecord_[LX36_OPEN_NETWORK_NO] = kNetworkNo;
-  openRecord_[LX36_OPEN_PC_NO] = kPcNo;
-  openRecord_[LX36_OPEN_MONITOR_TIMER] = static_cast<uint8_t>(kMonitorTimer & 0xFF);
-  openRecord_[LX36_OPEN_MONITOR_TIMER + 1] = static_cast<uint8_t>(kMonitorTimer >> 8);
-  Lx36PortRecordSet(openRecord_, embedded() ? "127.0.0.1" : options_.host.c_str(), port_,
-                    options_.udp ? LX36PORT_PROTOCOL_UDP : LX36PORT_PROTOCOL_TCP,
-                    options_.coding == Coding::kAscii ? LX36PORT_FRAMING_ASCII : LX36PORT_FRAMING_BINARY,
-                    options_.timeoutMs, options_.timeoutMs, options_.trace ? LX36PORT_FLAG_TRACE : 0u);
-  uint32_t rc = api_.Open(unit_, openRecord_);
+  Lx36Options open;
+  Lx36OptionsInit(&open);
+  open.host = embedded() ? "127.0.0.1" : options_.host.c_str();
+  open.port = port_;
+  open.transport = options_.udp ? LX36_TRANSPORT_UDP : LX36_TRANSPORT_TCP;
+  open.coding = options_.coding == Coding::kAscii ? LX36_CODING_ASCII : LX36_CODING_BINARY;
+  open.unitClass = ClassOption(options_.unitClass);
+  open.connectTimeoutMs = options_.timeoutMs;
+  open.responseTimeoutMs = options_.timeoutMs;
+  open.trace = options_.trace ? 1 : 0;
+  // One command, one attempt: a script that wants retries runs lx36ctl again.
+  open.retries = 0;
+  open.traceFn = &Session::TraceFrame;
+  open.traceContext = this;
+  uint32_t rc = Lx36OpenWith(&open, &client_);
   if (rc != 0) {
+    *result = rc;
+    if (IsSetupFailure(rc)) {
+      *message = Lx36OpenMessage();
+      return kExitSetup;
+    }
     *message = "cannot open the unit to " + Endpoint() + ": " + ResultSentence(rc);
-    // A unit whose Open failed may still hold an open port.
-    opened_ = true;
     int exitCode = ExitCodeForResult(rc);
     return exitCode == kExitRequestRefused ? kExitCommunication : exitCode;
   }
-  opened_ = true;
+  std::string missing;
+  if (!ResolveDriverApi(client_, &api_, &missing)) {
+    *message = std::string("the driver ") + Lx36ModulePath(client_, LX36_MODULE_DRIVER) +
+               " does not export " + missing;
+    return kExitSetup;
+  }
+  unit_ = Lx36Unit(client_);
+  progress_.Attach(&api_, unit_);
   return kExitOk;
 }
 
 bool Session::ConvertDevice(const std::string& name, DeviceInfo* info) const {
-  auto convert = cpuLibrary_.EntryAs<Lx36CpuDeviceConvertFn>("DeviceConvert");
+  auto convert =
+      reinterpret_cast<Lx36CpuDeviceConvertFn>(Lx36Entry(client_, LX36_MODULE_CPU, "DeviceConvert"));
   if (convert == nullptr) return false;
   CString nameText(name.c_str());
   CString code;
@@ -128,7 +99,8 @@ bool Session::ConvertDevice(const std::string& name, DeviceInfo* info) const {
   uint32_t kind = 0;
   uint32_t radix = 0;
   DeviceConvertRecord record{&nameText, &code, &number, &kind, &radix};
-  if (convert(cpuModule_.slot[1], &record) != 0) return false;
+  // The reference module does not use its handle (CpuModule slot 1).
+  if (convert(nullptr, &record) != 0) return false;
   info->code = code.c_str();
   info->number = number;
   info->kind = kind;

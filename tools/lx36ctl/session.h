@@ -1,7 +1,7 @@
-// One connection to a controller as a host makes it: the driver and the two reference modules
-// loaded by name, their handles in the PortModule and CpuModule records, a unit from the
-// factory of the chosen coding and class, opened with an open record that carries the port
-// settings. Without --host the session first starts the embedded simulator.
+// One connection to a controller, made by the client library (which loads the driver and the
+// two reference modules by name, fills their records and the open record, and opens the unit);
+// lx36ctl then calls the driver's exports on that unit itself. Without --host the session
+// first starts the embedded simulator.
 #ifndef LX36CTL_SESSION_H
 #define LX36CTL_SESSION_H
 
@@ -12,7 +12,7 @@
 #include "cli_options.h"
 #include "driver_api.h"
 #include "embedded_simulator.h"
-#include "library_loader.h"
+#include "lx36client/lx36client.h"
 #include "lx36ether/lx36ether.h"
 #include "progress_bar.h"
 
@@ -29,13 +29,14 @@ struct DeviceInfo {
 class Session {
  public:
   explicit Session(GlobalOptions options);
-  // Closes the unit, deletes it, destroys the port handle, stops the simulator, unloads.
+  // Closes the connection (unit, port handle, modules), then stops the simulator.
   ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
-  // Loads, creates and opens. Returns an exit code (kExitOk on success) with a message.
-  int Start(std::string* message);
+  // Loads, creates and opens. Returns an exit code (kExitOk on success) with a message, and
+  // the result code of what failed in *result (0 when the failure has none, a setup step).
+  int Start(std::string* message, uint32_t* result);
 
   const DriverApi& api() const { return api_; }
   void* unit() const { return unit_; }
@@ -52,19 +53,12 @@ class Session {
   static void TraceFrame(void* context, int32_t direction, const uint8_t* data, int32_t length);
 
   GlobalOptions options_;
-  // Declared first so they are unloaded last, after everything that uses their code.
-  LoadedLibrary driver_, portLibrary_, cpuLibrary_;
-  DriverApi api_;
   EmbeddedSimulator simulator_;
-  PortModule portModule_{};
-  CpuModule cpuModule_{};
-  uint8_t openRecord_[LX36_OPEN_RECORD_MIN_SIZE] = {};
-  void* portHandle_ = nullptr;
+  Lx36Client* client_ = nullptr;
+  DriverApi api_;
   void* unit_ = nullptr;
-  bool opened_ = false;
   uint16_t port_ = 0;
   ProgressBar progress_;
-  void (*portDestroy_)(void*) = nullptr;
 };
 
 }  // namespace lx36ctl

@@ -150,11 +150,13 @@ LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36Cancel(Lx36Client* client);
 /* 1 while the unit is open, 0 after a transport failure until the next call reopens it. */
 LX36CLIENT_EXPORT int32_t LX36CLIENT_CALL Lx36IsConnected(Lx36Client* client);
 
-/* Explaining results. Name ("ErrSizeInvalid", "PortConnectRefused", "EndCode" for every
- * controller end code, "Success", "unknown"), meaning and source ("driver", "controller",
- * "port module", "CPU-support module", "client") are static texts. Lx36ErrorText gives the
- * sentence "ErrSizeInvalid (0x01802005, driver): a count, ..." ("EndCode 0xC051 (...)" for an end
- * code) in a buffer of the calling thread, valid until its next call there. */
+/* Explaining results. Name ("ErrSizeInvalid", "PortConnectRefused", a controller end code's
+ * name where the simulated controller's table knows it, else "EndCode", "Success", "unknown"),
+ * meaning and source ("success", "driver", "controller", "port module", "CPU-support module",
+ * "client", "unknown") are static texts. Lx36ErrorText gives the sentence
+ * "ErrSizeInvalid (0x01802005, driver): a count, ..." ("EndCode 0xC10A EndStateRefused
+ * (0x0106C10A, controller): ..." for an end code, the name left out when unknown) in a buffer of the calling
+ * thread, valid until its next call there. */
 LX36CLIENT_EXPORT const char* LX36CLIENT_CALL Lx36ErrorName(uint32_t code);
 LX36CLIENT_EXPORT const char* LX36CLIENT_CALL Lx36ErrorMeaning(uint32_t code);
 LX36CLIENT_EXPORT const char* LX36CLIENT_CALL Lx36ErrorSource(uint32_t code);
