@@ -50,6 +50,7 @@ std::vector<uint8_t> Controller::Answer(const uint8_t* request, size_t length) {
     }
   }
   record.endCode = endCode;
+  if (observer_) observer_(record);
   if (logLimit_ > 0 && log_.size() >= logLimit_) {
     log_.erase(log_.begin(), log_.begin() + static_cast<long>(log_.size() - logLimit_ + 1));
   }

@@ -8,10 +8,12 @@
 #include <cstring>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "lx36sim/controller.h"
 #include "lx36sim/program_file.h"
 #include "lx36sim/server.h"
+#include "test_rig.h"
 
 namespace {
 
@@ -29,7 +31,13 @@ void Usage(FILE* out) {
       "  --host ADDRESS  address to bind (default 127.0.0.1)\n"
       "  --load DIR      load drive contents from DIR/0 ... DIR/4 (one file per controller file)\n"
       "  --sample        put sample files on drive 0 (MAIN.TPG, SUB.TPG, PARAM.TPA, ...)\n"
-      "Prints \"listening on ADDRESS:PORT\" first, then serves until interrupted.\n",
+      "  --preload FILE  device values, buffer memory, module buffers and drive contents from a JSON file\n"
+      "  --fault SPEC    arm a fault (repeatable): end:N[:CODE]  command:CMD[:CODE[:TIMES]]\n"
+      "                  drop[:COUNT]  truncate:BYTES  delay:MS[:COUNT]   (CODE and CMD in hex)\n"
+      "  --log           one line a request on stderr: time, command, device, count, end code\n"
+      "  --log-json      the same as JSON lines\n"
+      "Prints \"listening on ADDRESS:PORT\" first, then serves until interrupted (SIGINT or SIGTERM),\n"
+      "and then what it served on stderr.\n",
       out);
 }
 
@@ -48,6 +56,10 @@ int main(int argc, char** argv) {
   options.port = 5000;
   lx36sim::Coding coding = lx36sim::Coding::kAscii;
   std::string loadDir;
+  std::string preloadFile;
+  std::vector<std::string> faultSpecs;
+  bool logRequests = false;
+  bool logJson = false;
   bool sample = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -73,6 +85,13 @@ int main(int argc, char** argv) {
       sample = true;
     } else if (a == "--load" && hasValue) {
       loadDir = argv[++i];
+    } else if (a == "--preload" && hasValue) {
+      preloadFile = argv[++i];
+    } else if (a == "--fault" && hasValue) {
+      faultSpecs.emplace_back(argv[++i]);
+    } else if (a == "--log" || a == "--log-json") {
+      logJson = a == "--log-json";
+      logRequests = true;
     } else {
       std::fprintf(stderr, "lx36sim: unknown or incomplete option: %s\n", a.c_str());
       Usage(stderr);
@@ -84,6 +103,28 @@ int main(int argc, char** argv) {
   controller.SetLogLimit(1000);  // nobody reads the log of the program; keep its memory bounded
   controller.model().SetClock(lx36sim::HostClock());
   if (sample) lx36sim::AddSampleFiles(&controller.model().files());
+  std::string rigError;
+  if (!preloadFile.empty() && !lx36sim::PreloadFile(preloadFile, controller, &rigError)) {
+    std::fprintf(stderr, "lx36sim: %s\n", rigError.c_str());
+    return 1;
+  }
+  for (const std::string& spec : faultSpecs) {
+    if (!lx36sim::ArmFault(spec, controller.faults(), &rigError)) {
+      std::fprintf(stderr, "lx36sim: %s\n", rigError.c_str());
+      return 2;
+    }
+  }
+  // Counted for the summary at the stop; called under the controller's lock, one at a time.
+  long served = 0;
+  long refused = 0;
+  controller.SetRequestObserver([&](const lx36sim::RequestRecord& record) {
+    ++served;
+    if (record.endCode != 0) ++refused;
+    if (logRequests) {
+      std::fprintf(stderr, "%s\n", lx36sim::RequestLogLine(record, logJson).c_str());
+      std::fflush(stderr);
+    }
+  });
   if (!loadDir.empty()) {
     std::string error;
     int loaded = controller.model().files().LoadDirectory(loadDir, &error);
@@ -105,6 +146,11 @@ int main(int argc, char** argv) {
               coding == lx36sim::Coding::kAscii ? "ascii" : "binary", options.udp ? "udp" : "tcp");
   std::fflush(stdout);
   while (!stopRequested) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  const int connections = server.connectionsAccepted();
   server.Stop();
+  std::fprintf(stderr, "lx36sim: stopped; served %ld requests (%ld refused with an end code)", served,
+               refused);
+  if (!options.udp) std::fprintf(stderr, " on %d connections", connections);
+  std::fprintf(stderr, "\n");
   return 0;
 }

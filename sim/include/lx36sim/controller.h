@@ -10,8 +10,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "lx36sim/constants.h"
@@ -68,6 +70,11 @@ class Controller {
   void ClearLog();
   // Keeps only the last `most` records (0: all, the default); a long-running server sets it.
   void SetLogLimit(size_t most);
+  // Called by Answer with every request it answered, under the controller's lock, before the
+  // response goes out (a test rig's request log). Set it before serving.
+  void SetRequestObserver(std::function<void(const RequestRecord&)> observer) {
+    observer_ = std::move(observer);
+  }
   // Held by Answer; a test that changes the model while a server runs takes it too.
   std::mutex& mutex() { return mutex_; }
 
@@ -78,6 +85,7 @@ class Controller {
   std::vector<MonitorEntry> monitor_;
   std::vector<RequestRecord> log_;
   size_t logLimit_ = 0;
+  std::function<void(const RequestRecord&)> observer_;
   mutable std::mutex mutex_;
 };
 
