@@ -13,7 +13,9 @@ static void Show(const char* what, const Lx36Clock* t) {
 int main(int argc, char** argv) {
   const char* url = argc > 1 ? argv[1] : "tcp://127.0.0.1:5000";
   Lx36Client* c = NULL;
-  Lx36Clock before = {0}, set = {0}, after = {0};
+  Lx36Clock before = {0};
+  Lx36Clock set = {0};
+  Lx36Clock after = {0};
   time_t now = time(NULL);
   struct tm* local = localtime(&now);
   uint32_t rc = Lx36Open(url, &c);

@@ -138,15 +138,16 @@ bool LoadDrives(const json& drives, FileSystem& files, std::string* error) {
     for (const auto& [name, content] : entries.items()) {
       std::vector<uint8_t> data;
       if (content.is_string()) {
-        const std::string& text = content.get_ref<const std::string&>();
+        const auto& text = content.get_ref<const std::string&>();
         data.assign(text.begin(), text.end());
       } else if (!content.is_object() || !content.contains("hex") || !content["hex"].is_string() ||
                  !HexBytes(content["hex"].get<std::string>(), &data)) {
-        *error = "file " + name + ": its content is a text or {\"hex\": \"...\"}";
+        *error = "file " + name + R"(: its content is a text or {"hex": "..."})";
         return false;
       }
       if (files.drive(static_cast<int>(drive)).Put(name, data) == nullptr) {
-        *error = "file " + name + " cannot be stored on drive " + driveKey;
+        *error = "file " + name;
+        *error += " cannot be stored on drive " + driveKey;
         return false;
       }
     }

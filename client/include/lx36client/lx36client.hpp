@@ -88,7 +88,7 @@ class Connection {
 
   std::vector<bool> ReadBits(const std::string& device, int32_t count) const {
     std::vector<uint8_t> bits = Read<uint8_t>(device, count, &Lx36ReadBits);
-    return std::vector<bool>(bits.begin(), bits.end());
+    return {bits.begin(), bits.end()};
   }
   void WriteBits(const std::string& device, const std::vector<bool>& bits) const {
     std::vector<uint8_t> bytes(bits.begin(), bits.end());
@@ -135,7 +135,7 @@ class Connection {
 
   std::string ReadText(const std::string& device, int32_t words) const {
     std::string text(static_cast<size_t>(words) * 2 + 1, '\0');
-    detail::Check(Lx36ReadText(handle_, device.c_str(), words, &text[0], text.size()));
+    detail::Check(Lx36ReadText(handle_, device.c_str(), words, text.data(), text.size()));
     text.resize(std::char_traits<char>::length(text.c_str()));
     return text;
   }
@@ -176,7 +176,7 @@ class Connection {
   };
   Identity Identify() const {
     Identity identity{0, std::string(32, '\0')};
-    detail::Check(Lx36Identify(handle_, &identity.cpuType, &identity.model[0], identity.model.size()));
+    detail::Check(Lx36Identify(handle_, &identity.cpuType, identity.model.data(), identity.model.size()));
     identity.model.resize(std::char_traits<char>::length(identity.model.c_str()));
     return identity;
   }
@@ -215,7 +215,7 @@ class Connection {
   template <typename T>
   struct TypedFns;
 
-  void Open(uint32_t rc) {
+  static void Open(uint32_t rc) {
     if (rc != 0) throw Error(rc, Lx36OpenMessage());
   }
 
