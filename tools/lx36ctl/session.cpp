@@ -41,6 +41,8 @@ std::string Session::Endpoint() const {
 }
 
 int Session::Start(std::string* message, uint32_t* result) {
+  uint32_t unused = 0;
+  if (result == nullptr) result = &unused;
   *result = 0;
   if (embedded()) {
     std::string error;

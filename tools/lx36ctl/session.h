@@ -35,8 +35,8 @@ class Session {
   Session& operator=(const Session&) = delete;
 
   // Loads, creates and opens. Returns an exit code (kExitOk on success) with a message, and
-  // the result code of what failed in *result (0 when the failure has none, a setup step).
-  int Start(std::string* message, uint32_t* result);
+  // the result code of what failed in *result when given (0 when the failure has none).
+  int Start(std::string* message, uint32_t* result = nullptr);
 
   const DriverApi& api() const { return api_; }
   void* unit() const { return unit_; }
