@@ -42,7 +42,7 @@ uint32_t ExchangeIn(EtherUnitVora& unit, int32_t length) {
   if (result != 0) return result;
   uint32_t endCode = 0;
   if (Coding::Refuses(unit.sendBuffer + Coding::kLayout.endCodeAt, &endCode)) return EndCodeBase + endCode;
-  return unit.cancelRequested == 1 ? ErrCanceled : 0;
+  return unit.cancelRequested.load() == 1 ? ErrCanceled : 0;
 }
 
 // The header up to its command, or a writer that writes nothing when the unit holds no buffer

@@ -59,7 +59,7 @@ uint32_t EtherUnit::Close() {
 }
 
 uint32_t EtherUnit::RequestCancel(int32_t flag) {
-  cancelRequested = flag;
+  cancelRequested.store(flag);
   return Port().Cancel(flag);
 }
 

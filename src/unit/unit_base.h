@@ -1,12 +1,16 @@
 #ifndef LX36_UNIT_UNIT_BASE_H
 #define LX36_UNIT_UNIT_BASE_H
 
+#include <atomic>
 #include <cstdint>
 
 #include "lx36ether/lx36ether.h"
 #include "unit/port_binding.h"
 
 namespace lx36 {
+
+static_assert(sizeof(std::atomic<int32_t>) == sizeof(int32_t) && std::atomic<int32_t>::is_always_lock_free,
+              "the cancel flag keeps the size of a plain 32-bit field and never takes a lock");
 
 // One connection to one controller. The public operations are the 244 slots of the operation
 // list, each answering ErrUnsupported here; the unit classes override what they perform.
@@ -69,8 +73,9 @@ class UnitBase {
   uint8_t networkNo = 0;
   uint8_t pcNo = 0;
   // The value last given to RequestCancel; while it is exactly 1 every clean exchange ends in
-  // ErrCanceled. Never cleared by the unit.
-  int32_t cancelRequested = 0;
+  // ErrCanceled. Never cleared by the unit. RequestCancel may come from another thread while an
+  // exchange waits, so the flag is atomic (and keeps the size of the 32-bit field).
+  std::atomic<int32_t> cancelRequested{0};
   // 1 after StatusInitialize; long operations count progress only then.
   int32_t progressEnabled = 0;
   // Exchanges completed, and planned (0: not yet planned), in the current long operation.
