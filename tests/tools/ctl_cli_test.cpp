@@ -62,6 +62,9 @@ TEST(CtlCommandLine, UsageErrorsExitWithTwo) {
       {"clock", "set", "2100-01-01T00:00:00"},
       {"buffer", "erase", "0"},
       {"module", "read", "1", "0"},
+      {"module", "write", "65536", "0", "1"},  // its low 16 bits would name module 0
+      {"module", "read", "-1", "0", "1"},
+      {"module", "read", "0x10000", "0", "1"},
       {"demo", "extra"},
       {"blocks"},
       {"blocks", "read"},

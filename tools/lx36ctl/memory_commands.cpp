@@ -83,11 +83,13 @@ int BufferWrite(CommandContext& context, const std::vector<std::string>& args) {
   return kExitOk;
 }
 
+// The request carries the module number in 16 bits; a larger one would silently reach another
+// module, so it is refused here before anything is sent.
 bool ParseModuleAndAddress(CommandContext& context, const std::vector<std::string>& args, int32_t* module,
                            int32_t* address, int* failure) {
   int64_t number;
-  if (!ParseInteger(args[0], -2147483648LL, 2147483647LL, &number)) {
-    *failure = context.UsageError("bad module number '" + args[0] + "'");
+  if (!ParseInteger(args[0], 0, 65535, &number)) {
+    *failure = context.UsageError("the module number must be 0 to 65535, not '" + args[0] + "'");
     return false;
   }
   *module = static_cast<int32_t>(number);
