@@ -4,6 +4,7 @@
 
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "lx36net/socket.h"
 
@@ -68,6 +69,39 @@ TEST(NetioTcp, WaitsEndByTimeoutOrCancel) {
   canceler.join();
   Socket accepted;
   EXPECT_NET(NetStatus::kCanceled, lx36net::TcpAccept(pair.listener, -1, &cancel, &accepted, nullptr));
+}
+
+// A burst of connects that the server has not accepted yet waits in the listen queue instead
+// of being dropped (a dropped connect is retried only a second or more later).
+TEST(NetioTcp, ListenQueueHoldsABurstOfConnects) {
+  Socket listener;
+  uint16_t port = 0;
+  ASSERT_NET(NetStatus::kOk, lx36net::TcpListen(nullptr, 0, &listener, &port));
+  std::vector<Socket> clients(100);
+  for (Socket& client : clients) {
+    ASSERT_NET(NetStatus::kOk, lx36net::TcpConnect(nullptr, port, 500, nullptr, &client));
+  }
+}
+
+// The wait of a server's connection: bytes, a wake from another thread, or the timeout.
+TEST(NetioTcp, WaitReadableEndsOnBytesWakeOrTimeout) {
+  TcpPair pair;
+  Connect(&pair);
+  lx36net::Waker waker;
+  ASSERT_NET(NetStatus::kOk, waker.Open());
+  EXPECT_NET(NetStatus::kTimeout, lx36net::WaitReadable(pair.server, &waker.socket(), 20));
+  char buffer[8];
+  size_t got = 0;
+  EXPECT_NET(NetStatus::kTimeout, lx36net::ReceiveReady(pair.server, buffer, sizeof buffer, &got));
+  ASSERT_NET(NetStatus::kOk, lx36net::SendAll(pair.client, "ab", 2, 1000, nullptr));
+  EXPECT_NET(NetStatus::kOk, lx36net::WaitReadable(pair.server, &waker.socket(), 2000));
+  EXPECT_NET(NetStatus::kOk, lx36net::ReceiveReady(pair.server, buffer, sizeof buffer, &got));
+  EXPECT_EQ(2u, got);
+  std::thread stopper([&waker] { waker.Signal(); });
+  EXPECT_NET(NetStatus::kCanceled, lx36net::WaitReadable(pair.server, &waker.socket(), -1));
+  stopper.join();
+  // Signalled once, the waker wakes every later wait too.
+  EXPECT_NET(NetStatus::kCanceled, lx36net::WaitReadable(pair.server, &waker.socket(), -1));
 }
 
 TEST(NetioTcp, NothingListeningIsRefusedAndBadNamesAreNotResolved) {

@@ -142,8 +142,11 @@ TEST_P(PortExchangeTest, OneWholeFramePerReceiveWithDefaultsForZeroSettings) {
   EXPECT_EQ(Reply(2), received);
 }
 
-TEST_P(PortExchangeTest, ExtraFrameAfterAResponseIsNeverTakenForTheNextOne) {
-  LoopbackPeer peer(udp(), {{Act::kAnswerPlusStray, Reply(1), Reply(99)}, {Act::kAnswer, Reply(2)}});
+// A reply sent twice shows over TCP as bytes queued behind the frame: the exchange is refused
+// and the connection goes with them. Over UDP the copy went to the first request's socket,
+// which is gone by the next request.
+TEST_P(PortExchangeTest, BytesBehindAResponseAreNeverTakenForTheNextOne) {
+  LoopbackPeer peer(udp(), {{Act::kAnswerPlusStray, Reply(1), Reply(1)}, {Act::kAnswer, Reply(2)}});
   ASSERT_TRUE(peer.ok());
   TraceRecord trace;
   setTrace_(handle_, CollectTrace, &trace);
@@ -151,17 +154,46 @@ TEST_P(PortExchangeTest, ExtraFrameAfterAResponseIsNeverTakenForTheNextOne) {
 
   Bytes received;
   ASSERT_RC(0, Send(Request()));
-  ASSERT_RC(0, Receive(&received));
-  EXPECT_EQ(Reply(1), received);
+  if (udp()) {
+    ASSERT_RC(0, Receive(&received));
+    EXPECT_EQ(Reply(1), received);
+  } else {
+    EXPECT_RC(PortResponseMismatch, Receive(&received));
+    EXPECT_TRUE(received.empty());
+    ASSERT_FALSE(trace.frames.empty());
+    EXPECT_EQ(LX36PORT_TRACE_DISCARDED, trace.frames.back().first);
+    EXPECT_EQ(Reply(1), trace.frames.back().second);
+  }
   ASSERT_RC(0, Send(Request()));
   ASSERT_RC(0, Receive(&received));
   EXPECT_EQ(Reply(2), received);
+}
 
-  // Over TCP the stray bytes are dropped with the connection before the second request; over
-  // UDP they were sent to the first request's socket, which is gone.
-  bool discarded = false;
-  for (const auto& frame : trace.frames) discarded |= frame.first == LX36PORT_TRACE_DISCARDED;
-  EXPECT_EQ(!udp(), discarded);
+// A well-formed frame whose network, PC, module I/O or station number differ from the
+// request's answers some other request: refused, and the next exchange is served.
+TEST_P(PortExchangeTest, ResponseWithOtherRoutingFieldsIsRefused) {
+  const std::vector<size_t> fields =
+      binary() ? std::vector<size_t>{2, 3, 4, 5, 6} : std::vector<size_t>{5, 7, 8, 11, 13};
+  std::vector<Step> script;
+  for (size_t at : fields) {
+    Bytes foreign = Reply(1);
+    foreign[at] = binary() ? static_cast<uint8_t>(foreign[at] ^ 0x01)
+                           : static_cast<uint8_t>(foreign[at] == '1' ? '2' : '1');
+    script.push_back({Act::kAnswer, foreign});
+  }
+  script.push_back({Act::kAnswer, Reply(2)});
+  LoopbackPeer peer(udp(), script);
+  ASSERT_TRUE(peer.ok());
+  ASSERT_RC(0, OpenAt(peer.port(), udp()));
+  Bytes received;
+  for (size_t at : fields) {
+    ASSERT_RC(0, Send(Request()));
+    EXPECT_RC(PortResponseMismatch, Receive(&received)) << "field byte " << at;
+    EXPECT_TRUE(received.empty());
+  }
+  ASSERT_RC(0, Send(Request()));
+  ASSERT_RC(0, Receive(&received));
+  EXPECT_EQ(Reply(2), received);
 }
 
 TEST_P(PortExchangeTest, LateReplyIsNeverTakenForTheNextRequest) {

@@ -197,7 +197,9 @@ NetStatus TcpListen(const char* host, uint16_t port, Socket* out, uint16_t* boun
   ::setsockopt(s.native(), SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const char*>(&on), sizeof on);
 #endif
   if (NetStatus rc = BindTo(s, host, port, boundPort); rc != NetStatus::kOk) return rc;
-  if (::listen(s.native(), 16) != 0) return Fail();
+  // The system's longest queue of connections not yet accepted: a burst of connects waits in it
+  // instead of being dropped and retried a second later.
+  if (::listen(s.native(), SOMAXCONN) != 0) return Fail();
   if (!os::SetNonBlocking(s.native())) return Fail();
   *out = std::move(s);
   return NetStatus::kOk;
@@ -264,6 +266,49 @@ NetStatus ReceiveSome(const Socket& socket, void* buffer, size_t room, size_t* r
     *received = static_cast<size_t>(n);
     return NetStatus::kOk;
   }
+}
+
+NetStatus ReceiveReady(const Socket& socket, void* buffer, size_t room, size_t* received) {
+  *received = 0;
+  if (room == 0) return NetStatus::kError;
+  for (;;) {
+    const auto n = ::recv(socket.native(), static_cast<char*>(buffer), static_cast<os::IoLength>(room), 0);
+    if (n == 0) return NetStatus::kClosed;
+    if (n > 0) {
+      *received = static_cast<size_t>(n);
+      return NetStatus::kOk;
+    }
+    if (os::Interrupted(os::Error())) continue;
+    if (os::WouldBlock(os::Error())) return NetStatus::kTimeout;
+    return Fail();
+  }
+}
+
+NetStatus WaitReadable(const Socket& socket, const Socket* wake, int timeoutMs) {
+  using Clock = std::chrono::steady_clock;
+  const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs < 0 ? 0 : timeoutMs);
+  const NativeSocket wakeNative = wake != nullptr ? wake->native() : kNoSocket;
+  for (;;) {
+    int ms = -1;
+    if (timeoutMs >= 0) {
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+      ms = left < 0 ? 0 : static_cast<int>(left);
+    }
+    const int ready = os::WaitReadableOrWake(socket.native(), wakeNative, ms);
+    if (ready < 0) return Fail();
+    if (ready == 1) return NetStatus::kOk;
+    if (ready == 2) return NetStatus::kCanceled;
+    if (timeoutMs >= 0 && Clock::now() >= deadline) return NetStatus::kTimeout;
+  }
+}
+
+NetStatus Waker::Open() { return UdpOpen("127.0.0.1", 0, &socket_, &port_); }
+
+void Waker::Signal() {
+  if (!socket_.IsOpen()) return;
+  const char one = 1;
+  UdpSendTo(socket_, &one, 1, SocketAddress{0x7F000001u, port_});
 }
 
 void ShutdownSend(const Socket& socket) {

@@ -89,6 +89,10 @@ enum class Wait { kRead, kWrite };
 // For kWrite a failed connect also counts as ready: the caller reads SO_ERROR.
 int WaitOnce(NativeSocket s, Wait what, int ms);
 
+// Waits up to ms (negative: no end) until s or wake (kNoSocket: none) is readable: 1 s is,
+// 2 only wake is, 0 neither in time, -1 error (EINTR counts as 0, so callers wait again).
+int WaitReadableOrWake(NativeSocket s, NativeSocket wake, int ms);
+
 }  // namespace lx36net::os
 
 #endif

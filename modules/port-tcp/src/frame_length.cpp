@@ -19,6 +19,10 @@ Framing DetectFraming(uint8_t firstByte) {
   return HexValue(firstByte) >= 0 ? Framing::kAscii : Framing::kBinary;
 }
 
+RouteField RouteOf(Framing framing) {
+  return framing == Framing::kAscii ? RouteField{4, 10} : RouteField{2, 5};
+}
+
 size_t HeadSize(Framing framing) { return framing == Framing::kAscii ? kAsciiHeadSize : kBinaryHeadSize; }
 
 bool FrameLengthFromHead(Framing framing, const uint8_t* head, size_t* total) {

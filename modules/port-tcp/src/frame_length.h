@@ -27,6 +27,14 @@ size_t HeadSize(Framing framing);  // framing is kAscii or kBinary
 // field holds anything but four hexadecimal digits.
 bool FrameLengthFromHead(Framing framing, const uint8_t* head, size_t* total);
 
+// Where the routing fields (network, PC, module I/O, station) lie in a head of either
+// direction: ASCII characters 4 to 13, binary bytes 2 to 6.
+struct RouteField {
+  size_t at;
+  size_t size;
+};
+RouteField RouteOf(Framing framing);  // framing is kAscii or kBinary
+
 }  // namespace lx36port
 
 #endif

@@ -18,6 +18,10 @@ int RemainingMs(std::chrono::steady_clock::time_point deadline) {
   return left <= 0 ? 0 : static_cast<int>(left);
 }
 
+// How long a TCP connection may rest before the next request looks for bytes waiting on it
+// (a peer that closed it, a late duplicate); back-to-back exchanges skip the look.
+constexpr std::chrono::milliseconds kIdleRecheck(100);
+
 }  // namespace
 
 uint32_t FramePort::Open(const uint8_t* record) {
@@ -73,7 +77,10 @@ uint32_t FramePort::DataSend(const uint8_t* data, int32_t length) {
     // (a late reply, a duplicate) can be taken for this request's response.
     if (uint32_t rc = RenewUdpSocket()) return rc;
   } else {
-    if (socket_.IsOpen()) DropStaleInput();
+    // Back-to-back exchanges on a TCP connection skip the look: a failed exchange closes the
+    // connection, so a healthy one holds nothing stale unless the peer sent a reply twice.
+    const bool idle = std::chrono::steady_clock::now() - lastUse_ > kIdleRecheck;
+    if (socket_.IsOpen() && (settings_.udp || idle)) DropStaleInput();
     if (!socket_.IsOpen()) {
       if (uint32_t rc = OpenTransport()) return rc;
     }
@@ -86,8 +93,38 @@ uint32_t FramePort::DataSend(const uint8_t* data, int32_t length) {
     const uint32_t rc = WaitCode(status, PortSendFailed);
     return FailExchange(rc == PortSocketError ? static_cast<uint32_t>(PortSendFailed) : rc);
   }
+  NoteRoute(data, size);
   trace_.Frame(LX36PORT_TRACE_SENT, data, size);
   return 0;
+}
+
+void FramePort::NoteRoute(const uint8_t* request, size_t length) {
+  routeSize_ = 0;
+  if (length == 0) return;
+  requestFraming_ = settings_.framing == Framing::kAuto ? DetectFraming(request[0]) : settings_.framing;
+  if (length < HeadSize(requestFraming_)) return;
+  const RouteField field = RouteOf(requestFraming_);
+  std::memcpy(route_, request + field.at, field.size);
+  routeSize_ = field.size;
+}
+
+// A response echoes the coding and routing fields of its request; anything else answers some
+// other request (or none).
+bool FramePort::AnswersRequest(const uint8_t* frame) const {
+  if (routeSize_ == 0) return true;
+  const Framing framing = settings_.framing == Framing::kAuto ? DetectFraming(frame[0]) : settings_.framing;
+  if (framing != requestFraming_) return false;
+  const RouteField field = RouteOf(framing);
+  for (size_t i = 0; i < routeSize_; ++i) {
+    uint8_t a = frame[field.at + i];
+    uint8_t b = route_[i];
+    if (framing == Framing::kAscii) {  // hexadecimal digits in either case
+      a = static_cast<uint8_t>(a >= 'a' && a <= 'f' ? a - 'a' + 'A' : a);
+      b = static_cast<uint8_t>(b >= 'a' && b <= 'f' ? b - 'a' + 'A' : b);
+    }
+    if (a != b) return false;
+  }
+  return true;
 }
 
 uint32_t FramePort::DataReceive(uint8_t* buffer, int32_t* length) {
@@ -101,6 +138,7 @@ uint32_t FramePort::DataReceive(uint8_t* buffer, int32_t* length) {
   const uint32_t rc = settings_.udp ? ReceiveUdp(buffer, static_cast<size_t>(room), &received)
                                     : ReceiveTcp(buffer, static_cast<size_t>(room), &received);
   if (rc != 0) return rc;
+  lastUse_ = std::chrono::steady_clock::now();
   trace_.Frame(LX36PORT_TRACE_RECEIVED, buffer, received);
   *length = static_cast<int32_t>(received);
   return 0;
@@ -116,6 +154,7 @@ uint32_t FramePort::OpenTransport() {
   }
   const NetStatus status = lx36net::TcpConnect(settings_.address.c_str(), settings_.port,
                                                settings_.connectTimeoutMs, &cancel_, &socket_);
+  lastUse_ = std::chrono::steady_clock::now();
   return WaitCode(status, PortConnectTimeout);
 }
 
@@ -138,37 +177,44 @@ void FramePort::DropStaleInput() {
   socket_.Close();
 }
 
-uint32_t FramePort::ReceiveExact(uint8_t* into, size_t count, Deadline deadline) {
-  size_t done = 0;
-  while (done < count) {
-    size_t received = 0;
-    const NetStatus status =
-        lx36net::ReceiveSome(socket_, into + done, count - done, &received, RemainingMs(deadline), &cancel_);
-    if (status != NetStatus::kOk) return WaitCode(status, PortResponseTimeout);
-    done += received;
-  }
-  return 0;
-}
-
-// Reads the head, learns the frame length from it, and then exactly the rest of the frame, so
-// the bytes of a following frame stay in the connection.
+// Reads whatever arrives, up to the room and a little beyond, until the frame's own length
+// field says it is whole. The first read waits (right after a request nothing can be there
+// yet); later ones take what is there and wait only when nothing is. Bytes beyond the frame
+// were queued behind it: a reply sent twice, or a frame nobody asked for.
 uint32_t FramePort::ReceiveTcp(uint8_t* buffer, size_t room, size_t* received) {
   const Deadline deadline =
       std::chrono::steady_clock::now() + std::chrono::milliseconds(settings_.responseTimeoutMs);
-  uint8_t head[kAsciiHeadSize];
-  if (uint32_t rc = ReceiveExact(head, kShortestHead, deadline)) return FailExchange(rc);
-  const Framing framing = settings_.framing == Framing::kAuto ? DetectFraming(head[0]) : settings_.framing;
-  const size_t headSize = HeadSize(framing);
-  if (uint32_t rc = ReceiveExact(head + kShortestHead, headSize - kShortestHead, deadline)) {
-    return FailExchange(rc);
+  constexpr size_t kBehind = 64;
+  if (inbox_.size() < room + kBehind) inbox_.resize(room + kBehind);
+  const size_t capacity = room + kBehind;
+  size_t got = 0;
+  size_t total = 0;  // 0 until the head is in
+  bool wait = true;
+  while (total == 0 || got < total) {
+    size_t n = 0;
+    NetStatus status =
+        wait ? NetStatus::kTimeout : lx36net::ReceiveReady(socket_, inbox_.data() + got, capacity - got, &n);
+    if (status == NetStatus::kTimeout) {
+      status = lx36net::ReceiveSome(socket_, inbox_.data() + got, capacity - got, &n, RemainingMs(deadline),
+                                    &cancel_);
+    }
+    if (status != NetStatus::kOk) return FailExchange(WaitCode(status, PortResponseTimeout));
+    got += n;
+    wait = false;
+    if (total == 0 && got >= kShortestHead) {
+      const Framing framing =
+          settings_.framing == Framing::kAuto ? DetectFraming(inbox_[0]) : settings_.framing;
+      if (got < HeadSize(framing)) continue;
+      if (!FrameLengthFromHead(framing, inbox_.data(), &total)) return FailExchange(PortFrameMalformed);
+      if (total > room) return FailExchange(PortResponseTooLong);
+    }
   }
-  size_t total = 0;
-  if (!FrameLengthFromHead(framing, head, &total)) return FailExchange(PortFrameMalformed);
-  if (total > room) return FailExchange(PortResponseTooLong);
-  std::memcpy(buffer, head, headSize);
-  if (uint32_t rc = ReceiveExact(buffer + headSize, total - headSize, deadline)) {
-    return FailExchange(rc);
+  if (got > total) {
+    trace_.Frame(LX36PORT_TRACE_DISCARDED, inbox_.data() + total, got - total);
+    return FailExchange(PortResponseMismatch);
   }
+  if (!AnswersRequest(inbox_.data())) return FailExchange(PortResponseMismatch);
+  std::memcpy(buffer, inbox_.data(), total);
   *received = total;
   return 0;
 }
@@ -196,6 +242,7 @@ uint32_t FramePort::ReceiveUdp(uint8_t* buffer, size_t room, size_t* received) {
     if (size < HeadSize(framing) || !FrameLengthFromHead(framing, buffer, &total) || total != size) {
       return FailExchange(PortFrameMalformed);
     }
+    if (!AnswersRequest(buffer)) return FailExchange(PortResponseMismatch);
     *received = size;
     return 0;
   }

@@ -6,7 +6,9 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
+#include "frame_length.h"
 #include "lx36net/socket.h"
 #include "port_settings.h"
 #include "wire_trace.h"
@@ -33,7 +35,8 @@ class FramePort {
   uint32_t OpenUdpSocket(lx36net::Socket* out) const;
   uint32_t RenewUdpSocket();
   void DropStaleInput();
-  uint32_t ReceiveExact(uint8_t* into, size_t count, Deadline deadline);
+  void NoteRoute(const uint8_t* request, size_t length);
+  bool AnswersRequest(const uint8_t* frame) const;
   uint32_t ReceiveTcp(uint8_t* buffer, size_t room, size_t* received);
   uint32_t ReceiveUdp(uint8_t* buffer, size_t room, size_t* received);
   uint32_t FailExchange(uint32_t code);
@@ -50,6 +53,17 @@ class FramePort {
   // Set by Cancel from any thread; the wait that sees it ends and clears it.
   lx36net::CancelFlag cancel_{false};
   WireTrace trace_;
+  // The last request's coding and routing fields (network, PC, module I/O, station), which a
+  // response echoes; routeSize_ 0 when the request was too short to carry them.
+  Framing requestFraming_ = Framing::kAscii;
+  uint8_t route_[10] = {};
+  size_t routeSize_ = 0;
+  // A TCP response is read here first: the room offered and a little beyond, so that bytes
+  // queued behind the frame show in the same read.
+  std::vector<uint8_t> inbox_;
+  // When the last exchange on the connection ended; a connection idle for a while is looked at
+  // before the next request.
+  Deadline lastUse_{};
 };
 
 }  // namespace lx36port

@@ -99,6 +99,30 @@ NetStatus SendAll(const Socket& socket, const void* data, size_t length, int tim
 NetStatus ReceiveSome(const Socket& socket, void* buffer, size_t room, size_t* received, int timeoutMs,
                       const CancelFlag* cancel);
 
+// Takes what has already arrived without waiting: kOk with *received > 0, kTimeout when nothing
+// is there yet, kClosed when the peer ended the stream. For a frame whose first bytes came in,
+// the rest is usually there already, and asking first saves a wait.
+NetStatus ReceiveReady(const Socket& socket, void* buffer, size_t room, size_t* received);
+
+// Waits until socket has bytes (or an end of stream) to read: kOk; kCanceled when wake (may be
+// null) becomes readable first; kTimeout after timeoutMs (negative: no end). One wait of the
+// whole time, with no wake-ups in between: a server that stops signals a Waker instead of
+// having every connection look at a flag.
+NetStatus WaitReadable(const Socket& socket, const Socket* wake, int timeoutMs);
+
+// Wakes every WaitReadable given its socket, at once and for good: Signal sends a datagram to
+// a loopback UDP socket of its own that nobody reads, so the socket stays readable.
+class Waker {
+ public:
+  NetStatus Open();
+  void Signal();
+  const Socket& socket() const { return socket_; }
+
+ private:
+  Socket socket_;
+  uint16_t port_ = 0;
+};
+
 // Half-closes the sending direction (the peer sees end of stream).
 void ShutdownSend(const Socket& socket);
 

@@ -35,16 +35,25 @@
  * Timeouts. The connect timeout bounds each connection attempt; the response timeout bounds a
  * whole "DataReceive", from its call until the last byte of the frame.
  *
+ * Only an answer to the request. A response must echo the request's coding and routing fields
+ * (network, PC, module I/O and station numbers); one that does not answers some other request
+ * and fails with PortResponseMismatch.
+ *
  * Never a late reply for the next request. When an exchange fails (timeout, cancel, a closed
- * peer, a malformed or oversized frame) the TCP connection is closed and the next "DataSend"
- * connects again. Over UDP each request goes out from a socket of its own on a new local port
- * (opened before the previous one closes), so a late or duplicate reply to the previous request
- * is dropped by the system; a reply so late that the system has since handed its port out
- * again cannot be told apart. Bytes that wait on an idle TCP connection before a request are
- * discarded together with the connection. With a fixed UDP local port (for a peer that only
- * answers one configured port) the socket stays and the datagrams waiting before a request are
- * discarded; a reply later than the response timeout that arrives after the next request has
- * gone out then cannot be told from that request's response (frames carry no sequence number).
+ * peer, a malformed, oversized or mismatched frame) the TCP connection is closed and the next
+ * "DataSend" connects again. Bytes that arrive behind a whole TCP response in the same read (a
+ * reply sent twice, a frame nobody asked for) fail the exchange with PortResponseMismatch. A
+ * copy that arrives after that read and before the next request cannot be told from that
+ * request's answer when the next request follows at once: frames carry no sequence number.
+ * Before a request on a connection idle for more than 100 ms the module looks for such bytes
+ * (and for a peer that closed the idle connection) and connects again if it finds any.
+ * Over UDP each request goes out from a socket of its own on a new local port (opened before
+ * the previous one closes), so a late or duplicate reply to the previous request is dropped by
+ * the system; a reply so late that the system has since handed its port out again cannot be
+ * told apart. With a fixed UDP local port (for a peer that only answers one configured port) the socket stays
+ * and the datagrams waiting before a request are discarded; a reply later than the response timeout that
+ * arrives after the next request has gone out then cannot be told from that request's response (frames carry
+ * no sequence number).
  *
  * Entries: "Open" connects (TCP) or opens the socket (UDP); "Close" closes it;
  * "DataSend" sends one frame, connecting first when needed; "DataReceive" as above, room in

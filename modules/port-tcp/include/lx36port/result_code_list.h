@@ -19,6 +19,8 @@
   X(PortCanceled, 0x0191000C, "the wait was interrupted by Cancel")                           \
   X(PortSocketError, 0x0191000D, "the system refused a socket operation")                     \
   X(PortUnsupported, 0x0191000E, "this port module does not offer the entry")                 \
-  X(PortNoMemory, 0x0191000F, "memory for the port could not be allocated")
+  X(PortNoMemory, 0x0191000F, "memory for the port could not be allocated")                   \
+  X(PortResponseMismatch, 0x01910010,                                                         \
+    "the response does not answer the request: other routing fields, or bytes behind it")
 
 #endif
