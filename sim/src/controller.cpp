@@ -1,5 +1,7 @@
 #include "lx36sim/controller.h"
 
+#include <algorithm>
+
 #include "commands.h"
 #include "field_codec.h"
 #include "frame.h"
@@ -11,16 +13,41 @@ Controller::Controller(Coding coding) : coding_(coding) {}
 void Controller::ClearLog() {
   std::lock_guard<std::mutex> lock(mutex_);
   log_.clear();
+  logHead_ = 0;
 }
 
 void Controller::SetLogLimit(size_t most) {
   std::lock_guard<std::mutex> lock(mutex_);
+  PutLogInOrder();
+  if (most > 0 && log_.size() > most) log_.erase(log_.begin(), log_.end() - static_cast<long>(most));
   logLimit_ = most;
+}
+
+const std::vector<RequestRecord>& Controller::log() const {
+  PutLogInOrder();
+  return log_;
 }
 
 std::vector<RequestRecord> Controller::LogSnapshot() const {
   std::lock_guard<std::mutex> lock(mutex_);
+  PutLogInOrder();
   return log_;
+}
+
+void Controller::PutLogInOrder() const {
+  if (logHead_ == 0) return;
+  std::rotate(log_.begin(), log_.begin() + static_cast<long>(logHead_), log_.end());
+  logHead_ = 0;
+}
+
+void Controller::Record(RequestRecord record) {
+  if (logLimit_ == 0 || log_.size() < logLimit_) {
+    PutLogInOrder();
+    log_.push_back(std::move(record));
+    return;
+  }
+  log_[logHead_] = std::move(record);
+  logHead_ = (logHead_ + 1) % log_.size();
 }
 
 std::vector<uint8_t> Controller::Answer(const uint8_t* request, size_t length) {
@@ -51,10 +78,7 @@ std::vector<uint8_t> Controller::Answer(const uint8_t* request, size_t length) {
   }
   record.endCode = endCode;
   if (observer_) observer_(record);
-  if (logLimit_ > 0 && log_.size() >= logLimit_) {
-    log_.erase(log_.begin(), log_.begin() + static_cast<long>(log_.size() - logLimit_ + 1));
-  }
-  log_.push_back(std::move(record));
+  Record(std::move(record));
   std::vector<uint8_t> response = BuildResponse(coding_, header, endCode, out.data());
   if (faults_.TakeDrop()) return {};
   size_t keep = 0;

@@ -83,6 +83,18 @@ TEST(SimFaults, TheLogKeepsItsLimit) {
   for (const std::string& f : {kRead, kWrite, kRead}) Ask(sim, f);
   ASSERT_EQ(2u, sim.log().size());
   EXPECT_EQ(0x1401, sim.log()[0].command);
+  // Round the ring several times, looking at it on the way: always the last ones, in order.
+  sim.SetLogLimit(3);
+  const std::vector<std::string> sequence = {kWrite, kRead, kRead, kWrite, kWrite, kRead, kWrite};
+  for (size_t i = 0; i < sequence.size(); ++i) {
+    Ask(sim, sequence[i]);
+    if (i == 4) {
+      ASSERT_EQ(3u, sim.log().size());
+    }
+  }
+  std::vector<uint16_t> commands;
+  for (const auto& record : sim.LogSnapshot()) commands.push_back(record.command);
+  EXPECT_EQ((std::vector<uint16_t>{0x1401, 0x0401, 0x1401}), commands);
 }
 
 TEST(SimFaults, DelaysAreCountedForTheServer) {

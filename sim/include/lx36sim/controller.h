@@ -64,8 +64,9 @@ class Controller {
   Coding coding() const { return coding_; }
   Model& model() { return model_; }
   Faults& faults() { return faults_; }
-  // Every request answered, in order. While a Server runs, read LogSnapshot instead.
-  const std::vector<RequestRecord>& log() const { return log_; }
+  // Every request answered (the last ones under a log limit), in order. While a Server runs,
+  // read LogSnapshot instead.
+  const std::vector<RequestRecord>& log() const;
   std::vector<RequestRecord> LogSnapshot() const;
   void ClearLog();
   // Keeps only the last `most` records (0: all, the default); a long-running server sets it.
@@ -83,7 +84,12 @@ class Controller {
   Model model_;
   Faults faults_;
   std::vector<MonitorEntry> monitor_;
-  std::vector<RequestRecord> log_;
+  void Record(RequestRecord record);
+  void PutLogInOrder() const;
+
+  // Under a limit, a ring: once full, each record takes the place of the oldest, at logHead_.
+  mutable std::vector<RequestRecord> log_;
+  mutable size_t logHead_ = 0;
   size_t logLimit_ = 0;
   std::function<void(const RequestRecord&)> observer_;
   mutable std::mutex mutex_;
