@@ -24,12 +24,19 @@ extern "C" void OnSignal(int) { stopRequested = true; }
 void Usage(FILE* out) {
   std::fputs(
       "usage: lx36sim [--port N] [--ascii | --binary] [--udp] [--host ADDRESS] [--load DIR] [--sample]\n"
+      "               [--max-connections N] [--read-timeout MS] [--idle-timeout MS]\n"
       "  --port N        port to listen on (default 5000; 0 binds a free port)\n"
       "  --ascii         ASCII coding (default)\n"
       "  --binary        binary coding\n"
       "  --udp           serve UDP datagrams instead of TCP connections\n"
       "  --host ADDRESS  address to bind (default 127.0.0.1)\n"
       "  --load DIR      load drive contents from DIR/0 ... DIR/4 (one file per controller file)\n"
+      "  --max-connections N  TCP connections served at once, 1 to 4096 (default 64); one more\n"
+      "                  is closed at once\n"
+      "  --read-timeout MS    a request frame must be whole this long after its first byte\n"
+      "                  (default 5000)\n"
+      "  --idle-timeout MS    a connection without a request this long is closed (default\n"
+      "                  600000; 0: never)\n"
       "  --sample        put sample files on drive 0 (MAIN.TPG, SUB.TPG, PARAM.TPA, ...)\n"
       "  --preload FILE  device values, buffer memory, module buffers and drive contents from a JSON file\n"
       "  --fault SPEC    arm a fault (repeatable): end:N[:CODE]  command:CMD[:CODE[:TIMES]]\n"
@@ -46,6 +53,14 @@ bool ParsePort(const char* text, uint16_t* port) {
   long v = std::strtol(text, &end, 10);
   if (end == text || *end != '\0' || v < 0 || v > 65535) return false;
   *port = static_cast<uint16_t>(v);
+  return true;
+}
+
+bool ParseCount(const char* text, long low, long high, int* value) {
+  char* end = nullptr;
+  long v = std::strtol(text, &end, 10);
+  if (end == text || *end != '\0' || v < low || v > high) return false;
+  *value = static_cast<int>(v);
   return true;
 }
 
@@ -83,6 +98,17 @@ int main(int argc, char** argv) {
       options.host = argv[++i];
     } else if (a == "--sample") {
       sample = true;
+    } else if (a == "--max-connections" && hasValue) {
+      if (!ParseCount(argv[++i], 1, 4096, &options.maxConnections)) {
+        std::fprintf(stderr, "lx36sim: --max-connections takes 1 to 4096, not %s\n", argv[i]);
+        return 2;
+      }
+    } else if ((a == "--read-timeout" || a == "--idle-timeout") && hasValue) {
+      int* target = a == "--read-timeout" ? &options.readTimeoutMs : &options.idleTimeoutMs;
+      if (!ParseCount(argv[++i], a == "--read-timeout" ? 1 : 0, 86400000, target)) {
+        std::fprintf(stderr, "lx36sim: %s takes milliseconds, not %s\n", a.c_str(), argv[i]);
+        return 2;
+      }
     } else if (a == "--load" && hasValue) {
       loadDir = argv[++i];
     } else if (a == "--preload" && hasValue) {

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "lx36net/socket.h"
 #include "lx36sim/server.h"
@@ -155,6 +156,79 @@ TEST_F(TcpServer, AFrameAnnouncingMoreThanAcceptedClosesTheConnection) {
   EXPECT_EQ(answerD0, Receive(next, answerD0.size())) << "the server goes on";
 }
 
+// The status that ends a wait for one byte: kClosed once the server has closed the connection.
+lx36net::NetStatus EndOf(const lx36net::Socket& s) {
+  char byte = 0;
+  size_t got = 0;
+  return lx36net::ReceiveSome(s, &byte, 1, &got, kWaitMs, nullptr);
+}
+
+// A server with a cap of two connections and short read and idle timeouts.
+class GuardedServer : public TcpServer {
+ protected:
+  void SetUp() override {
+    sim.model().SetWords("D", 0, {0x1111, 0x2222});
+    lx36sim::ServerOptions options;
+    options.maxConnections = 2;
+    options.readTimeoutMs = 300;
+    options.idleTimeoutMs = 600;
+    ASSERT_TRUE(guarded.Start(options));
+  }
+  Server guarded{sim};
+};
+
+TEST_F(GuardedServer, AConnectionOverTheCapIsClosedAndTheOthersAreServed) {
+  lx36net::Socket a = Connect(guarded.port());
+  lx36net::Socket b = Connect(guarded.port());
+  Send(a, readD0);
+  Send(b, readD1);
+  EXPECT_EQ(answerD0, Receive(a, answerD0.size()));
+  EXPECT_EQ(answerD1, Receive(b, answerD1.size()));
+  lx36net::Socket third = Connect(guarded.port());
+  EXPECT_EQ(lx36net::NetStatus::kClosed, EndOf(third));
+  EXPECT_EQ(1, guarded.connectionsRefused());
+  Send(a, readD1);
+  EXPECT_EQ(answerD1, Receive(a, answerD1.size())) << "the others go on";
+  // Once one has gone, a new connection is served again.
+  a.Close();
+  bool served = false;
+  for (int attempt = 0; attempt < 100 && !served; ++attempt) {
+    lx36net::Socket next = Connect(guarded.port());
+    Send(next, readD0);
+    served = Receive(next, answerD0.size()) == answerD0;
+    if (!served) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_TRUE(served);
+}
+
+// A frame that does not complete within the read timeout (even one that keeps trickling in),
+// and a connection that sends nothing for the idle timeout, are closed; a connection whose
+// requests come more often than the idle timeout stays.
+TEST_F(GuardedServer, StalledFramesAndIdleConnectionsAreClosed) {
+  lx36net::Socket partial = Connect(guarded.port());
+  Send(partial, readD0.substr(0, 20));
+  lx36net::Socket trickle = Connect(guarded.port());
+  const auto start = std::chrono::steady_clock::now();
+  for (size_t i = 0; i < 8; ++i) {  // 8 x 60 ms: longer than the read timeout
+    if (lx36net::SendAll(trickle, &readD0[i], 1, kWaitMs, nullptr) != lx36net::NetStatus::kOk) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+  }
+  EXPECT_EQ(lx36net::NetStatus::kClosed, EndOf(partial));
+  EXPECT_EQ(lx36net::NetStatus::kClosed, EndOf(trickle));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+
+  lx36net::Socket idle = Connect(guarded.port());
+  lx36net::Socket busy = Connect(guarded.port());
+  for (int i = 0; i < 6; ++i) {  // 6 x 200 ms: twice the idle timeout in all
+    Send(busy, readD0);
+    EXPECT_EQ(answerD0, Receive(busy, answerD0.size()));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  }
+  EXPECT_EQ(lx36net::NetStatus::kClosed, EndOf(idle));
+  Send(busy, readD1);
+  EXPECT_EQ(answerD1, Receive(busy, answerD1.size()));
+}
+
 TEST(UdpServer, EachDatagramIsOneRequest) {
   Controller sim(Coding::kBinary);
   sim.model().SetWord("W", 0x10, 0xBEEF);
@@ -229,6 +303,67 @@ TEST(SimProgram, ServesAnotherProcessOverLoopback) {
   ASSERT_EQ(pid, waitpid(pid, &status, 0));
   EXPECT_TRUE(WIFEXITED(status));
   EXPECT_EQ(0, WEXITSTATUS(status));
+  std::fclose(lines);
+}
+#endif
+
+#if !defined(_WIN32) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+// Under an address-space limit that leaves room for about twenty connection threads, lx36sim
+// refuses the connections it has no thread for and goes on serving; it never ends.
+TEST(SimProgram, RefusesWhatItCannotServeUnderAMemoryLimit) {
+  const char* dir = std::getenv("LX36_MODULE_DIR");
+  const std::string command =
+      "ulimit -v 409600 && exec '" + std::string(dir != nullptr ? dir : ".") + "/lx36sim' --port 0 --binary";
+  int out[2];
+  ASSERT_EQ(0, pipe(out));
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  char* args[] = {const_cast<char*>("/bin/sh"), const_cast<char*>("-c"), const_cast<char*>(command.c_str()),
+                  nullptr};
+  pid_t pid = 0;
+  ASSERT_EQ(0, posix_spawn(&pid, "/bin/sh", &actions, nullptr, args, environ));
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  FILE* lines = fdopen(out[0], "r");
+  char line[128] = {};
+  ASSERT_NE(nullptr, std::fgets(line, sizeof line, lines));
+  const char* colon = std::strrchr(line, ':');
+  ASSERT_NE(nullptr, colon) << line;
+  const auto port = static_cast<uint16_t>(std::strtoul(colon + 1, nullptr, 10));
+
+  const Bytes request = BinaryRequest(0x0401, 0, {0x90, 0x01, 0x00, 0x91, 0x01, 0x00});  // SM400, one word
+  const Bytes expected = BinaryResponse(0, {0x01, 0x00});
+  const std::string answer(expected.begin(), expected.end());
+  auto ask = [&](const lx36net::Socket& c) {
+    return lx36net::SendAll(c, request.data(), request.size(), kWaitMs, nullptr) == lx36net::NetStatus::kOk &&
+           Receive(c, expected.size()) == answer;
+  };
+  std::vector<lx36net::Socket> held(64);
+  int served = 0;
+  for (lx36net::Socket& c : held) {
+    if (lx36net::TcpConnect("127.0.0.1", port, kWaitMs, nullptr, &c) == lx36net::NetStatus::kOk && ask(c))
+      ++served;
+  }
+  EXPECT_GT(served, 0);
+  EXPECT_LT(served, 64) << "the limit did not bite; the test shows nothing";
+  int status = 0;
+  EXPECT_EQ(0, waitpid(pid, &status, WNOHANG)) << "lx36sim ended";
+  for (lx36net::Socket& c : held) {
+    if (c.IsOpen() && !ask(c)) c.Close();
+  }
+  held.clear();
+  bool again = false;
+  for (int attempt = 0; attempt < 100 && !again; ++attempt) {
+    lx36net::Socket c;
+    again = lx36net::TcpConnect("127.0.0.1", port, kWaitMs, nullptr, &c) == lx36net::NetStatus::kOk && ask(c);
+    if (!again) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_TRUE(again) << "served again once the others had gone";
+  kill(pid, SIGTERM);
+  ASSERT_EQ(pid, waitpid(pid, &status, 0));
+  EXPECT_TRUE(WIFEXITED(status));
   std::fclose(lines);
 }
 #endif

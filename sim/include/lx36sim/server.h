@@ -1,7 +1,8 @@
 // Serves a Controller over TCP or UDP on a local address. Over TCP every connection is a
 // stream of request frames, each ended where its own data-length field says, and every frame
 // gets one response (none when a fault drops it); several connections are served at once and
-// share the controller. Over UDP every datagram is one request frame.
+// share the controller, up to a cap. Over UDP every datagram is one request frame. Waits have
+// no wake-ups of their own: Stop wakes them all at once.
 #ifndef LX36SIM_SERVER_H
 #define LX36SIM_SERVER_H
 
@@ -18,6 +19,14 @@ struct ServerOptions {
   std::string host = "127.0.0.1";
   uint16_t port = 0;  // 0: a free port, reported by Server::port()
   bool udp = false;
+  // TCP: connections served at once; one more is accepted and closed at once. A connection
+  // the system cannot give a thread is closed the same way, and the server goes on.
+  int maxConnections = 64;
+  // TCP: a request frame must be whole within this many milliseconds of its first byte, and a
+  // response must be taken by the peer within it; else the connection is closed.
+  int readTimeoutMs = 5000;
+  // TCP: a connection with no request for this many milliseconds is closed (0: never).
+  int idleTimeoutMs = 600000;
 };
 
 class Server {
@@ -36,14 +45,18 @@ class Server {
   uint16_t port() const;
   // Stops and joins every thread; safe to call more than once.
   void Stop();
-  // Connections accepted (TCP) since Start.
+  // Connections accepted (TCP) since Start, including those refused.
   int connectionsAccepted() const;
+  // Connections closed at once since Start: over the cap, or no thread to serve them.
+  int connectionsRefused() const;
   // Connection threads the server still holds: those serving, and those ended since the last
   // accept (each accept joins the threads of connections that ended).
   int connectionsHeld() const;
 
- private:
+  // The running server, defined where it is served.
   struct State;
+
+ private:
   Controller& controller_;
   std::unique_ptr<State> state_;
 };
