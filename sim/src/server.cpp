@@ -93,11 +93,12 @@ void ServeConnection(Server::State* st, Controller* controller, const lx36net::S
     // Everything that has arrived, in as few reads as it takes.
     for (;;) {
       size_t got = 0;
-      const NetStatus r = lx36net::ReceiveReady(socket, pending.data() + have, pending.size() - have, &got);
+      const size_t room = pending.size() - have;
+      const NetStatus r = lx36net::ReceiveReady(socket, pending.data() + have, room, &got);
       if (r == NetStatus::kTimeout) break;
       if (r != NetStatus::kOk) return;
       have += got;
-      if (have == pending.size()) break;
+      if (got < room) break;  // a short read took everything there was
     }
     size_t used = 0;
     for (;;) {

@@ -50,10 +50,10 @@
  * Over UDP each request goes out from a socket of its own on a new local port (opened before
  * the previous one closes), so a late or duplicate reply to the previous request is dropped by
  * the system; a reply so late that the system has since handed its port out again cannot be
- * told apart. With a fixed UDP local port (for a peer that only answers one configured port) the socket stays
- * and the datagrams waiting before a request are discarded; a reply later than the response timeout that
- * arrives after the next request has gone out then cannot be told from that request's response (frames carry
- * no sequence number).
+ * told apart. With a fixed UDP local port (for a peer that only answers one configured port)
+ * the socket stays and the datagrams waiting before a request are discarded; a reply later than
+ * the response timeout that arrives after the next request has gone out then cannot be told
+ * from that request's response (frames carry no sequence number).
  *
  * Entries: "Open" connects (TCP) or opens the socket (UDP); "Close" closes it;
  * "DataSend" sends one frame, connecting first when needed; "DataReceive" as above, room in
