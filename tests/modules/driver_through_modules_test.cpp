@@ -14,7 +14,7 @@
 #include "lx36ether/lx36ether.h"
 #include "lx36ether/result_codes.h"
 #include "lx36port/port_tcp.h"
-#include "module_loader.h"
+#include "module_unit.h"
 #include "test_frames.h"
 
 namespace {
@@ -29,41 +29,14 @@ class DriverThroughModulesTest : public ::testing::TestWithParam<std::tuple<bool
 
   // Creates the unit and opens it on the peer: network 0, PC 0xFF, monitoring timer 0x0010.
   void OpenOn(const LoopbackPeer& peer) {
-    ASSERT_TRUE(portModule_.handle() && cpuModule_.handle());
-    auto create = portModule_.Entry<Lx36PortCreateFn>("Lx36PortCreate");
-    destroy_ = portModule_.Entry<Lx36PortDestroyFn>("Lx36PortDestroy");
-    ASSERT_TRUE(create && destroy_);
-    port_.slot[0] = portModule_.handle();
-    port_.slot[1] = create();
-    cpu_.slot[0] = cpuModule_.handle();
-    unit_ = binary() ? CommunicationUNITEtherLX36BinaryTelk(&cpu_, 0, &port_)
-                     : CommunicationUNITEtherLX36Telk(&cpu_, 0, &port_);
-    ASSERT_NE(nullptr, unit_);
-    record_[LX36_OPEN_NETWORK_NO] = 0x00;
-    record_[LX36_OPEN_PC_NO] = 0xFF;
-    record_[LX36_OPEN_MONITOR_TIMER] = 0x10;
-    Lx36PortRecordSet(record_, "127.0.0.1", peer.port(), udp() ? LX36PORT_PROTOCOL_UDP : 0,
-                      LX36PORT_FRAMING_AUTO, 2000, 5000, 0);
-    ASSERT_RC(0, Open(unit_, record_));
+    ASSERT_RC(0, host_.Open(peer.port(), binary(), 5000, udp()));
+    unit_ = host_.unit();
     // The driver's field beside the port module's settings.
-    EXPECT_EQ(LX36_FRAME_BUFFER_SIZE, record_[76] | (record_[77] << 8));
+    EXPECT_EQ(LX36_FRAME_BUFFER_SIZE, host_.record()[76] | (host_.record()[77] << 8));
   }
 
-  void TearDown() override {
-    if (unit_ != nullptr) {
-      Close(unit_);
-      DeleteUNIT(unit_);
-    }
-    if (port_.slot[1] != nullptr) destroy_(port_.slot[1]);
-  }
-
-  LoadedModule portModule_{"lx36port"};
-  LoadedModule cpuModule_{"lx36cpu"};
-  Lx36PortDestroyFn destroy_ = nullptr;
-  PortModule port_{};
-  CpuModule cpu_{};
+  ModuleUnit host_;
   void* unit_ = nullptr;
-  uint8_t record_[80] = {};
 };
 
 TEST_P(DriverThroughModulesTest, RawExchangePassesWholeFrames) {

@@ -17,9 +17,10 @@ class ModuleUnit {
   ModuleUnit(const ModuleUnit&) = delete;
   ModuleUnit& operator=(const ModuleUnit&) = delete;
 
-  // Creates the unit (binary or ASCII class) and opens it on 127.0.0.1:port over TCP; the
-  // result of Open, or ~0u when a module is missing.
-  uint32_t Open(uint16_t port, bool binary, uint32_t responseTimeoutMs = 5000) {
+  // Creates the unit (binary or ASCII class) and opens it on 127.0.0.1:port over TCP (or UDP)
+  // with network 0, PC 0xFF and monitoring timer 0x0010; the result of Open, or ~0u when a
+  // module is missing.
+  uint32_t Open(uint16_t port, bool binary, uint32_t responseTimeoutMs = 5000, bool udp = false) {
     Release();
     auto create = portModule_.Entry<Lx36PortCreateFn>("Lx36PortCreate");
     destroy_ = portModule_.Entry<Lx36PortDestroyFn>("Lx36PortDestroy");
@@ -30,14 +31,17 @@ class ModuleUnit {
     unit_ = binary ? CommunicationUNITEtherLX36BinaryTelk(&cpu_, 0, &port_)
                    : CommunicationUNITEtherLX36Telk(&cpu_, 0, &port_);
     if (unit_ == nullptr) return ~0u;
-    uint8_t record[LX36_OPEN_RECORD_MIN_SIZE] = {};
-    record[LX36_OPEN_PC_NO] = 0xFF;
-    Lx36PortRecordSet(record, "127.0.0.1", port, LX36PORT_PROTOCOL_TCP, LX36PORT_FRAMING_AUTO, 2000,
-                      responseTimeoutMs, 0);
-    return ::Open(unit_, record);
+    record_[LX36_OPEN_NETWORK_NO] = 0x00;
+    record_[LX36_OPEN_PC_NO] = 0xFF;
+    record_[LX36_OPEN_MONITOR_TIMER] = 0x10;
+    Lx36PortRecordSet(record_, "127.0.0.1", port, udp ? LX36PORT_PROTOCOL_UDP : LX36PORT_PROTOCOL_TCP,
+                      LX36PORT_FRAMING_AUTO, 2000, responseTimeoutMs, 0);
+    return ::Open(unit_, record_);
   }
 
   void* unit() const { return unit_; }
+  // The open record as Open left it.
+  const uint8_t* record() const { return record_; }
 
  private:
   void Release() {
@@ -56,6 +60,7 @@ class ModuleUnit {
   PortModule port_{};
   CpuModule cpu_{};
   void* unit_ = nullptr;
+  uint8_t record_[LX36_OPEN_RECORD_MIN_SIZE] = {};
 };
 
 #endif
