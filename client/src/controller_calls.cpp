@@ -46,6 +46,9 @@ int32_t DayOfWeek(int32_t year, int32_t month, int32_t day) {
   return (year + year / 4 - year / 100 + year / 400 + offsets[month - 1] + day) % 7;
 }
 
+// The request carries the module number in 16 bits: a larger one would reach another module.
+bool ModuleNumberValid(int32_t module) { return module >= 0 && module <= 0xFFFF; }
+
 }  // namespace
 
 extern "C" {
@@ -177,7 +180,9 @@ LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36BufferWrite(Lx36Client* client, i
 
 LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36ModuleRead(Lx36Client* client, int32_t module, int32_t address,
                                                           int32_t words, void* data) {
-  if (client == nullptr || data == nullptr || words < 1) return ClientArgumentInvalid;
+  if (client == nullptr || data == nullptr || words < 1 || !ModuleNumberValid(module)) {
+    return ClientArgumentInvalid;
+  }
   return client->connection.Run([&](const DriverApi& api, void* unit) {
     return api.SpecialUnitDataRead(unit, module, address, words, data);
   });
@@ -185,7 +190,9 @@ LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36ModuleRead(Lx36Client* client, in
 
 LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36ModuleWrite(Lx36Client* client, int32_t module,
                                                            int32_t address, int32_t words, const void* data) {
-  if (client == nullptr || data == nullptr || words < 1) return ClientArgumentInvalid;
+  if (client == nullptr || data == nullptr || words < 1 || !ModuleNumberValid(module)) {
+    return ClientArgumentInvalid;
+  }
   return client->connection.Run([&](const DriverApi& api, void* unit) {
     return api.SpecialUnitDataWrite(unit, module, address, words, data);
   });

@@ -89,6 +89,13 @@ TEST_P(ControllerTest, BufferMemoryAndModuleData) {
   ASSERT_CLIENT_OK(Lx36ModuleRead(client, 3, 0x20, 2, bytesBack));
   EXPECT_EQ(3, bytesBack[2]);
   EXPECT_EQ(9, bytesBack[4]);
+
+  // The wire carries 16 bits of the module number: 65536 would write module 0.
+  for (const int32_t module : {65536, -1}) {
+    EXPECT_CLIENT_RC(ClientArgumentInvalid, Lx36ModuleWrite(client, module, 0x20, 2, bytes));
+    EXPECT_CLIENT_RC(ClientArgumentInvalid, Lx36ModuleRead(client, module, 0x20, 2, bytesBack));
+  }
+  EXPECT_EQ(0, model().ModuleByte(0, 0x20));
 }
 
 TEST_P(ControllerTest, ClassesOfferWhatTheirCounterpartHas) {

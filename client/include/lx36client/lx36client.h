@@ -259,7 +259,8 @@ LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36BufferRead(Lx36Client* client, in
 LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36BufferWrite(Lx36Client* client, int32_t address, int32_t count,
                                                            const uint16_t* values);
 /* An intelligent module's buffer: words words (2 * words bytes of data, as they lie in memory)
- * from the byte address on. */
+ * from the byte address on. A module number outside 0 to 65535 is refused before anything is
+ * sent (ClientArgumentInvalid). */
 LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36ModuleRead(Lx36Client* client, int32_t module, int32_t address,
                                                           int32_t words, void* data);
 LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36ModuleWrite(Lx36Client* client, int32_t module,
