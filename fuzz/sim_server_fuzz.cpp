@@ -28,8 +28,8 @@ struct Served {
 
 // Kept for the life of the process: the servers' threads outlive any one input.
 Served& ServerFor(bool binary) {
-  static Served* ascii = new Served(lx36sim::Coding::kAscii);
-  static Served* bin = new Served(lx36sim::Coding::kBinary);
+  static auto* ascii = new Served(lx36sim::Coding::kAscii);
+  static auto* bin = new Served(lx36sim::Coding::kBinary);
   return binary ? *bin : *ascii;
 }
 

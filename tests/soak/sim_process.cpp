@@ -17,6 +17,7 @@ bool SimProcess::Start(const std::string& program, const std::vector<std::string
   std::vector<std::string> all = {program, "--port", "0"};
   all.insert(all.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
+  argv.reserve(all.size() + 1);
   for (std::string& a : all) argv.push_back(a.data());
   argv.push_back(nullptr);
   int out[2];

@@ -118,7 +118,7 @@ class Soak {
     const CString name(("D" + std::to_string(first)).c_str());
     int32_t done = 0;
     Do("DeviceWrite", [&] { return DeviceWrite(host_.unit(), &name, count, &done, values.data()); });
-    for (int i = 0; i < count; ++i) d_[static_cast<size_t>(first + i)] = values[static_cast<size_t>(i)];
+    for (size_t i = 0; i < values.size(); ++i) d_[static_cast<size_t>(first) + i] = values[i];
   }
 
   void ReadD(int first, int count) {
@@ -126,8 +126,7 @@ class Soak {
     const CString name(("D" + std::to_string(first)).c_str());
     int32_t done = 0;
     Do("DeviceRead", [&] { return DeviceRead(host_.unit(), &name, count, &done, values.data()); });
-    for (int i = 0; i < count; ++i)
-      Expect("D", d_[static_cast<size_t>(first + i)], values[static_cast<size_t>(i)]);
+    for (size_t i = 0; i < values.size(); ++i) Expect("D", d_[static_cast<size_t>(first) + i], values[i]);
   }
 
   // A random point: a D or a W word, its name and its place in the shadow.
@@ -157,13 +156,12 @@ class Soak {
       for (uint16_t& v : values) v = Value();
       Do("DeviceRandomWrite",
          [&] { return DeviceRandomWrite(host_.unit(), names.data(), count, values.data()); });
-      for (int i = 0; i < count; ++i) *points[static_cast<size_t>(i)].shadow = values[static_cast<size_t>(i)];
+      for (size_t i = 0; i < values.size(); ++i) *points[i].shadow = values[i];
       return;
     }
     Do("DeviceRandomRead",
        [&] { return DeviceRandomRead(host_.unit(), names.data(), count, 0, 0, 0, values.data()); });
-    for (int i = 0; i < count; ++i)
-      Expect("random", *points[static_cast<size_t>(i)].shadow, values[static_cast<size_t>(i)]);
+    for (size_t i = 0; i < values.size(); ++i) Expect("random", *points[i].shadow, values[i]);
   }
 
   void Monitor() {
@@ -201,13 +199,12 @@ class Soak {
     if (write) {
       for (uint16_t& v : values) v = Value();
       Do("BufferWrite", [&] { return BufferWrite(host_.unit(), first, count, values.data()); });
-      for (int i = 0; i < count; ++i)
-        buffer_[static_cast<size_t>(first + i)] = values[static_cast<size_t>(i)];
+      for (size_t i = 0; i < values.size(); ++i) buffer_[static_cast<size_t>(first) + i] = values[i];
       return;
     }
     Do("BufferRead", [&] { return BufferRead(host_.unit(), first, count, values.data()); });
-    for (int i = 0; i < count; ++i)
-      Expect("buffer", buffer_[static_cast<size_t>(first + i)], values[static_cast<size_t>(i)]);
+    for (size_t i = 0; i < values.size(); ++i)
+      Expect("buffer", buffer_[static_cast<size_t>(first) + i], values[i]);
   }
 
   void ModuleMemory(bool write, int first, int count) {
@@ -216,14 +213,13 @@ class Soak {
       for (uint16_t& v : values) v = Value();
       Do("SpecialUnitDataWrite",
          [&] { return SpecialUnitDataWrite(host_.unit(), kModule, 2 * first, count, values.data()); });
-      for (int i = 0; i < count; ++i)
-        module_[static_cast<size_t>(first + i)] = values[static_cast<size_t>(i)];
+      for (size_t i = 0; i < values.size(); ++i) module_[static_cast<size_t>(first) + i] = values[i];
       return;
     }
     Do("SpecialUnitDataRead",
        [&] { return SpecialUnitDataRead(host_.unit(), kModule, 2 * first, count, values.data()); });
-    for (int i = 0; i < count; ++i)
-      Expect("module", module_[static_cast<size_t>(first + i)], values[static_cast<size_t>(i)]);
+    for (size_t i = 0; i < values.size(); ++i)
+      Expect("module", module_[static_cast<size_t>(first) + i], values[i]);
   }
 
   // The clock's fields are the controller's BCD bytes.
@@ -329,7 +325,7 @@ class Soak {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int operations = argc > 1 ? std::atoi(argv[1]) : 20000;
+  const int operations = argc > 1 ? static_cast<int>(std::strtol(argv[1], nullptr, 10)) : 20000;
   const char* dir = std::getenv("LX36_MODULE_DIR");
   const std::string program = std::string(dir != nullptr ? dir : ".") + "/lx36sim";
   bool ok = true;
