@@ -1,12 +1,13 @@
 """Runs one example against an lx36sim of its own on a free port, as a user would run both.
 
 usage: run_against_sim.py LX36SIM CODING EXPECTED -- PROGRAM [ARGS...]
-{url} in ARGS becomes the simulator's connection string. Passes when the program exits 0 and
+{url} in ARGS becomes the simulator's connection string, {tmp} a temporary folder of its own. Passes when the program exits 0 and
 EXPECTED (a regular expression) is found in its standard output."""
 
 import re
 import subprocess
 import sys
+import tempfile
 
 
 def main(argv):
@@ -18,8 +19,9 @@ def main(argv):
         line = sim.stdout.readline()  # "listening on 127.0.0.1:PORT (...)"
         port = int(line.split(":")[1].split()[0])
         url = "tcp://127.0.0.1:%d?coding=%s" % (port, coding)
-        done = subprocess.run([part.replace("{url}", url) for part in command], capture_output=True, text=True,
-                              timeout=120)
+        with tempfile.TemporaryDirectory() as tmp:
+            done = subprocess.run([part.replace("{url}", url).replace("{tmp}", tmp) for part in command],
+                                  capture_output=True, text=True, timeout=120)
     finally:
         sim.terminate()
         sim.wait(timeout=30)

@@ -40,7 +40,11 @@ namespace lx36client {
   X(BufferRead)                            \
   X(BufferWrite)                           \
   X(SpecialUnitDataRead)                   \
-  X(SpecialUnitDataWrite)
+  X(SpecialUnitDataWrite)                  \
+  X(FileRead)                              \
+  X(FilePartsRead)                         \
+  X(FileWrite)                             \
+  X(FileDelete)
 // clang-format on
 
 struct DriverApi {

@@ -91,6 +91,9 @@ def _load():
         "Lx36BufferWrite": (handle, c_int32, c_int32, POINTER(c_uint16)),
         "Lx36ModuleRead": (handle, c_int32, c_int32, c_int32, POINTER(c_uint8)),
         "Lx36ModuleWrite": (handle, c_int32, c_int32, c_int32, POINTER(c_uint8)),
+        "Lx36FileRead": (handle, c_int32, c_char_p, c_void_p, c_int32, POINTER(c_int32)),
+        "Lx36FileWrite": (handle, c_int32, c_char_p, c_char_p, c_int32),
+        "Lx36FileDelete": (handle, c_int32, c_char_p),
     }
     texts = {"Lx36OpenMessage", "Lx36ErrorName", "Lx36ErrorMeaning", "Lx36ErrorSource", "Lx36ErrorText"}
     for name, arguments in signatures.items():

@@ -6,6 +6,7 @@ from ctypes import byref, c_char_p, c_float, c_int16, c_int32, c_uint8, c_uint16
 from ._native import Clock, Status, lib
 
 _END_CODE_BASE = 0x01060000
+_ROOM_TOO_SMALL = 0x01920008
 
 
 class Error(Exception):
@@ -226,3 +227,22 @@ class Connection:
             raise ValueError("module data is written in whole words: an even number of bytes")
         array = (c_uint8 * max(len(data), 2)).from_buffer_copy(data.ljust(2, b"\0"))
         _check(lib.Lx36ModuleWrite(self._handle, module, address, len(data) // 2, array))
+
+    # Files of the drives (0 to 4), named with their extension.
+    def read_file(self, drive, name):
+        size = c_int32()
+        _check(lib.Lx36FileRead(self._handle, drive, name.encode(), None, 0, byref(size)))
+        while True:
+            buffer = ctypes.create_string_buffer(max(size.value, 1))
+            rc = lib.Lx36FileRead(self._handle, drive, name.encode(), buffer, size.value, byref(size))
+            if rc == _ROOM_TOO_SMALL:  # the file grew since its length was asked
+                continue
+            _check(rc)
+            return buffer.raw[:size.value]
+
+    def write_file(self, drive, name, data):
+        data = bytes(data)
+        _check(lib.Lx36FileWrite(self._handle, drive, name.encode(), data, len(data)))
+
+    def delete_file(self, drive, name):
+        _check(lib.Lx36FileDelete(self._handle, drive, name.encode()))

@@ -59,6 +59,12 @@ def test_controller_services(sim):
         plc.write_module(2, 0x40, b"\x01\x02")
         assert plc.read_module(2, 0x40, 1) == b"\x01\x02"
         assert len(plc.error_information()) == 27
+        plc.write_file(0, "DATA.BIN", b"\x00\x01" * 700)
+        assert plc.read_file(0, "DATA.BIN") == b"\x00\x01" * 700
+        plc.delete_file(0, "DATA.BIN")
+        with pytest.raises(lx36.Error) as gone:
+            plc.read_file(0, "DATA.BIN")
+        assert gone.value.end_code is not None
 
 
 def test_failures_raise_with_code_name_and_meaning(sim):

@@ -1,9 +1,11 @@
 // Controller services through the client: clock, remote operations, identification, status,
 // error information, buffer memory and module data; and what a class does not offer.
+#include <string>
 #include <vector>
 
 #include "client_fixture.h"
 #include "lx36ether/lx36ether.h"
+#include "lx36ether/result_codes.h"
 
 namespace clienttest {
 namespace {
@@ -117,6 +119,29 @@ TEST_P(ControllerTest, ClassesOfferWhatTheirCounterpartHas) {
   EXPECT_CLIENT_RC(ErrUnsupported, Lx36SetBit(network, "M0", 1));
   EXPECT_CLIENT_RC(ErrDeviceInvalid, Lx36ReadWords(network, "M0", 1, &word));
   Lx36Close(network);
+}
+
+TEST_P(ControllerTest, FilesAreWrittenReadAndDeleted) {
+  std::string text(3000, 'x');  // more than one request each way
+  for (size_t i = 0; i < text.size(); ++i) text[i] = static_cast<char>('A' + i % 26);
+  ASSERT_CLIENT_OK(Lx36FileWrite(client, 0, "NOTE.TXT", text.data(), static_cast<int32_t>(text.size())));
+  int32_t size = 0;
+  ASSERT_CLIENT_OK(Lx36FileRead(client, 0, "NOTE.TXT", nullptr, 0, &size));
+  EXPECT_EQ(3000, size);
+  std::string small(100, '\0');
+  EXPECT_CLIENT_RC(ClientRoomTooSmall, Lx36FileRead(client, 0, "NOTE.TXT", small.data(), 100, &size));
+  EXPECT_EQ(3000, size);
+  EXPECT_EQ(std::string(100, '\0'), small);  // nothing read into a buffer too small
+  std::string back(4000, '\0');
+  ASSERT_CLIENT_OK(Lx36FileRead(client, 0, "NOTE.TXT", back.data(), 4000, &size));
+  ASSERT_EQ(3000, size);
+  EXPECT_EQ(text, back.substr(0, 3000));
+  EXPECT_EQ('\0', back[3000]);
+  ASSERT_CLIENT_OK(Lx36FileDelete(client, 0, "NOTE.TXT"));
+  uint32_t rc = Lx36FileRead(client, 0, "NOTE.TXT", nullptr, 0, &size);
+  EXPECT_TRUE(Lx36EndCodeOf(rc, nullptr)) << Lx36ErrorText(rc);
+  EXPECT_CLIENT_RC(ErrDriveInvalid, Lx36FileWrite(client, 5, "NOTE.TXT", text.data(), 1));
+  EXPECT_CLIENT_RC(ClientArgumentInvalid, Lx36FileWrite(client, 0, "NOTE.TXT", text.data(), 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Codings, ControllerTest,

@@ -28,6 +28,8 @@ TEST(ClientCpp, ReadsWritesAndTypedValues) {
   plc.MonitorRegister({"D1", "D100"});
   EXPECT_EQ((std::vector<uint16_t>{11, 7}), plc.MonitorRead());
   EXPECT_EQ("T4RCPU", plc.Identify().model);
+  plc.WriteFile(0, "A.BIN", {1, 2, 3});
+  EXPECT_EQ((std::vector<uint8_t>{1, 2, 3}), plc.ReadFile(0, "A.BIN"));
 
   lx36::Connection moved = std::move(plc);
   EXPECT_EQ(nullptr, plc.handle());  // NOLINT(bugprone-use-after-move): the moved-from state is the point

@@ -266,6 +266,18 @@ LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36ModuleRead(Lx36Client* client, in
 LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36ModuleWrite(Lx36Client* client, int32_t module,
                                                            int32_t address, int32_t words, const void* data);
 
+/* Files on the controller's drives (0 to 4), named with their extension ("DATA.BIN").
+ * Lx36FileRead stores the file's length at *size and, when it fits in room bytes, its bytes at
+ * data; a longer file gives ClientRoomTooSmall with nothing read, so the caller can offer
+ * *size bytes and call again (data may be null to ask only for the length). Lx36FileWrite
+ * writes size bytes (1 or more), creating the file or replacing its contents. */
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36FileRead(Lx36Client* client, int32_t drive, const char* name,
+                                                        void* data, int32_t room, int32_t* size);
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36FileWrite(Lx36Client* client, int32_t drive, const char* name,
+                                                         const void* data, int32_t size);
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36FileDelete(Lx36Client* client, int32_t drive,
+                                                          const char* name);
+
 /* For hosts that call the driver themselves (lx36ctl does): the unit handle (null while the
  * connection is down), an entry point of the loaded driver, port module or CPU-support module
  * (null when missing), and the module's file path. A host that calls the unit directly must not

@@ -211,6 +211,27 @@ class Connection {
     detail::Check(Lx36ModuleWrite(handle_, module, address, Count(data.size()), data.data()));
   }
 
+  // A file of a drive, named with its extension.
+  std::vector<uint8_t> ReadFile(int32_t drive, const std::string& name) const {
+    int32_t size = 0;
+    detail::Check(Lx36FileRead(handle_, drive, name.c_str(), nullptr, 0, &size));
+    for (;;) {
+      std::vector<uint8_t> data(static_cast<size_t>(size));
+      uint32_t rc = Lx36FileRead(handle_, drive, name.c_str(), data.data(), size, &size);
+      // The file grew since its length was asked: offer the new length.
+      if (rc == ClientRoomTooSmall) continue;
+      detail::Check(rc);
+      data.resize(static_cast<size_t>(size));
+      return data;
+    }
+  }
+  void WriteFile(int32_t drive, const std::string& name, const std::vector<uint8_t>& data) const {
+    detail::Check(Lx36FileWrite(handle_, drive, name.c_str(), data.data(), Count(data.size())));
+  }
+  void DeleteFile(int32_t drive, const std::string& name) const {
+    detail::Check(Lx36FileDelete(handle_, drive, name.c_str()));
+  }
+
  private:
   template <typename T>
   struct TypedFns;
