@@ -118,6 +118,35 @@ const std::vector<CommandInfo>& Commands() {
        "JSON: connect {\"endpoint\", \"connect\", \"disconnect\"} (the result codes), status\n"
        "{\"status\", \"statusHex\"}, send {\"sent\", \"received\", \"hex\", \"bytes\", \"text\"}.\n",
        RunPort, false},
+      {"get", "get DRIVE:NAME [LOCAL]", "read a whole controller file (FileRead)",
+       "Reads the file NAME (with its own extension) of drive 0 to 4 into LOCAL, or shows it as a\n"
+       "hex dump. LOCAL is written under a temporary name and renamed once the whole file has\n"
+       "arrived, so a failed transfer leaves no half-written file. The file is locked while it is\n"
+       "read. JSON: {\"drive\", \"name\", \"bytes\", \"elapsedMs\", \"local\" or \"hex\"}.\n",
+       RunGet, false},
+      {"put", "put LOCAL DRIVE:NAME [--create SIZE]", "write a whole controller file (FileWrite)",
+       "Writes LOCAL as the file NAME of the drive: a missing file is created, a present one\n"
+       "brought to the new size, and the file is stamped with the host's local time. With\n"
+       "--create SIZE the file is made SIZE bytes, LOCAL's bytes first and zeros after them.\n"
+       "A failed write deletes a file it created. Needs --yes with --host. JSON: {\"drive\",\n"
+       "\"name\", \"size\" (with --create), \"bytes\", \"elapsedMs\", \"local\"}.\n",
+       RunPut, false},
+      {"cp", "cp DRIVE:NAME DRIVE:NAME", "copy a file inside the controller (FileCopy)",
+       "The controller copies the first file onto the second (created when missing, brought to\n"
+       "the size of the first otherwise); no data passes through the host. After a failed copy\n"
+       "a destination it created is deleted and a present one gets its size back. Needs --yes\n"
+       "with --host. JSON: {\"from\": {\"drive\", \"name\"}, \"to\": {...}, \"elapsedMs\"}.\n",
+       RunCopy, false},
+      {"header", "header read DRIVE:NAME [LOCAL] | header write LOCAL DRIVE:NAME",
+       "a file's 64-byte common header (CommonHeaderRead/Write)",
+       "Reads the first 64 bytes of the file (a shorter file gets the controller's refusal), or\n"
+       "writes LOCAL (1 to 64 bytes) over the start of an existing file and stamps it. Writing\n"
+       "needs --yes with --host. JSON as get and put.\n",
+       RunHeader, false},
+      {"history", "history DRIVE:NAME [LOCAL]", "the fault history file, TFD (BreakdownHistoryRead)",
+       "Reads the fault history file NAME (its extension becomes TFD) of drive 1 to 4 into LOCAL\n"
+       "or as a hex dump; drive 0 holds none. JSON as get.\n",
+       RunHistory, false},
       {"ls", "ls DRIVE", "a drive's files (FileList)",
        "Lists the files of drive 0 to 4: file number, name, size in bytes, date and time, and the\n"
        "attribute byte. The driver first counts the files, then reads their directory entries\n"

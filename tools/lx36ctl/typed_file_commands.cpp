@@ -8,19 +8,6 @@
 namespace lx36ctl {
 namespace {
 
-// The typed operations take a signed size; lx36ctl keeps sizes unsigned.
-template <typename Read>
-uint32_t SignedSizeRead(uint32_t* size, Read read) {
-  int32_t signedSize = 0;
-  const uint32_t rc = read(&signedSize);
-  *size = signedSize > 0 ? static_cast<uint32_t>(signedSize) : 0;
-  return rc;
-}
-
-JsonObject FileJson(int32_t drive, const std::string& name) {
-  return JsonObject().Add("drive", static_cast<int64_t>(drive)).Add("name", name);
-}
-
 int ParamRead(CommandContext& context, const std::vector<std::string>& args) {
   int32_t drive = 0;
   if (args.empty() || args.size() > 2 || !ParseDrive(args[0], &drive)) {

@@ -18,6 +18,21 @@ namespace lx36ctl {
 using ReadOperation = std::function<uint32_t(Session&, uint32_t* size, void* buffer)>;
 using WriteOperation = std::function<uint32_t(Session&, const std::vector<uint8_t>& bytes)>;
 
+// The driver's reading operations take a signed size; lx36ctl keeps sizes unsigned. read(&n)
+// runs the operation with a signed size; *size becomes n, or 0 when n is negative.
+template <typename Read>
+uint32_t SignedSizeRead(uint32_t* size, Read read) {
+  int32_t signedSize = 0;
+  const uint32_t rc = read(&signedSize);
+  *size = signedSize > 0 ? static_cast<uint32_t>(signedSize) : 0;
+  return rc;
+}
+
+// {"drive", "name"}: the controller file a transfer names.
+inline JsonObject FileJson(int32_t drive, const std::string& name) {
+  return JsonObject().Add("drive", static_cast<int64_t>(drive)).Add("name", name);
+}
+
 // Both connect for drive, with its keyword set (file_arguments.h).
 // Reads what source names (for the report) into local (empty: a hex dump on stdout).
 int ReadToLocal(CommandContext& context, int32_t drive, const char* operation, const std::string& source,

@@ -68,7 +68,9 @@
  *
  * Wire trace: a callback per frame (Lx36PortSetTrace), and with the environment variable
  * LX36_TRACE=1 (read by "Open") or flag bit 0 each frame is printed to stderr with its
- * direction, as hexadecimal bytes and as text.
+ * direction, as hexadecimal bytes and as text. The printed trace shows the drive keywords of
+ * file requests as '*': they are the controller's secret, and a trace is often pasted where
+ * others read it. The callback gets the frame as sent.
  *
  * Result codes: 0, or a code of the list below (0x0191xxxx, outside the driver's 0x0180xxxx and
  * the CPU-support module's 0x0190xxxx). Usable from C and C++. */

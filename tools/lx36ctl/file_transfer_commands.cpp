@@ -1,0 +1,158 @@
+// get, put, cp, header and history: whole controller files, their common header and the fault
+// history between local files and a drive, and copies inside the controller. Names are taken
+// with their own extension (file type 10), except that history's becomes TFD.
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "command.h"
+#include "drive_keywords.h"
+#include "exit_codes.h"
+#include "file_arguments.h"
+#include "file_transfer_report.h"
+#include "typed_file_transfer.h"
+
+namespace lx36ctl {
+namespace {
+
+constexpr int32_t kTypeAsNamed = 10;
+// The largest file put --create makes: what a drive of the reference controller holds.
+constexpr int64_t kMostCreateBytes = 64 << 20;
+
+using NamedRead = decltype(&::FileRead) DriverApi::*;
+
+// DRIVE:NAME [LOCAL], read whole (FileRead) or its common header (CommonHeaderRead).
+int ReadNamed(CommandContext& context, const std::vector<std::string>& args, const char* operation,
+              NamedRead read) {
+  int32_t drive = 0;
+  std::string name;
+  if (args.empty() || args.size() > 2 || !ParseDriveFile(args[0], &drive, &name)) {
+    return context.UsageError("expects DRIVE:NAME [LOCAL]");
+  }
+  return ReadToLocal(
+      context, drive, operation, args[0], args.size() == 2 ? args[1] : "",
+      [&](Session& s, uint32_t* size, void* buffer) {
+        return SignedSizeRead(size, [&](int32_t* n) {
+          return (s.api().*read)(s.unit(), drive, name.c_str(), kTypeAsNamed, n, buffer);
+        });
+      },
+      FileJson(drive, name));
+}
+
+int Get(CommandContext& context, const std::vector<std::string>& args) {
+  return ReadNamed(context, args, "FileRead", &DriverApi::FileRead);
+}
+
+int HeaderRead(CommandContext& context, const std::vector<std::string>& args) {
+  return ReadNamed(context, args, "CommonHeaderRead", &DriverApi::CommonHeaderRead);
+}
+
+int HeaderWrite(CommandContext& context, const std::vector<std::string>& args) {
+  int32_t drive = 0;
+  std::string name;
+  if (args.size() != 2 || !ParseDriveFile(args[1], &drive, &name)) {
+    return context.UsageError("header write expects LOCAL DRIVE:NAME");
+  }
+  return WriteFromLocal(
+      context, drive, "CommonHeaderWrite", args[0], args[1],
+      [&](Session& s, const std::vector<uint8_t>& bytes) {
+        return s.api().CommonHeaderWrite(s.unit(), drive, name.c_str(), kTypeAsNamed,
+                                         static_cast<int32_t>(bytes.size()), bytes.data());
+      },
+      FileJson(drive, name));
+}
+
+}  // namespace
+
+int RunGet(CommandContext& context) { return Get(context, context.args()); }
+
+int RunPut(CommandContext& context) {
+  std::vector<std::string> args = context.args();
+  std::string createText;
+  std::string error;
+  int64_t createSize = 0;
+  if (TakeOptionValue(&args, "--create", &createText, &error) &&
+      !ParseInteger(createText, 1, kMostCreateBytes, &createSize)) {
+    return context.UsageError("--create needs a size from 1 to " + std::to_string(kMostCreateBytes) +
+                              " bytes");
+  }
+  if (!error.empty()) return context.UsageError(error);
+  int32_t drive = 0;
+  std::string name;
+  if (args.size() != 2 || !ParseDriveFile(args[1], &drive, &name)) {
+    return context.UsageError("expects LOCAL DRIVE:NAME [--create SIZE]");
+  }
+  std::error_code ec;
+  const auto localSize = std::filesystem::file_size(args[0], ec);
+  if (createSize > 0 && !ec && localSize > static_cast<uintmax_t>(createSize)) {
+    return context.UsageError("'" + args[0] + "' holds more than the " + createText + " bytes of --create");
+  }
+  JsonObject json = FileJson(drive, name);
+  if (createSize > 0) json.Add("size", createSize);
+  return WriteFromLocal(
+      context, drive, "FileWrite", args[0], args[1],
+      [&](Session& s, const std::vector<uint8_t>& bytes) -> uint32_t {
+        // The file is made createSize bytes: the local bytes first, zeros after them.
+        std::vector<uint8_t> file = bytes;
+        if (createSize > static_cast<int64_t>(file.size())) file.resize(static_cast<size_t>(createSize), 0);
+        return s.api().FileWrite(s.unit(), drive, name.c_str(), kTypeAsNamed,
+                                 static_cast<int32_t>(file.size()), file.data());
+      },
+      json);
+}
+
+int RunCopy(CommandContext& context) {
+  const std::vector<std::string>& args = context.args();
+  int32_t fromDrive = 0;
+  int32_t toDrive = 0;
+  std::string from;
+  std::string to;
+  if (args.size() != 2 || !ParseDriveFile(args[0], &fromDrive, &from) ||
+      !ParseDriveFile(args[1], &toDrive, &to)) {
+    return context.UsageError("expects DRIVE:NAME DRIVE:NAME");
+  }
+  const int confirmed = context.ConfirmChange(kChangesFiles);
+  if (confirmed != kExitOk) return confirmed;
+  Session* session = context.Connect();
+  if (session == nullptr) return context.setupExitCode();
+  const int keywords = ApplyDriveKeywords(context, *session, {fromDrive, toDrive});
+  if (keywords != kExitOk) return keywords;
+  const TransferClock clock;
+  session->progress().Begin("cp");
+  const uint32_t rc =
+      session->api().FileCopy(session->unit(), fromDrive, from.c_str(), toDrive, to.c_str(), kTypeAsNamed);
+  session->progress().End();
+  if (rc != 0) return context.OperationFailed("FileCopy", rc);
+  const int64_t elapsed = clock.ElapsedMs();
+  if (context.json()) {
+    context.PrintJson(JsonObject()
+                          .Add("from", FileJson(fromDrive, from))
+                          .Add("to", FileJson(toDrive, to))
+                          .Add("elapsedMs", elapsed));
+  } else {
+    std::printf("copied %s to %s in %lld ms\n", args[0].c_str(), args[1].c_str(),
+                static_cast<long long>(elapsed));
+  }
+  return kExitOk;
+}
+
+int RunHeader(CommandContext& context) { return RunReadOrWrite(context, HeaderRead, HeaderWrite); }
+
+int RunHistory(CommandContext& context) {
+  const std::vector<std::string>& args = context.args();
+  int32_t drive = 0;
+  std::string name;
+  if (args.empty() || args.size() > 2 || !ParseDriveFile(args[0], &drive, &name)) {
+    return context.UsageError("expects DRIVE:NAME [LOCAL]");
+  }
+  return ReadToLocal(
+      context, drive, "BreakdownHistoryRead", args[0], args.size() == 2 ? args[1] : "",
+      [&](Session& s, uint32_t* size, void* buffer) {
+        return SignedSizeRead(size, [&](int32_t* n) {
+          return s.api().BreakdownHistoryRead(s.unit(), drive, name.c_str(), n, buffer);
+        });
+      },
+      FileJson(drive, name));
+}
+
+}  // namespace lx36ctl
