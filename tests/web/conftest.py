@@ -45,11 +45,11 @@ def stop(process):
 
 
 class Simulator:
-    def __init__(self, coding="ascii"):
+    def __init__(self, coding="ascii", *extra):
         self.coding = coding
         self.errors = tempfile.TemporaryFile("w+")
         self.process = subprocess.Popen(
-            [program("lx36sim"), "--port", "0", "--" + coding],
+            [program("lx36sim"), "--port", "0", "--" + coding, *extra],
             stdout=subprocess.PIPE, stderr=self.errors, text=True)
         self.port = int(first_lines(self.process, self.errors, r"listening on 127\.0\.0\.1:(\d+)").group(1))
 
@@ -82,16 +82,20 @@ class Web:
         """(status, parsed JSON or text) of one request; the token goes in the header."""
         data = raw if raw is not None else (json.dumps(body).encode() if body is not None else None)
         all_headers = {"Content-Type": "application/json"} if data is not None else {}
+        if kind_of_body := (headers or {}).get("Content-Type"):
+            all_headers["Content-Type"] = kind_of_body
         if token:
             all_headers["X-LX36-Token"] = self.token
         all_headers.update(headers or {})
         req = urllib.request.Request(self.base + path, data=data, method=method, headers=all_headers)
         try:
             with urllib.request.urlopen(req, timeout=30) as response:
-                status, text, kind = response.status, response.read().decode(), response.headers.get("Content-Type", "")
+                status, data, kind = response.status, response.read(), response.headers.get("Content-Type", "")
         except urllib.error.HTTPError as error:
-            status, text, kind = error.code, error.read().decode(), error.headers.get("Content-Type", "")
-        return status, json.loads(text) if kind.startswith("application/json") else text
+            status, data, kind = error.code, error.read(), error.headers.get("Content-Type", "")
+        if kind.startswith("application/json"):
+            return status, json.loads(data)
+        return status, data if kind.startswith("application/octet-stream") else data.decode()
 
     def get(self, path, **kwargs):
         return self.request("GET", path, **kwargs)

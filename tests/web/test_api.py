@@ -300,3 +300,86 @@ def test_embedded_simulator_by_default_and_a_clean_stop_with_a_stream_open():
         read_event(stream, "sample")
     finally:
         assert web.stop() == 0
+
+
+# ---- drives --------------------------------------------------------------------------------
+
+@pytest.fixture(scope="module")
+def drives(tmp_path_factory):
+    """A simulator holding one file on drive 0, and lx36web on it."""
+    folder = tmp_path_factory.mktemp("drives")
+    (folder / "0").mkdir()
+    (folder / "0" / "MAIN.TPG").write_bytes(MAIN_BYTES)
+    simulator = Simulator("binary", "--load", str(folder))
+    server = Web("--host", "127.0.0.1", "--port", str(simulator.port), "--binary")
+    yield simulator, server
+    server.stop()
+    simulator.stop()
+
+
+MAIN_BYTES = bytes(range(256)) * 9 + b"\xff\x00end"  # several read chunks, every byte value
+
+
+def octets(web, body):
+    return web.request("POST", "/api/files/upload?drive=0&name=NEW.TPG", raw=body,
+                       headers={"Content-Type": "application/octet-stream"})
+
+
+def test_files_download_and_upload_whole(drives):
+    _, web = drives
+    status, data = web.get("/api/files/download?drive=0&name=main.tpg")
+    assert status == 200 and data == MAIN_BYTES
+    content = bytes((i * 7) % 256 for i in range(3000))
+    status, reply = octets(web, content)
+    assert status == 200 and reply == {"ok": True, "drive": 0, "name": "NEW.TPG", "size": 3000}
+    assert web.get("/api/files/download?drive=0&name=NEW.TPG") == (200, content)
+    status, reply = web.get("/api/files/download?drive=0&name=NONE.TPG")
+    assert status == 409 and reply["result"]["source"] == "controller"
+
+
+def test_files_listing(drives):
+    _, web = drives
+    status, reply = web.get("/api/files?drive=0")
+    if status == 501 and reply["result"]["name"] == "ErrUnsupported":
+        pytest.skip("the driver does not list drives yet")
+    assert status == 200
+    main = next(f for f in reply["files"] if f["name"] == "MAIN.TPG")
+    assert main["size"] == len(MAIN_BYTES) and main["number"] >= 1
+
+
+@pytest.mark.parametrize("path, status, reason", [
+    ("/api/files?drive=5", 400, "'drive'"),
+    ("/api/files/download?name=MAIN.TPG", 400, "'drive'"),
+    ("/api/files/download?drive=0&name=", 400, "'name'"),
+    ("/api/files/download?drive=0&name=TOOLONGNAME.TPG", 400, "'name'"),
+    ("/api/files/download?drive=0&name=../../X", 400, "'name'"),
+    ("/api/files/download?drive=0&name=A.TPGX", 400, "'name'"),
+])
+def test_bad_file_requests(drives, path, status, reason):
+    _, web = drives
+    got, reply = web.get(path)
+    assert got == status and reason in reply["message"], reply
+
+
+def test_keywords_are_set_but_never_shown(drives):
+    _, web = drives
+    reply = web.ok("POST", "/api/files/keyword", {"drive": 1, "keyword": "472910"})
+    assert reply == {"ok": True, "drive": 1, "keywordSet": True}
+    status, reply = web.post("/api/files/keyword", {"drive": 1, "keyword": "58x2"})
+    assert status == 400 and reply["result"]["name"] == "ErrKeywordInvalid"
+    web.ok("POST", "/api/files/keyword", {"drive": 1})
+    for secret in ("472910", "58x2"):
+        assert secret not in json.dumps(reply) and secret not in web.log()
+
+
+def test_read_only_refuses_uploads_but_takes_keywords(drives):
+    simulator, _ = drives
+    web = Web("--host", "127.0.0.1", "--port", str(simulator.port), "--binary", "--read-only")
+    try:
+        status, reply = octets(web, b"data")
+        assert status == 403 and "read-only" in reply["message"]
+        web.ok("POST", "/api/files/keyword", {"drive": 0, "keyword": "1234"})
+        web.ok("POST", "/api/files/keyword", {"drive": 0})
+        assert web.get("/api/files/download?drive=0&name=MAIN.TPG") == (200, MAIN_BYTES)
+    finally:
+        web.stop()

@@ -97,7 +97,7 @@ async function loadIdentity() {
     $('endpoint').textContent = id.endpoint + (id.embedded ? ' (simulator)' : '');
     readOnly = id.readOnly;
     $('read-only').hidden = !readOnly;
-    document.querySelectorAll('.remote, #clock-set').forEach((b) => { b.disabled = readOnly; });
+    document.querySelectorAll('.remote, #clock-set, #upload-button').forEach((b) => { b.disabled = readOnly; });
   } catch (e) {
     failed(e, 'identify');
   }
@@ -392,12 +392,87 @@ async function loadErrors() {
   }
 }
 
+const drive = () => Number($('drive').value);
+
 async function loadDrives() {
+  const body = $('file-table').tBodies[0];
+  body.replaceChildren();
   try {
-    await api('/api/files');
+    const listing = await api('/api/files?drive=' + drive());
+    listing.files.forEach((file) => {
+      const row = document.createElement('tr');
+      row.dataset.file = file.name;
+      [file.name, file.size, file.time.replace('T', ' '), file.attribute].forEach((text) => {
+        const cell = document.createElement('td');
+        cell.textContent = text;
+        row.append(cell);
+      });
+      const action = document.createElement('td');
+      const button = document.createElement('button');
+      button.className = 'small';
+      button.textContent = 'Download';
+      button.addEventListener('click', () => download(file.name));
+      action.append(button);
+      row.append(action);
+      body.append(row);
+    });
+    $('drives-note').textContent = listing.files.length + ' files on drive ' + listing.drive + '.';
   } catch (e) {
-    $('drives-note').textContent = e.message;
+    $('drives-note').textContent = 'listing: ' + (e.body && e.body.result ? e.body.result.name + ': ' + e.body.result.meaning : e.message);
   }
+}
+
+function fileQuery(name) {
+  return '?drive=' + drive() + '&name=' + encodeURIComponent(name);
+}
+
+async function download(name) {
+  try {
+    const response = await fetch('/api/files/download' + fileQuery(name), { headers: { 'X-LX36-Token': token } });
+    if (!response.ok) throw new ApiError(response.status, await response.json().catch(() => null));
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(await response.blob());
+    link.download = name;
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+    note('info', 'downloaded ' + name + ' from drive ' + drive());
+  } catch (e) {
+    failed(e, 'download ' + name);
+  }
+}
+
+async function upload() {
+  const file = $('upload-file').files[0];
+  const name = ($('upload-name').value.trim() || (file ? file.name : '')).toUpperCase();
+  if (!file || !name) return note('error', 'choose a file and the name it gets on the drive');
+  if (!(await confirmAction('Write ' + file.size + ' bytes to ' + name + ' on drive ' + drive() + '?'))) return;
+  try {
+    const response = await fetch('/api/files/upload' + fileQuery(name), {
+      method: 'POST',
+      headers: { 'X-LX36-Token': token, 'Content-Type': 'application/octet-stream' },
+      body: file,
+    });
+    const reply = await response.json().catch(() => ({}));
+    if (!response.ok || reply.ok === false) throw new ApiError(response.status, reply);
+    note('info', 'uploaded ' + name + ' (' + reply.size + ' bytes) to drive ' + drive());
+  } catch (e) {
+    failed(e, 'upload ' + name);
+  }
+  loadDrives();
+}
+
+// The keyword goes to lx36web once and is forgotten by the page at once.
+async function useKeyword(set) {
+  const field = $('drive-keyword');
+  const body = set ? { drive: drive(), keyword: field.value } : { drive: drive() };
+  field.value = '';
+  try {
+    await api('/api/files/keyword', body);
+    note('info', set ? 'keyword in use for drive ' + drive() : 'no keyword for drive ' + drive());
+  } catch (e) {
+    failed(e, 'keyword');
+  }
+  loadDrives();
 }
 
 // ---- start ----------------------------------------------------------------------------------
@@ -427,6 +502,12 @@ document.addEventListener('DOMContentLoaded', () => {
   document.querySelectorAll('.remote').forEach((b) => b.addEventListener('click', () => remote(b.dataset.op)));
   $('clock-set').addEventListener('click', setClock);
   $('errors-refresh').addEventListener('click', loadErrors);
+  $('drive-form').addEventListener('submit', (e) => { e.preventDefault(); loadDrives(); });
+  $('drive').addEventListener('change', loadDrives);
+  $('drive-keyword-set').addEventListener('click', () => useKeyword(true));
+  $('drive-keyword-clear').addEventListener('click', () => useKeyword(false));
+  $('upload-button').addEventListener('click', upload);
+  $('download-button').addEventListener('click', () => download($('download-name').value.trim().toUpperCase()));
 
   if (!token) note('error', 'no access token: open the URL that lx36web printed at its start');
   loadIdentity();

@@ -3,6 +3,7 @@
 #include "cli_options.h"
 #include "exit_codes.h"
 #include "result_text.h"
+#include "web_server.h"
 
 namespace lx36web {
 
@@ -47,6 +48,10 @@ void ReplyResult(httplib::Response& res, const ControllerLink& link, const std::
 }
 
 bool ParseBody(const httplib::Request& req, httplib::Response& res, Json* body) {
+  if (req.body.size() > kMaxBodyBytes) {
+    ReplyError(res, 413, "the request body is larger than " + std::to_string(kMaxBodyBytes) + " bytes");
+    return false;
+  }
   if (req.body.empty()) {
     *body = Json::object();
     return true;

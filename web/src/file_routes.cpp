@@ -1,14 +1,182 @@
-// The drive listing with download and upload. The driver does not offer the file operations yet
-// (every unit class answers ErrUnsupported), so the listing says so; the page shows the panel
-// and its message. Whatever comes here must never put a drive keyword into a reply or the log.
+// The drives: listing, download and upload of whole files, and the drive keywords a protected
+// drive needs. A keyword goes to the driver and nowhere else: never into a reply, a message or
+// the log (the log has paths only, and keywords travel in bodies).
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include "api_reply.h"
 #include "api_routes.h"
+#include "json_writer.h"
+#include "web_server.h"
 
 namespace lx36web {
+namespace {
 
-void AddFileRoutes(httplib::Server& server, ApiContext&) {
-  server.Get("/api/files", [](const httplib::Request&, httplib::Response& res) {
-    ReplyError(res, 501, "the driver does not offer the controller file operations yet");
+using lx36ctl::Session;
+
+constexpr int64_t kMaxDrive = 4;
+// Type code 10: the name exactly as given, with its own extension.
+constexpr int32_t kAnyFileType = 10;
+// The driver writes a whole file into the buffer it is given, however long the file has grown
+// since its size was asked, so every read gets this much room and larger files are refused.
+constexpr int32_t kMaxFileBytes = static_cast<int32_t>(kMaxUploadBytes);
+constexpr size_t kNamePart = 8, kExtensionPart = 3;
+constexpr int32_t kKeywordSet = 4, kKeywordClear = 0;
+
+// 1 to 8 name characters, then optionally '.' and 1 to 3 more; letters, digits and the few
+// marks a controller file name may hold. False after replying 400.
+bool TakeFileName(const httplib::Request& req, httplib::Response& res, std::string* name) {
+  *name = req.get_param_value("name");
+  size_t dot = name->find('.');
+  std::string base = name->substr(0, dot);
+  std::string extension = dot == std::string::npos ? "" : name->substr(dot + 1);
+  bool fits = !base.empty() && base.size() <= kNamePart && extension.size() <= kExtensionPart &&
+              (dot == std::string::npos || !extension.empty());
+  for (char c : base + extension) {
+    fits = fits && (std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_' || c == '-' || c == '$');
+  }
+  if (!fits) {
+    ReplyError(res, 400,
+               "'name' must be a file name of 1 to 8 letters or digits with an extension of up to 3");
+    return false;
+  }
+  std::transform(name->begin(), name->end(), name->begin(),
+                 [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); });
+  return true;
+}
+
+bool TakeDrive(const httplib::Request& req, httplib::Response& res, int64_t* drive) {
+  if (!req.has_param("drive")) {
+    ReplyError(res, 400, "'drive' is missing");
+    return false;
+  }
+  return QueryInteger(req, "drive", 0, kMaxDrive, 0, res, drive);
+}
+
+std::string Trimmed(const char* field, size_t size) {
+  std::string text(field, size);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.pop_back();
+  return text;
+}
+
+// The FAT-style words of a directory entry.
+std::string EntryTime(uint16_t timeWord, uint16_t dateWord) {
+  char text[32];
+  std::snprintf(text, sizeof(text), "%04u-%02u-%02uT%02u:%02u:%02u", 1980u + (dateWord >> 9),
+                (dateWord >> 5) & 0xFu, dateWord & 0x1Fu, timeWord >> 11, (timeWord >> 5) & 0x3Fu,
+                (timeWord & 0x1Fu) * 2);
+  return text;
+}
+
+Json EntryJson(const FileEntryLong& entry) {
+  std::string base = Trimmed(entry.nameField, kNamePart);
+  std::string extension = Trimmed(entry.nameField + kNamePart, kExtensionPart);
+  char attribute[8];
+  std::snprintf(attribute, sizeof(attribute), "0x%02X", static_cast<unsigned char>(entry.nameField[11]));
+  return {{"number", entry.fileNumber},
+          {"name", lx36ctl::SingleByteText(extension.empty() ? base : base + "." + extension)},
+          {"attribute", attribute},
+          {"size", entry.size},
+          {"time", EntryTime(entry.timeWord, entry.dateWord)},
+          {"header", lx36ctl::SingleByteText(Trimmed(entry.headerText, sizeof(entry.headerText)))}};
+}
+
+void List(ApiContext& context, const httplib::Request& req, httplib::Response& res) {
+  int64_t drive = 0;
+  if (!TakeDrive(req, res, &drive)) return;
+  context.link.Use([&](Session& session) {
+    int32_t count = 0;
+    uint32_t rc = session.api().FileList(session.unit(), static_cast<int32_t>(drive), &count, nullptr);
+    if (rc != 0) return ReplyResult(res, context.link, "FileList", rc);
+    // A file number is 1 to 256, so no drive lists more.
+    std::vector<FileEntryLong> entries(static_cast<size_t>(std::clamp(count, 0, 256)));
+    count = static_cast<int32_t>(entries.size());
+    if (count > 0) {
+      rc = session.api().FileList(session.unit(), static_cast<int32_t>(drive), &count, entries.data());
+      if (rc != 0) return ReplyResult(res, context.link, "FileList", rc);
+    }
+    Json files = Json::array();
+    for (int32_t i = 0; i < std::clamp(count, 0, static_cast<int32_t>(entries.size())); ++i) {
+      files.push_back(EntryJson(entries[static_cast<size_t>(i)]));
+    }
+    ReplyOk(res, {{"drive", drive}, {"files", std::move(files)}});
+  });
+}
+
+void Download(ApiContext& context, const httplib::Request& req, httplib::Response& res) {
+  int64_t drive = 0;
+  std::string name;
+  if (!TakeDrive(req, res, &drive) || !TakeFileName(req, res, &name)) return;
+  context.link.Use([&](Session& session) {
+    int32_t size = 0;
+    uint32_t rc = session.api().FileRead(session.unit(), static_cast<int32_t>(drive), name.c_str(),
+                                         kAnyFileType, &size, nullptr);
+    if (rc != 0) return ReplyResult(res, context.link, "FileRead", rc);
+    if (size < 0 || size > kMaxFileBytes) {
+      return ReplyError(res, 502,
+                        name + " holds " + std::to_string(size) + " bytes, more than lx36web moves (" +
+                            std::to_string(kMaxFileBytes) + ")");
+    }
+    std::string content(static_cast<size_t>(kMaxFileBytes), '\0');
+    rc = session.api().FileRead(session.unit(), static_cast<int32_t>(drive), name.c_str(), kAnyFileType,
+                                &size, content.data());
+    if (rc != 0) return ReplyResult(res, context.link, "FileRead", rc);
+    content.resize(static_cast<size_t>(std::clamp(size, 0, kMaxFileBytes)));
+    // The name passed the check above: letters, digits, '.', '_', '-' and '$' only.
+    res.set_header("Content-Disposition", "attachment; filename=\"" + name + "\"");
+    res.set_content(content, "application/octet-stream");
+  });
+}
+
+void Upload(ApiContext& context, const httplib::Request& req, httplib::Response& res) {
+  int64_t drive = 0;
+  std::string name;
+  if (!TakeDrive(req, res, &drive) || !TakeFileName(req, res, &name)) return;
+  if (req.body.size() > static_cast<size_t>(kMaxFileBytes)) {
+    return ReplyError(res, 413, "a file of more than " + std::to_string(kMaxFileBytes) + " bytes");
+  }
+  context.link.Use([&](Session& session) {
+    uint32_t rc =
+        session.api().FileWrite(session.unit(), static_cast<int32_t>(drive), name.c_str(), kAnyFileType,
+                                static_cast<int32_t>(req.body.size()), req.body.data());
+    if (rc != 0) return ReplyResult(res, context.link, "FileWrite", rc);
+    ReplyOk(res, {{"drive", drive}, {"name", name}, {"size", req.body.size()}});
+  });
+}
+
+// {"drive": 0, "keyword": "123456"} sets the keyword the unit sends with the drive's file
+// requests; without "keyword" the drive has none again.
+void Keyword(ApiContext& context, const httplib::Request& req, httplib::Response& res) {
+  Json body;
+  int64_t drive = 0;
+  if (!ParseBody(req, res, &body) || !TakeInteger(body, "drive", 0, kMaxDrive, res, &drive)) return;
+  std::string keyword;
+  bool set = body.contains("keyword");
+  if (set && !TakeString(body, "keyword", res, &keyword)) return;
+  context.link.Use([&](Session& session) {
+    uint32_t rc = session.api().KeywordSetting(session.unit(), set ? kKeywordSet : kKeywordClear,
+                                               static_cast<int32_t>(drive), keyword.c_str());
+    if (rc != 0) return ReplyResult(res, context.link, "KeywordSetting", rc);
+    ReplyOk(res, {{"drive", drive}, {"keywordSet", set}});
+  });
+  std::fill(keyword.begin(), keyword.end(), '\0');
+}
+
+}  // namespace
+
+void AddFileRoutes(httplib::Server& server, ApiContext& context) {
+  server.Get("/api/files",
+             [&context](const httplib::Request& req, httplib::Response& res) { List(context, req, res); });
+  server.Get("/api/files/download", [&context](const httplib::Request& req, httplib::Response& res) {
+    Download(context, req, res);
+  });
+  server.Post("/api/files/upload",
+              [&context](const httplib::Request& req, httplib::Response& res) { Upload(context, req, res); });
+  server.Post("/api/files/keyword", [&context](const httplib::Request& req, httplib::Response& res) {
+    Keyword(context, req, res);
   });
 }
 

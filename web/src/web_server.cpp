@@ -47,7 +47,7 @@ std::string ErrorReason(const httplib::Request& req, int status) {
     case 404:
       return StartsWith(req.path, "/api/") ? "no API call " + req.method + " " + req.path : "not found";
     case 413:
-      return "the request body is larger than " + std::to_string(kMaxBodyBytes) + " bytes";
+      return "the request body is larger than " + std::to_string(kMaxUploadBytes) + " bytes";
     case 414:
       return "the request line is too long";
     default:
@@ -86,7 +86,7 @@ WebServer::WebServer(ApiContext& context, std::string token, std::string chartJs
   }
 
   server_.new_task_queue = [] { return new httplib::ThreadPool(kServerThreads); };
-  server_.set_payload_max_length(kMaxBodyBytes);
+  server_.set_payload_max_length(kMaxUploadBytes);
   server_.set_default_headers({
       {"X-Content-Type-Options", "nosniff"},
       {"Referrer-Policy", "no-referrer"},
@@ -143,8 +143,10 @@ httplib::Server::HandlerResponse WebServer::CheckAccess(const httplib::Request& 
     ReplyError(res, 403, "the access token is wrong: use the URL lx36web printed at its start");
     return Result::Handled;
   }
-  // Sampling for the trend only reads; every other call that is not a GET changes the machine.
-  if (context_.options.readOnly && !get && !StartsWith(req.path, "/api/monitor")) {
+  // Sampling for the trend only reads, and a drive keyword only opens a drive for reading; every
+  // other call that is not a GET changes the machine.
+  if (context_.options.readOnly && !get && !StartsWith(req.path, "/api/monitor") &&
+      req.path != "/api/files/keyword") {
     ReplyError(res, 403,
                "lx36web runs with --read-only: writes, clock settings and remote operations are refused");
     return Result::Handled;

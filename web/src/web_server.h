@@ -14,7 +14,9 @@
 
 namespace lx36web {
 
+// JSON bodies; an uploaded file may be larger (file_routes.cpp).
 constexpr size_t kMaxBodyBytes = size_t{64} * 1024;
+constexpr size_t kMaxUploadBytes = size_t{8} * 1024 * 1024;
 constexpr const char* kTokenHeader = "X-LX36-Token";
 
 // 32 hexadecimal digits from the system's random source.
