@@ -26,7 +26,7 @@ def find_chromedriver():
     return shutil.which("chromedriver") or "/usr/bin/chromedriver"
 
 
-def start(width=1400, height=1100):
+def start(width=1400, height=1500):
     """A driver and the profile folder to remove when done."""
     from selenium import webdriver
     from selenium.webdriver.chrome.service import Service

@@ -340,8 +340,6 @@ def test_files_download_and_upload_whole(drives):
 def test_files_listing(drives):
     _, web = drives
     status, reply = web.get("/api/files?drive=0")
-    if status == 501 and reply["result"]["name"] == "ErrUnsupported":
-        pytest.skip("the driver does not list drives yet")
     assert status == 200
     main = next(f for f in reply["files"] if f["name"] == "MAIN.TPG")
     assert main["size"] == len(MAIN_BYTES) and main["number"] >= 1

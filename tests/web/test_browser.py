@@ -1,6 +1,6 @@
 """The page in a real headless Chromium, against lx36web and lx36sim: two devices added to the
 trend follow values written into the simulator, a value edited in the device table lands in
-the simulator, and a screenshot is saved into the build folder."""
+the simulator, drive 0's files are listed, and a screenshot is saved into the build folder."""
 
 import os
 import time
@@ -19,7 +19,7 @@ WAIT = 20
 
 @pytest.fixture(scope="module")
 def setup():
-    sim = Simulator()
+    sim = Simulator("ascii", "--sample")
     web = Web("--host", "127.0.0.1", "--port", str(sim.port))
     driver, profile = browser.start()
     yield sim, web, driver
@@ -85,6 +85,10 @@ def test_trend_follows_the_simulator_and_a_table_edit_lands_in_it(setup):
     driver.find_element(By.ID, "confirm-ok").click()
     wait.until(lambda d: sim.words("D301") == [777])
     wait.until(lambda d: "wrote 777 to D301" in d.find_element(By.ID, "messages").text)
+
+    # The sample files of drive 0 are listed.
+    driver.find_element(By.ID, "drive-list").click()
+    wait.until(lambda d: d.find_elements(By.CSS_SELECTOR, "tr[data-file='MAIN.TPG']"))
 
     shots = os.environ.get("LX36WEB_SCREENSHOT_DIR", os.getcwd())
     assert driver.save_screenshot(os.path.join(shots, "lx36web-browser.png"))
