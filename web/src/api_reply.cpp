@@ -38,9 +38,17 @@ int StatusForResult(uint32_t code) {
   }
 }
 
-void ReplyResult(httplib::Response& res, const ControllerLink& link, const std::string& operation,
-                 uint32_t code) {
-  Json result = link.Describe(code);
+Json DescribeResult(uint32_t code) {
+  lx36ctl::ResultText text = lx36ctl::DescribeResult(code);
+  return {{"code", code},
+          {"hex", lx36ctl::Hex32(code)},
+          {"name", text.name},
+          {"meaning", text.meaning},
+          {"source", text.source}};
+}
+
+void ReplyResult(httplib::Response& res, const std::string& operation, uint32_t code) {
+  Json result = DescribeResult(code);
   std::string message = operation + ": " + result["name"].get<std::string>() + " (" +
                         result["hex"].get<std::string>() + "): " + result["meaning"].get<std::string>();
   ReplyJson(res, StatusForResult(code),

@@ -11,8 +11,6 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "controller_link.h"
-
 namespace lx36web {
 
 using Json = nlohmann::json;
@@ -20,9 +18,11 @@ using Json = nlohmann::json;
 void ReplyJson(httplib::Response& res, int status, const Json& body);
 void ReplyOk(httplib::Response& res, const Json& body = Json::object());
 void ReplyError(httplib::Response& res, int status, const std::string& message);
+// A result code as the API reports it: number, hexadecimal text, name, meaning and source
+// (controller end codes explained where the simulator's end-code table knows them).
+Json DescribeResult(uint32_t code);
 // A failed driver operation: the status its result code leads to, the code explained.
-void ReplyResult(httplib::Response& res, const ControllerLink& link, const std::string& operation,
-                 uint32_t code);
+void ReplyResult(httplib::Response& res, const std::string& operation, uint32_t code);
 int StatusForResult(uint32_t code);
 
 // The request body as a JSON object; false after replying 400 with the reason.

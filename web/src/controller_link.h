@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <mutex>
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "session.h"
@@ -28,10 +27,6 @@ class ControllerLink {
 
   bool embedded() const { return session_.embedded(); }
   std::string Endpoint() const { return session_.Endpoint(); }
-
-  // A result code as the API reports it: number, hexadecimal text, name, meaning and source
-  // (controller end codes explained where the simulator's end-code table knows them).
-  nlohmann::json Describe(uint32_t code) const;
 
  private:
   std::mutex mutex_;

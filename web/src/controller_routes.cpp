@@ -21,7 +21,7 @@ void Identify(ApiContext& context, httplib::Response& res) {
     uint32_t code = 0;
     char model[32] = {};
     uint32_t rc = session.api().Confirmation(session.unit(), 0, &code, model);
-    if (rc != 0) return ReplyResult(res, context.link, "Confirmation", rc);
+    if (rc != 0) return ReplyResult(res, "Confirmation", rc);
     model[sizeof(model) - 1] = '\0';
     char type[16];
     std::snprintf(type, sizeof(type), "0x%02X", code);
@@ -43,7 +43,7 @@ void Status(ApiContext& context, httplib::Response& res) {
     record.stateCode = kUnmappedCode;
     record.switchCode = kUnmappedCode;
     uint32_t rc = session.api().StatusInformationRead(session.unit(), &record);
-    if (rc != 0) return ReplyResult(res, context.link, "StatusInformationRead", rc);
+    if (rc != 0) return ReplyResult(res, "StatusInformationRead", rc);
     ReplyOk(res, {{"state", StateName(record.stateCode)},
                   {"stateCode", record.stateCode},
                   {"switchCode", record.switchCode},
@@ -58,7 +58,7 @@ void Errors(ApiContext& context, httplib::Response& res) {
     int32_t size = 0;
     std::vector<uint16_t> block(kErrorWords);
     uint32_t rc = session.api().ErrorInformationRead(session.unit(), &size, block.data());
-    if (rc != 0) return ReplyResult(res, context.link, "ErrorInformationRead", rc);
+    if (rc != 0) return ReplyResult(res, "ErrorInformationRead", rc);
     ReplyOk(res, {{"size", size}, {"first", "SD0"}, {"values", block}});
   });
 }
@@ -80,7 +80,7 @@ void ClockRead(ApiContext& context, httplib::Response& res) {
   context.link.Use([&](Session& session) {
     ClockRecord record{};
     uint32_t rc = session.api().ClockDataRead(session.unit(), &record);
-    if (rc != 0) return ReplyResult(res, context.link, "ClockDataRead", rc);
+    if (rc != 0) return ReplyResult(res, "ClockDataRead", rc);
     ReplyOk(res, ClockJson(record));
   });
 }
@@ -103,7 +103,7 @@ void ClockSet(ApiContext& context, const httplib::Request& req, httplib::Respons
   ClockRecord record = lx36ctl::EncodeClock(time);
   context.link.Use([&](Session& session) {
     uint32_t rc = session.api().ClockDataWrite(session.unit(), &record, 0, 0);
-    if (rc != 0) return ReplyResult(res, context.link, "ClockDataWrite", rc);
+    if (rc != 0) return ReplyResult(res, "ClockDataWrite", rc);
     ReplyOk(res, {{"set", lx36ctl::TimeText(time)}, {"dayName", lx36ctl::DayName(time.dayOfWeek)}});
   });
 }
@@ -148,7 +148,7 @@ void Remote(ApiContext& context, const RemoteOperation& operation, const httplib
   record.clearMode = static_cast<int32_t>(clear);
   context.link.Use([&](Session& session) {
     uint32_t rc = (session.api().*operation.entry)(session.unit(), &record);
-    if (rc != 0) return ReplyResult(res, context.link, operation.operation, rc);
+    if (rc != 0) return ReplyResult(res, operation.operation, rc);
     Json reply = {{"operation", operation.operation}};
     if (operation.takesMode) reply["mode"] = mode;
     if (operation.takesClear) reply["clear"] = clear;

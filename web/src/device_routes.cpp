@@ -47,7 +47,7 @@ void Read(ApiContext& context, const httplib::Request& req, httplib::Response& r
     int32_t countOut = 0;
     uint32_t rc = session.api().DeviceRead(session.unit(), &name, static_cast<int32_t>(words), &countOut,
                                            values.data());
-    if (rc != 0) return ReplyResult(res, context.link, "DeviceRead", rc);
+    if (rc != 0) return ReplyResult(res, "DeviceRead", rc);
     ReplyOk(res, PointsJson(device, info, values, count));
   });
 }
@@ -87,7 +87,7 @@ void Write(ApiContext& context, const httplib::Request& req, httplib::Response& 
     int32_t countOut = 0;
     uint32_t rc = session.api().DeviceWrite(session.unit(), &name, static_cast<int32_t>(words.size()),
                                             &countOut, words.data());
-    if (rc != 0) return ReplyResult(res, context.link, "DeviceWrite", rc);
+    if (rc != 0) return ReplyResult(res, "DeviceWrite", rc);
     ReplyOk(res, {{"device", device}, {"count", words.size()}, {"values", words}});
   });
 }
@@ -105,7 +105,7 @@ void Bit(ApiContext& context, const httplib::Request& req, httplib::Response& re
     bool set = on->get<bool>();
     uint32_t rc = set ? session.api().BitDeviceON(session.unit(), &name)
                       : session.api().BitDeviceOFF(session.unit(), &name);
-    if (rc != 0) return ReplyResult(res, context.link, set ? "BitDeviceON" : "BitDeviceOFF", rc);
+    if (rc != 0) return ReplyResult(res, set ? "BitDeviceON" : "BitDeviceOFF", rc);
     ReplyOk(res, {{"device", device}, {"on", set}});
   });
 }
@@ -133,7 +133,7 @@ void RandomRead(ApiContext& context, const httplib::Request& req, httplib::Respo
     uint32_t rc = session.api().DeviceRandomRead(
         session.unit(), strings.data(), static_cast<int32_t>(strings.size()), 0,
         reinterpret_cast<intptr_t>(&zeros[0]), reinterpret_cast<intptr_t>(&zeros[1]), values.data());
-    if (rc != 0) return ReplyResult(res, context.link, "DeviceRandomRead", rc);
+    if (rc != 0) return ReplyResult(res, "DeviceRandomRead", rc);
     Json devices = Json::array();
     size_t at = 0;
     for (size_t i = 0; i < names.size(); ++i) {

@@ -90,13 +90,13 @@ void List(ApiContext& context, const httplib::Request& req, httplib::Response& r
   context.link.Use([&](Session& session) {
     int32_t count = 0;
     uint32_t rc = session.api().FileList(session.unit(), static_cast<int32_t>(drive), &count, nullptr);
-    if (rc != 0) return ReplyResult(res, context.link, "FileList", rc);
+    if (rc != 0) return ReplyResult(res, "FileList", rc);
     // A file number is 1 to 256, so no drive lists more.
     std::vector<FileEntryLong> entries(static_cast<size_t>(std::clamp(count, 0, 256)));
     count = static_cast<int32_t>(entries.size());
     if (count > 0) {
       rc = session.api().FileList(session.unit(), static_cast<int32_t>(drive), &count, entries.data());
-      if (rc != 0) return ReplyResult(res, context.link, "FileList", rc);
+      if (rc != 0) return ReplyResult(res, "FileList", rc);
     }
     Json files = Json::array();
     for (int32_t i = 0; i < std::clamp(count, 0, static_cast<int32_t>(entries.size())); ++i) {
@@ -114,7 +114,7 @@ void Download(ApiContext& context, const httplib::Request& req, httplib::Respons
     int32_t size = 0;
     uint32_t rc = session.api().FileRead(session.unit(), static_cast<int32_t>(drive), name.c_str(),
                                          kAnyFileType, &size, nullptr);
-    if (rc != 0) return ReplyResult(res, context.link, "FileRead", rc);
+    if (rc != 0) return ReplyResult(res, "FileRead", rc);
     if (size < 0 || size > kMaxFileBytes) {
       return ReplyError(res, 502,
                         name + " holds " + std::to_string(size) + " bytes, more than lx36web moves (" +
@@ -123,7 +123,7 @@ void Download(ApiContext& context, const httplib::Request& req, httplib::Respons
     std::string content(static_cast<size_t>(kMaxFileBytes), '\0');
     rc = session.api().FileRead(session.unit(), static_cast<int32_t>(drive), name.c_str(), kAnyFileType,
                                 &size, content.data());
-    if (rc != 0) return ReplyResult(res, context.link, "FileRead", rc);
+    if (rc != 0) return ReplyResult(res, "FileRead", rc);
     content.resize(static_cast<size_t>(std::clamp(size, 0, kMaxFileBytes)));
     // The name passed the check above: letters, digits, '.', '_', '-' and '$' only.
     res.set_header("Content-Disposition", "attachment; filename=\"" + name + "\"");
@@ -142,7 +142,7 @@ void Upload(ApiContext& context, const httplib::Request& req, httplib::Response&
     uint32_t rc =
         session.api().FileWrite(session.unit(), static_cast<int32_t>(drive), name.c_str(), kAnyFileType,
                                 static_cast<int32_t>(req.body.size()), req.body.data());
-    if (rc != 0) return ReplyResult(res, context.link, "FileWrite", rc);
+    if (rc != 0) return ReplyResult(res, "FileWrite", rc);
     ReplyOk(res, {{"drive", drive}, {"name", name}, {"size", req.body.size()}});
   });
 }
@@ -159,7 +159,7 @@ void Keyword(ApiContext& context, const httplib::Request& req, httplib::Response
   context.link.Use([&](Session& session) {
     uint32_t rc = session.api().KeywordSetting(session.unit(), set ? kKeywordSet : kKeywordClear,
                                                static_cast<int32_t>(drive), keyword.c_str());
-    if (rc != 0) return ReplyResult(res, context.link, "KeywordSetting", rc);
+    if (rc != 0) return ReplyResult(res, "KeywordSetting", rc);
     ReplyOk(res, {{"drive", drive}, {"keywordSet", set}});
   });
   std::fill(keyword.begin(), keyword.end(), '\0');

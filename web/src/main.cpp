@@ -57,6 +57,12 @@ int Main(int argc, char** argv) {
     return 3;
   }
 
+  if (options.listen != "127.0.0.1" && options.listen != "::1" && options.listen != "localhost") {
+    std::fprintf(stderr,
+                 "lx36web: listening on %s: other machines can reach the page, and plain HTTP carries the "
+                 "token readably over the network\n",
+                 options.listen.c_str());
+  }
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
   std::printf("lx36web: controller at %s%s, %s coding, class %s%s\n", link.Endpoint().c_str(),

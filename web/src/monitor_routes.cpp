@@ -52,7 +52,7 @@ void Start(ApiContext& context, const httplib::Request& req, httplib::Response& 
   if (!known) return;
   int32_t limit = 0;
   uint32_t rc = context.sampler.Start(plan, &limit);
-  if (rc != 0) return ReplyResult(res, context.link, "DeviceMonitorRegist", rc);
+  if (rc != 0) return ReplyResult(res, "DeviceMonitorRegist", rc);
   Json reply = context.sampler.Snapshot();
   reply.erase("samples");
   ReplyOk(res, reply);

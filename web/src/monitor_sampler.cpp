@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "api_reply.h"
+
 namespace lx36web {
 namespace {
 
@@ -163,7 +165,7 @@ void MonitorSampler::SampleOnce() {
   size_t expected = 0;
   for (int n : plan.valuesPerDevice) expected += static_cast<size_t>(n);
   if (rc != 0 || points < 0 || static_cast<size_t>(points) != expected) {
-    lastError_ = rc != 0 ? Json{{"operation", "DeviceMonitorRead"}, {"result", link_.Describe(rc)}}
+    lastError_ = rc != 0 ? Json{{"operation", "DeviceMonitorRead"}, {"result", DescribeResult(rc)}}
                          : Json{{"operation", "DeviceMonitorRead"},
                                 {"message", "the controller returned " + std::to_string(points) +
                                                 " values for " + std::to_string(expected) + " registered"}};
