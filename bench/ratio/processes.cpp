@@ -1,6 +1,7 @@
 #include "processes.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <signal.h>
@@ -61,6 +62,9 @@ ChildServer ChildServer::Simulator(const std::string& binDir, bool binary, const
     // A group of its own, so that the end reaches the simulator under any wrapper.
     ::setpgid(0, 0);
     ::dup2(out[1], STDOUT_FILENO);
+    // What it served, said when it stops, would break into the table.
+    const int quiet = ::open("/dev/null", O_WRONLY);
+    if (quiet >= 0) ::dup2(quiet, STDERR_FILENO);
     ::close(out[0]);
     ::close(out[1]);
     const std::string command = "exec " + wrapper + (wrapper.empty() ? "" : " ") + "'" + binDir +
