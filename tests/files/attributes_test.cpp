@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "files_sim_unit.h"
+#include "file_log_support.h"
 
 namespace lx36test {
 namespace {
@@ -23,28 +23,27 @@ std::vector<uint8_t> Cat(std::initializer_list<std::vector<uint8_t>> parts) {
 }
 std::vector<uint8_t> Chars(const std::string& text) { return {text.begin(), text.end()}; }
 
-class Attributes : public ::testing::TestWithParam<const char*> {
+class Attributes : public TelkFilesLog {
  protected:
-  Attributes() : u(GetParam()) {
-    u.drive(0).Put("MAIN.TPG", std::vector<uint8_t>(1000, 0x5A));
-    u.drive(0).Put("OTHER.DAT", {1, 2, 3});
-    StatusInitialize(u.h.unit, 0);
+  void SetUp() override {
+    TelkFilesLog::SetUp();
+    Drive(0).Put("MAIN.TPG", std::vector<uint8_t>(1000, 0x5A));
+    Drive(0).Put("OTHER.DAT", {1, 2, 3});
+    StatusInitialize(h.unit, 0);
   }
   // The change request of a four-request change (search, lock, change, unlock).
   std::vector<uint8_t> ChangeFrame() {
-    const auto frames = u.Frames();
+    const auto frames = Frames();
     EXPECT_EQ(4u, frames.size());
     return frames.size() == 4 ? frames[2] : std::vector<uint8_t>{};
   }
-  const lx36sim::SimFile& Main() { return *u.drive(0).Find("MAIN.TPG"); }
-
-  FilesSimUnit u;
+  const lx36sim::SimFile& Main() { return *Drive(0).Find("MAIN.TPG"); }
 };
-INSTANTIATE_TEST_SUITE_P(Telk, Attributes, ::testing::ValuesIn(kTelkClasses));
+INSTANTIATE_TEST_SUITE_P(Telk, Attributes, ::testing::Values("Telk", "BinaryTelk"));
 
 TEST_P(Attributes, Change1SetsAttributeTimeDateAndSizeInOneRequest) {
-  ASSERT_RC(0, FileInformationChange1(u.h.unit, 0, "MAIN.TPG", kNameAsGiven, 0x528F, 0x306F, 'A', 0x12345));
-  EXPECT_EQ(Request(u.binary(), 0x1204, 0x0002,
+  ASSERT_RC(0, FileInformationChange1(h.unit, 0, "MAIN.TPG", kNameAsGiven, 0x528F, 0x306F, 'A', 0x12345));
+  EXPECT_EQ(Request(binary, 0x1204, 0x0002,
                     kBlock + "0001" + kMain + "002E" + std::string(11, ' ') + "A" + "528F306F" + "00012345" +
                         "0000",
                     Cat({kBinaryBlock,
@@ -57,18 +56,18 @@ TEST_P(Attributes, Change1SetsAttributeTimeDateAndSizeInOneRequest) {
                          {0x45, 0x23, 0x01, 0x00},
                          {0, 0}})),
             ChangeFrame());
-  EXPECT_EQ((std::vector<std::string>{"0203/0000", "0808/0001", "1204/0002", "0808/0000"}), u.Requests());
+  EXPECT_EQ((std::vector<std::string>{"0203", "0808/0001", "1204/0002", "0808/0000"}), Requests());
   EXPECT_EQ('A', Main().attribute);
   EXPECT_EQ(0x528F, Main().time);
   EXPECT_EQ(0x306F, Main().date);
   EXPECT_EQ(0x12345u, Main().data.size());
   EXPECT_FALSE(Main().locked);
-  EXPECT_EQ(100, u.h.Status().progressPercent);
+  EXPECT_EQ(100, h.Status().progressPercent);
 }
 
 TEST_P(Attributes, Change2SetsTheAttributeOnly) {
-  ASSERT_RC(0, FileInformationChange2(u.h.unit, 0, "MAIN.TPG", kNameAsGiven, 0x141));
-  EXPECT_EQ(Request(u.binary(), 0x1204, 0x0001,
+  ASSERT_RC(0, FileInformationChange2(h.unit, 0, "MAIN.TPG", kNameAsGiven, 0x141));
+  EXPECT_EQ(Request(binary, 0x1204, 0x0001,
                     kBlock + "0001" + kMain + "0002" + std::string(11, ' ') + "A" + "00000000" + "0000",
                     Cat({kBinaryBlock,
                          {1, 0},
@@ -84,8 +83,8 @@ TEST_P(Attributes, Change2SetsTheAttributeOnly) {
 }
 
 TEST_P(Attributes, Change3SetsTheSizeWithAZeroAttributeByte) {
-  ASSERT_RC(0, FileInformationChange3(u.h.unit, 0, "main", 1, 2000));
-  EXPECT_EQ(Request(u.binary(), 0x1204, 0x0001,
+  ASSERT_RC(0, FileInformationChange3(h.unit, 0, "main", 1, 2000));
+  EXPECT_EQ(Request(binary, 0x1204, 0x0001,
                     kBlock + "0001" + kMain + "0020" + std::string(11, ' ') + std::string(1, '\0') +
                         "000007D0" + "0000",
                     Cat({kBinaryBlock,
@@ -102,8 +101,8 @@ TEST_P(Attributes, Change3SetsTheSizeWithAZeroAttributeByte) {
 }
 
 TEST_P(Attributes, Change4BuildsTheTimeAndDateWords) {
-  ASSERT_RC(0, FileInformationChange4(u.h.unit, 0, "MAIN.TPG", kNameAsGiven, 2004, 3, 15, 10, 20, 31));
-  EXPECT_EQ(Request(u.binary(), 0x1204, 0x0000, kBlock + "0001" + kMain + "000C" + "528F" + "306F",
+  ASSERT_RC(0, FileInformationChange4(h.unit, 0, "MAIN.TPG", kNameAsGiven, 2004, 3, 15, 10, 20, 31));
+  EXPECT_EQ(Request(binary, 0x1204, 0x0000, kBlock + "0001" + kMain + "000C" + "528F" + "306F",
                     Cat({kBinaryBlock, {1, 0}, Chars(kMain), {0x0C, 0}, {0x8F, 0x52, 0x6F, 0x30}})),
             ChangeFrame());
   EXPECT_EQ(0x528F, Main().time);
@@ -113,45 +112,45 @@ TEST_P(Attributes, Change4BuildsTheTimeAndDateWords) {
 TEST_P(Attributes, Change4MasksOutOfRangeValuesInsteadOfRefusingThem) {
   // 1979 - 1980 in 7 bits is 127; month 17 in 4 bits is 1; day 33 in 5 bits is 1; hour 24 is 24;
   // minute 64 is 0; second 257 modulo 256 is 1, halved 0.
-  ASSERT_RC(0, FileInformationChange4(u.h.unit, 0, "MAIN.TPG", kNameAsGiven, 1979, 17, 33, 24, 64, 257));
+  ASSERT_RC(0, FileInformationChange4(h.unit, 0, "MAIN.TPG", kNameAsGiven, 1979, 17, 33, 24, 64, 257));
   EXPECT_EQ(static_cast<uint16_t>(127 << 9 | 1 << 5 | 1), Main().date);
   EXPECT_EQ(static_cast<uint16_t>(24 << 11), Main().time);
 }
 
 TEST_P(Attributes, DeleteSearchesThenDeletesWithoutALock) {
-  ASSERT_RC(0, FileDelete(u.h.unit, 0, "OTHER.DAT", kNameAsGiven));
-  const auto frames = u.Frames();
+  ASSERT_RC(0, FileDelete(h.unit, 0, "OTHER.DAT", kNameAsGiven));
+  const auto frames = Frames();
   ASSERT_EQ(2u, frames.size());
-  EXPECT_EQ(Request(u.binary(), 0x1205, 0, kBlock + "0002" + "OTHER   DAT ",
+  EXPECT_EQ(Request(binary, 0x1205, 0, kBlock + "0002" + "OTHER   DAT ",
                     Cat({kBinaryBlock, {2, 0}, Chars("OTHER   DAT ")})),
             frames[1]);
-  EXPECT_EQ((std::vector<std::string>{"0203/0000", "1205/0000"}), u.Requests());
-  EXPECT_EQ(nullptr, u.drive(0).Find("OTHER.DAT"));
-  EXPECT_EQ(100, u.h.Status().progressPercent);
+  EXPECT_EQ((std::vector<std::string>{"0203", "1205"}), Requests());
+  EXPECT_EQ(nullptr, Drive(0).Find("OTHER.DAT"));
+  EXPECT_EQ(100, h.Status().progressPercent);
 }
 
 TEST_P(Attributes, DeleteReportsTheControllersRefusalAndStillFinishesProgress) {
-  u.drive(0).Find("OTHER.DAT")->locked = true;
-  EXPECT_RC(EndCodeBase + 0x4023, FileDelete(u.h.unit, 0, "OTHER.DAT", kNameAsGiven));
-  EXPECT_EQ(100, u.h.Status().progressPercent);
-  EXPECT_NE(nullptr, u.drive(0).Find("OTHER.DAT"));
+  Drive(0).Find("OTHER.DAT")->locked = true;
+  EXPECT_RC(EndCodeBase + 0x4023, FileDelete(h.unit, 0, "OTHER.DAT", kNameAsGiven));
+  EXPECT_EQ(100, h.Status().progressPercent);
+  EXPECT_NE(nullptr, Drive(0).Find("OTHER.DAT"));
 }
 
 TEST_P(Attributes, AMissingFileIsTheSearchsEndCode) {
-  EXPECT_RC(EndCodeBase + 0x4022, FileInformationChange3(u.h.unit, 0, "NONE.DAT", kNameAsGiven, 10));
-  EXPECT_RC(EndCodeBase + 0x4022, FileInformationChange2(u.h.unit, 1, "MAIN.TPG", kNameAsGiven, 0));
-  EXPECT_RC(EndCodeBase + 0x4022, FileDelete(u.h.unit, 0, "NONE.DAT", kNameAsGiven));
-  EXPECT_EQ((std::vector<std::string>{"0203/0000", "0203/0000", "0203/0000"}), u.Requests());
+  EXPECT_RC(EndCodeBase + 0x4022, FileInformationChange3(h.unit, 0, "NONE.DAT", kNameAsGiven, 10));
+  EXPECT_RC(EndCodeBase + 0x4022, FileInformationChange2(h.unit, 1, "MAIN.TPG", kNameAsGiven, 0));
+  EXPECT_RC(EndCodeBase + 0x4022, FileDelete(h.unit, 0, "NONE.DAT", kNameAsGiven));
+  EXPECT_EQ((std::vector<std::string>{"0203", "0203", "0203"}), Requests());
 }
 
 TEST_P(Attributes, AFailedChangeUnlocksAndReturnsItsCode) {
-  u.sim.faults().EndCodeOnCommand(0x1204, 0x4A02);
+  sim.faults().EndCodeOnCommand(0x1204, 0x4A02);
   EXPECT_RC(EndCodeBase + 0x4A02,
-            FileInformationChange1(u.h.unit, 0, "MAIN.TPG", kNameAsGiven, 0, 0x306F, 0x20, 100));
-  EXPECT_EQ((std::vector<std::string>{"0203/0000", "0808/0001", "1204/0002", "0808/0000"}), u.Requests());
-  EXPECT_FALSE(u.AnyLocked(0));
+            FileInformationChange1(h.unit, 0, "MAIN.TPG", kNameAsGiven, 0, 0x306F, 0x20, 100));
+  EXPECT_EQ((std::vector<std::string>{"0203", "0808/0001", "1204/0002", "0808/0000"}), Requests());
+  EXPECT_FALSE(AnyLocked(0));
   EXPECT_EQ(1000u, Main().data.size());
-  EXPECT_EQ(0, u.h.Status().progressPercent);
+  EXPECT_EQ(0, h.Status().progressPercent);
 }
 
 // The argument checks, in their order, before anything is sent.
@@ -175,14 +174,13 @@ const CheckCase kSizeChecks[] = {
 TEST_P(Attributes, ArgumentChecksComeBeforeAnyRequest) {
   for (const CheckCase& c : kSizeChecks) {
     SCOPED_TRACE(c.label);
-    EXPECT_RC(c.result, FileInformationChange3(u.h.unit, c.drive, c.name, c.type, c.size));
-    EXPECT_RC(c.result, FileInformationChange1(u.h.unit, c.drive, c.name, c.type, 0, 0, 0, c.size));
+    EXPECT_RC(c.result, FileInformationChange3(h.unit, c.drive, c.name, c.type, c.size));
+    EXPECT_RC(c.result, FileInformationChange1(h.unit, c.drive, c.name, c.type, 0, 0, 0, c.size));
   }
-  EXPECT_RC(ErrDriveInvalid, FileInformationChange2(u.h.unit, -1, "MAIN.TPG", kNameAsGiven, 0));
-  EXPECT_RC(ErrFileNameInvalid,
-            FileInformationChange4(u.h.unit, 0, ".TPG", kNameAsGiven, 2000, 1, 1, 0, 0, 0));
-  EXPECT_RC(ErrFileTypeInvalid, FileDelete(u.h.unit, 0, "MAIN.TPG", 0));
-  EXPECT_EQ(0, u.h.SentCount());
+  EXPECT_RC(ErrDriveInvalid, FileInformationChange2(h.unit, -1, "MAIN.TPG", kNameAsGiven, 0));
+  EXPECT_RC(ErrFileNameInvalid, FileInformationChange4(h.unit, 0, ".TPG", kNameAsGiven, 2000, 1, 1, 0, 0, 0));
+  EXPECT_RC(ErrFileTypeInvalid, FileDelete(h.unit, 0, "MAIN.TPG", 0));
+  EXPECT_EQ(0, h.SentCount());
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "files_sim_unit.h"
+#include "file_log_support.h"
 #include "fixtures/progress_watcher.h"
 
 namespace lx36test {
@@ -36,48 +36,42 @@ std::vector<uint8_t> DirRequest(bool binary, uint16_t command, uint16_t first, u
        static_cast<uint8_t>(count), static_cast<uint8_t>(count >> 8)});
 }
 
-class Directory : public ::testing::TestWithParam<const char*> {
- protected:
-  void SetUp() override { FixtureCpuReset(); }
-  void TearDown() override { FixtureCpuReset(); }
-};
-INSTANTIATE_TEST_SUITE_P(Telk, Directory, ::testing::ValuesIn(kTelkClasses));
+class Directory : public TelkFilesLog {};
+INSTANTIATE_TEST_SUITE_P(Telk, Directory, ::testing::Values("Telk", "BinaryTelk"));
 
 TEST_P(Directory, CountQueryProbesThenReadsThePieces) {
-  FilesSimUnit u(GetParam());
-  PutFiles(u.drive(0), 25);
+  PutFiles(Drive(0), 25);
   FixtureCpuSetLimit(kDirectoryChunk, 10);
-  StatusInitialize(u.h.unit, 0);
+  StatusInitialize(h.unit, 0);
   int32_t count = -1;
-  ASSERT_RC(0, FileList(u.h.unit, 0, &count, nullptr));
+  ASSERT_RC(0, FileList(h.unit, 0, &count, nullptr));
   EXPECT_EQ(25, count);
-  const std::vector<std::vector<uint8_t>> frames = u.Frames();
+  const std::vector<std::vector<uint8_t>> frames = Frames();
   ASSERT_EQ(4u, frames.size());
-  EXPECT_EQ(DirRequest(u.binary(), 0x0201, 1, 1), frames[0]);
-  EXPECT_EQ(DirRequest(u.binary(), 0x0201, 1, 10), frames[1]);
-  EXPECT_EQ(DirRequest(u.binary(), 0x0201, 11, 10), frames[2]);
-  EXPECT_EQ(DirRequest(u.binary(), 0x0201, 21, 5), frames[3]);
+  EXPECT_EQ(DirRequest(binary, 0x0201, 1, 1), frames[0]);
+  EXPECT_EQ(DirRequest(binary, 0x0201, 1, 10), frames[1]);
+  EXPECT_EQ(DirRequest(binary, 0x0201, 11, 10), frames[2]);
+  EXPECT_EQ(DirRequest(binary, 0x0201, 21, 5), frames[3]);
   // Counting does not touch the progress.
-  EXPECT_EQ(0, u.h.Status().progressPercent);
+  EXPECT_EQ(0, h.Status().progressPercent);
 }
 
 TEST_P(Directory, ListingFillsTheCapacityInPiecesWithTheControllersEntries) {
-  FilesSimUnit u(GetParam());
-  PutFiles(u.drive(0), 25);
-  lx36sim::SimFile* third = u.drive(0).FindNumber(3);
+  PutFiles(Drive(0), 25);
+  lx36sim::SimFile* third = Drive(0).FindNumber(3);
   third->attribute = 0x01;
   third->time = 0x528F;
   third->date = 0x306F;
   for (size_t i = 0; i < third->header.size(); ++i) third->header[i] = static_cast<uint8_t>(0xA0 + i);
   FixtureCpuSetLimit(kDirectoryChunk, 10);
-  StatusInitialize(u.h.unit, 0);
+  StatusInitialize(h.unit, 0);
   std::vector<FileEntryLong> records(13);
   std::memset(records.data(), 0xEE, records.size() * sizeof(FileEntryLong));
   int32_t count = 12;
-  ASSERT_RC(0, FileList(u.h.unit, 0, &count, records.data()));
+  ASSERT_RC(0, FileList(h.unit, 0, &count, records.data()));
   EXPECT_EQ(12, count);
-  EXPECT_EQ((std::vector<std::string>{"0201/0000", "0202/0000", "0202/0000"}), u.Requests());
-  EXPECT_EQ(100, u.h.Status().progressPercent);
+  EXPECT_EQ((std::vector<std::string>{"0201", "0202", "0202"}), Requests());
+  EXPECT_EQ(100, h.Status().progressPercent);
   for (int i = 0; i < 12; ++i) EXPECT_EQ(i + 1, records[static_cast<size_t>(i)].fileNumber);
   const FileEntryLong& entry = records[2];
   EXPECT_EQ(0, std::memcmp(entry.nameField, "F3      DAT\x01", 12));
@@ -93,80 +87,74 @@ TEST_P(Directory, ListingFillsTheCapacityInPiecesWithTheControllersEntries) {
 }
 
 TEST_P(Directory, ListingCountsOneStepAPiece) {
-  FilesSimUnit u(GetParam());
-  PutFiles(u.drive(0), 30);
+  PutFiles(Drive(0), 30);
   FixtureCpuSetLimit(kDirectoryChunk, 10);
-  ProgressWatcher watcher{&u.h, &u.sim, {}};
-  u.h.UseSimulator(watcher);
-  StatusInitialize(u.h.unit, 0);
+  ProgressWatcher watcher{&h, &sim, {}};
+  h.UseSimulator(watcher);
+  StatusInitialize(h.unit, 0);
   std::vector<FileEntryLong> records(30);
   int32_t count = 30;
-  ASSERT_RC(0, FileList(u.h.unit, 0, &count, records.data()));
+  ASSERT_RC(0, FileList(h.unit, 0, &count, records.data()));
   EXPECT_EQ((std::vector<int32_t>{0, 0, 33, 66}), watcher.percents);
-  EXPECT_EQ(100, u.h.Status().progressPercent);
+  EXPECT_EQ(100, h.Status().progressPercent);
 }
 
 TEST_P(Directory, PiecesContinueAfterTheHighestNumberAndStopAt256) {
-  FilesSimUnit u(GetParam());
-  PutFiles(u.drive(0), 256);
-  for (uint16_t n = 1; n <= 250; ++n) u.drive(0).Remove(n);  // 251 to 256 remain
+  PutFiles(Drive(0), 256);
+  for (uint16_t n = 1; n <= 250; ++n) Drive(0).Remove(n);  // 251 to 256 remain
   FixtureCpuSetLimit(kDirectoryChunk, 4);
   std::vector<FileEntryLong> records(6);
   int32_t count = 6;
-  ASSERT_RC(0, FileList(u.h.unit, 0, &count, records.data()));
+  ASSERT_RC(0, FileList(h.unit, 0, &count, records.data()));
   EXPECT_EQ(6, count);
-  const std::vector<std::vector<uint8_t>> frames = u.Frames();
+  const std::vector<std::vector<uint8_t>> frames = Frames();
   ASSERT_EQ(3u, frames.size());
-  EXPECT_EQ(DirRequest(u.binary(), 0x0202, 1, 4), frames[1]);
-  EXPECT_EQ(DirRequest(u.binary(), 0x0202, 255, 2), frames[2]);
+  EXPECT_EQ(DirRequest(binary, 0x0202, 1, 4), frames[1]);
+  EXPECT_EQ(DirRequest(binary, 0x0202, 255, 2), frames[2]);
   EXPECT_EQ(256, records[5].fileNumber);
 }
 
 TEST_P(Directory, AFullPieceEndingAt256EndsTheListing) {
-  FilesSimUnit u(GetParam());
-  PutFiles(u.drive(0), 256);
-  for (uint16_t n = 1; n <= 252; ++n) u.drive(0).Remove(n);  // 253 to 256
+  PutFiles(Drive(0), 256);
+  for (uint16_t n = 1; n <= 252; ++n) Drive(0).Remove(n);  // 253 to 256
   FixtureCpuSetLimit(kDirectoryChunk, 4);
   int32_t count = -1;
-  ASSERT_RC(0, FileList(u.h.unit, 0, &count, nullptr));
+  ASSERT_RC(0, FileList(h.unit, 0, &count, nullptr));
   EXPECT_EQ(4, count);
-  EXPECT_EQ(2u, u.Requests().size());  // the probe and one piece that ends at 256
+  EXPECT_EQ(2u, Requests().size());  // the probe and one piece that ends at 256
 }
 
 TEST_P(Directory, EmptyDriveSendsOnlyTheProbe) {
-  FilesSimUnit u(GetParam());
-  StatusInitialize(u.h.unit, 0);
+  StatusInitialize(h.unit, 0);
   int32_t count = -1;
-  ASSERT_RC(0, FileList(u.h.unit, 3, &count, nullptr));
+  ASSERT_RC(0, FileList(h.unit, 3, &count, nullptr));
   EXPECT_EQ(0, count);
   FileEntryLong record{};
   count = 5;
-  ASSERT_RC(0, FileList(u.h.unit, 3, &count, &record));
+  ASSERT_RC(0, FileList(h.unit, 3, &count, &record));
   EXPECT_EQ(0, count);
-  EXPECT_EQ((std::vector<std::string>{"0201/0000", "0201/0000"}), u.Requests());
-  EXPECT_EQ(100, u.h.Status().progressPercent);
+  EXPECT_EQ((std::vector<std::string>{"0201", "0201"}), Requests());
+  EXPECT_EQ(100, h.Status().progressPercent);
 }
 
 TEST_P(Directory, RefusedBeforeAnythingIsSent) {
-  FilesSimUnit u(GetParam());
   FileEntryLong record{};
   int32_t count = 1;
-  EXPECT_RC(ErrDriveInvalid, FileList(u.h.unit, 5, &count, &record));
-  EXPECT_RC(ErrDriveInvalid, FileList(u.h.unit, -1, &count, nullptr));
+  EXPECT_RC(ErrDriveInvalid, FileList(h.unit, 5, &count, &record));
+  EXPECT_RC(ErrDriveInvalid, FileList(h.unit, -1, &count, nullptr));
   FixtureCpuSetLimit(kDirectoryChunk, 0);
-  EXPECT_RC(ErrSizeInvalid, FileList(u.h.unit, 0, &count, &record));
-  EXPECT_RC(ErrSizeInvalid, FileList(u.h.unit, 0, &count, nullptr));
-  EXPECT_EQ(0, u.h.SentCount());
+  EXPECT_RC(ErrSizeInvalid, FileList(h.unit, 0, &count, &record));
+  EXPECT_RC(ErrSizeInvalid, FileList(h.unit, 0, &count, nullptr));
+  EXPECT_EQ(0, h.SentCount());
 }
 
 TEST_P(Directory, AFailedPieceReturnsItsCodeWithTheRecordsStoredSoFar) {
-  FilesSimUnit u(GetParam());
-  PutFiles(u.drive(0), 25);
+  PutFiles(Drive(0), 25);
   FixtureCpuSetLimit(kDirectoryChunk, 10);
-  u.sim.faults().EndCodeOnRequest(3, 0x4A01);
+  sim.faults().EndCodeOnRequest(3, 0x4A01);
   std::vector<FileEntryLong> records(25);
   int32_t count = 25;
-  EXPECT_RC(EndCodeBase + 0x4A01, FileList(u.h.unit, 0, &count, records.data()));
+  EXPECT_RC(EndCodeBase + 0x4A01, FileList(h.unit, 0, &count, records.data()));
   EXPECT_EQ(10, count);
   EXPECT_EQ(10, records[9].fileNumber);
 }
@@ -200,7 +188,7 @@ class DirectoryScripted : public ::testing::TestWithParam<const char*> {
     h.QueueAnswer(0, ascii, binary);
   }
 };
-INSTANTIATE_TEST_SUITE_P(Telk, DirectoryScripted, ::testing::ValuesIn(kTelkClasses));
+INSTANTIATE_TEST_SUITE_P(Telk, DirectoryScripted, ::testing::Values("Telk", "BinaryTelk"));
 
 TEST_P(DirectoryScripted, MoreEntriesThanAskedForAreRefusedAndNothingIsWrittenPastTheRoom) {
   Harness h(UnitClassNamed(GetParam()));

@@ -136,6 +136,16 @@ TEST_P(CtlFilesTest, AttributeTimeSizeAndDeletionReachTheHostedDrive) {
   });
   CtlResult list = Hosted({"ls", "0"});
   EXPECT_TRUE(list.Has("2004-03-15  10:20:30  0x41")) << list.out;
+  CtlResult change = Hosted({"--yes", "change", "0:OLD.DAT", "0x22", "12", "2026-04-01T08:30:01"});
+  ASSERT_EQ(kExitOk, change.exitCode) << change.err;
+  WithDrive(0, [](lx36sim::Drive& d) {
+    const lx36sim::SimFile* file = d.Find("OLD.DAT");
+    ASSERT_NE(nullptr, file);
+    EXPECT_EQ(0x22, file->attribute);
+    EXPECT_EQ(8 << 11 | 30 << 5, file->time);
+    EXPECT_EQ((2026 - 1980) << 9 | 4 << 5 | 1, file->date);
+    EXPECT_EQ(12u, file->data.size());
+  });
   ASSERT_EQ(kExitOk, Hosted({"--yes", "rm", "0:OLD.DAT"}).exitCode);
   WithDrive(0, [](lx36sim::Drive& d) { EXPECT_EQ(nullptr, d.Find("OLD.DAT")); });
   EXPECT_EQ(kExitControllerRefused, Hosted({"--yes", "rm", "0:OLD.DAT"}).exitCode);

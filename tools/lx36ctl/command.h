@@ -128,6 +128,7 @@ int RunFileList(CommandContext& context);
 int RunFileDelete(CommandContext& context);
 int RunFileAttribute(CommandContext& context);
 int RunFileTouch(CommandContext& context);
+int RunFileChange(CommandContext& context);
 int RunFileResize(CommandContext& context);
 int RunDriveArrange(CommandContext& context);
 int RunProgram(CommandContext& context);

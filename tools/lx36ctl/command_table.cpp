@@ -169,6 +169,13 @@ const std::vector<CommandInfo>& Commands() {
        "time. The file keeps even seconds only. --type as for rm. Needs --yes with --host.\n"
        "JSON: {\"drive\", \"name\", \"type\", \"time\"}.\n",
        RunFileTouch, false},
+      {"change", "change DRIVE:NAME ATTRIBUTE SIZE [YYYY-MM-DDTHH:MM:SS] [--type N]",
+       "set attribute, size, date and time at once (FileInformationChange1)",
+       "Sets the attribute byte (0 to 0xFF), the size in bytes (1 or more) and the date and time\n"
+       "(1980 to 2107, default the host's local time, even seconds) in one request. --type as for\n"
+       "rm. Needs --yes with --host. JSON: {\"drive\", \"name\", \"type\", \"attribute\", \"size\",\n"
+       "\"time\"}.\n",
+       RunFileChange, false},
       {"resize", "resize DRIVE:NAME SIZE [--type N]", "change a file's size (FileInformationChange3)",
        "Makes the file SIZE bytes long (1 or more). --type as for rm. Needs --yes with --host.\n"
        "JSON: {\"drive\", \"name\", \"type\", \"size\"}.\n",

@@ -65,6 +65,7 @@ namespace lx36ctl {
   X(CommonHeaderWrite)                     \
   X(BreakdownHistoryRead)                  \
   X(FileList)                              \
+  X(FileInformationChange1)                \
   X(FileInformationChange2)                \
   X(FileInformationChange3)                \
   X(FileInformationChange4)                \

@@ -97,27 +97,63 @@ int RunFileAttribute(CommandContext& context) {
                    });
 }
 
+namespace {
+
+// The time given (args: none, or the date and time in one or two parts) or the host's, in even
+// seconds as a file keeps it; a usage error's exit code otherwise.
+int TakeFileTime(CommandContext& context, const std::vector<std::string>& args, CalendarTime* time) {
+  *time = HostTime();
+  if (!args.empty()) {
+    std::string text = args[0];
+    if (args.size() == 2) text += " " + args[1];
+    if (args.size() > 2 || !ParseCalendarTime(text, time, kLastFileYear)) {
+      return context.UsageError("'" + text + "' is not a time YYYY-MM-DDTHH:MM:SS (1980 to 2107)");
+    }
+  } else if (time->year < 1980 || time->year > kLastFileYear) {
+    return context.UsageError("the host clock is outside the years a file date carries (1980 to 2107)");
+  }
+  time->second -= time->second % 2;
+  return kExitOk;
+}
+
+}  // namespace
+
 int RunFileTouch(CommandContext& context) {
   auto args = context.args();
   FileArgument file;
   if (int failed = TakeFile(context, &args, &file)) return failed;
-  CalendarTime time = HostTime();
-  if (!args.empty()) {
-    std::string text = args[0];
-    if (args.size() == 2) text += " " + args[1];
-    if (args.size() > 2 || !ParseCalendarTime(text, &time, kLastFileYear)) {
-      return context.UsageError("'" + text + "' is not a time YYYY-MM-DDTHH:MM:SS (1980 to 2107)");
-    }
-  } else if (time.year < 1980 || time.year > kLastFileYear) {
-    return context.UsageError("the host clock is outside the years a file date carries (1980 to 2107)");
-  }
-  // The file time keeps even seconds only.
-  time.second -= time.second % 2;
+  CalendarTime time{};
+  if (int failed = TakeFileTime(context, args, &time)) return failed;
   return RunChange(context, file.drive, "FileInformationChange4", file.Text() + " stamped " + TimeText(time),
                    FileJson(file).Add("time", TimeText(time)), [&](Session& s) {
                      return s.api().FileInformationChange4(s.unit(), file.drive, file.name.c_str(), file.type,
                                                            time.year, time.month, time.day, time.hour,
                                                            time.minute, time.second);
+                   });
+}
+
+// Attribute, size, date and time in one request.
+int RunFileChange(CommandContext& context) {
+  auto args = context.args();
+  FileArgument file;
+  if (int failed = TakeFile(context, &args, &file)) return failed;
+  int64_t attribute = 0;
+  int64_t size = 0;
+  if (args.size() < 2 || !ParseInteger(args[0], 0, 0xFF, &attribute) ||
+      !ParseInteger(args[1], 1, 0x7FFFFFFF, &size)) {
+    return context.UsageError("expects an attribute byte 0 to 0xFF and a size in bytes, 1 or more");
+  }
+  CalendarTime time{};
+  if (int failed = TakeFileTime(context, {args.begin() + 2, args.end()}, &time)) return failed;
+  // The file time and date words: hour, minute, second / 2; year - 1980, month, day.
+  const auto timeWord = static_cast<uint32_t>(time.hour << 11 | time.minute << 5 | time.second / 2);
+  const auto dateWord = static_cast<uint32_t>((time.year - 1980) << 9 | time.month << 5 | time.day);
+  return RunChange(context, file.drive, "FileInformationChange1", file.Text() + " changed",
+                   FileJson(file).Add("attribute", attribute).Add("size", size).Add("time", TimeText(time)),
+                   [&](Session& s) {
+                     return s.api().FileInformationChange1(
+                         s.unit(), file.drive, file.name.c_str(), file.type, timeWord, dateWord,
+                         static_cast<uint32_t>(attribute), static_cast<int32_t>(size));
                    });
 }
 
