@@ -36,6 +36,7 @@ def start(width=1400, height=1500):
     options.binary_location = find_chromium()
     for flag in ("--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
                  "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                 "--disable-dev-shm-usage",  # containers give /dev/shm too little room
                  f"--user-data-dir={profile}", f"--window-size={width},{height}"):
         options.add_argument(flag)
     if os.geteuid() == 0:

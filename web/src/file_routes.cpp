@@ -72,15 +72,20 @@ std::string EntryTime(uint16_t timeWord, uint16_t dateWord) {
 }
 
 Json EntryJson(const FileEntryLong& entry) {
+  // The record is packed: its fields are copied out before anything binds a reference to them.
+  const uint16_t number = entry.fileNumber;
+  const uint16_t timeWord = entry.timeWord;
+  const uint16_t dateWord = entry.dateWord;
+  const uint32_t size = entry.size;
   std::string base = Trimmed(entry.nameField, kNamePart);
   std::string extension = Trimmed(entry.nameField + kNamePart, kExtensionPart);
   char attribute[8];
   std::snprintf(attribute, sizeof(attribute), "0x%02X", static_cast<unsigned char>(entry.nameField[11]));
-  return {{"number", entry.fileNumber},
+  return {{"number", number},
           {"name", lx36ctl::SingleByteText(extension.empty() ? base : base + "." + extension)},
           {"attribute", attribute},
-          {"size", entry.size},
-          {"time", EntryTime(entry.timeWord, entry.dateWord)},
+          {"size", size},
+          {"time", EntryTime(timeWord, dateWord)},
           {"header", lx36ctl::SingleByteText(Trimmed(entry.headerText, sizeof(entry.headerText)))}};
 }
 
