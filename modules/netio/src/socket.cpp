@@ -340,18 +340,23 @@ NetStatus UdpSendTo(const Socket& socket, const void* data, size_t length, const
 NetStatus UdpReceiveFrom(const Socket& socket, void* buffer, size_t room, size_t* received,
                          SocketAddress* from, bool* truncated, int timeoutMs, const CancelFlag* cancel) {
   *received = 0;
+  // A look (timeout 0) asks the socket straight away instead of waiting on it first.
+  const bool look = timeoutMs == 0;
   for (;;) {
-    if (NetStatus rc = WaitFor(socket.native(), os::Wait::kRead, timeoutMs, cancel); rc != NetStatus::kOk) {
+    if (look) {
+      if (Canceled(cancel)) return NetStatus::kCanceled;
+    } else if (NetStatus rc = WaitFor(socket.native(), os::Wait::kRead, timeoutMs, cancel);
+               rc != NetStatus::kOk) {
       return rc;
     }
     sockaddr_in sender{};
     size_t stored = 0;
     bool cut = false;
     if (os::ReceiveDatagram(socket.native(), static_cast<char*>(buffer), room, &sender, &stored, &cut) != 0) {
+      const int error = os::Error();
+      if (look && os::WouldBlock(error)) return NetStatus::kTimeout;
       // Winsock reports an ICMP "port unreachable" from an earlier send as a reset here.
-      if (os::WouldBlock(os::Error()) || os::Interrupted(os::Error()) || os::PeerGone(os::Error())) {
-        continue;
-      }
+      if (os::WouldBlock(error) || os::Interrupted(error) || os::PeerGone(error)) continue;
       return Fail();
     }
     *received = stored;
