@@ -22,6 +22,7 @@ class CuttingProxy {
   uint16_t port() const { return port_; }
   // The response after the next `responses` responses is cut.
   void CutAfter(int responses) { armed_ = responses + 1; }
+  bool armed() const { return armed_ > 0; }
   int cuts() const { return cuts_; }
 
  private:

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -247,6 +248,28 @@ class Soak {
     Expect("clock minute", set.minute, got.minute);
   }
 
+  // Files on drive 2: written whole, read back whole. Not while a cut is armed: a transfer cut
+  // in the middle leaves the file locked in the controller, which no repeat can undo.
+  void Files() {
+    if (proxy_.armed()) return;
+    const std::string name = "SOAK" + std::to_string(Pick(0, 7)) + ".BIN";
+    std::vector<uint8_t>& shadow = files_[name];
+    if (shadow.empty() || rng_() % 2 == 0) {
+      std::vector<uint8_t> bytes(static_cast<size_t>(Pick(1, 3000)));
+      for (uint8_t& b : bytes) b = static_cast<uint8_t>(rng_());
+      Do("FileWrite", [&] {
+        return FileWrite(host_.unit(), 2, name.c_str(), 10, static_cast<int32_t>(bytes.size()), bytes.data());
+      });
+      shadow = bytes;
+      return;
+    }
+    std::vector<uint8_t> got(3000);
+    int32_t size = 0;
+    Do("FileRead", [&] { return FileRead(host_.unit(), 2, name.c_str(), 10, &size, got.data()); });
+    if (size != static_cast<int32_t>(shadow.size())) Fail("FileRead: another size");
+    for (size_t i = 0; i < shadow.size() && i < got.size(); ++i) Expect("file", shadow[i], got[i]);
+  }
+
   // A peer that sends garbage (or half a frame) straight to the simulator and goes.
   void Hostile() {
     lx36net::Socket peer;
@@ -300,8 +323,10 @@ class Soak {
     } else if (roll < 96) {
       const int count = Pick(1, 500);
       ModuleMemory(roll < 92, Pick(0, kModuleWords - count), count);
-    } else if (roll < 98) {
+    } else if (roll < 97) {
       Clock();
+    } else if (roll < 99) {
+      Files();
     } else {
       Hostile();
     }
@@ -317,6 +342,7 @@ class Soak {
   std::vector<uint16_t> buffer_ = std::vector<uint16_t>(kBufferWords);
   std::vector<uint16_t> module_ = std::vector<uint16_t>(kModuleWords);
   std::vector<Point> monitored_;
+  std::map<std::string, std::vector<uint8_t>> files_;
   long checked_ = 0;
   int hostile_ = 0;
   int unexpected_ = 0;
