@@ -9,7 +9,10 @@ bool ResolveDriverApi(Lx36Client* client, DriverApi* api, std::string* missing) 
     *missing = #name;                                                                            \
     return false;                                                                                \
   }
+#define LX36CTL_FACTORY_RESOLVE(factory, unitClass) LX36CTL_DRIVER_RESOLVE(factory)
+  LX36_FACTORY_LIST(LX36CTL_FACTORY_RESOLVE)
   LX36CTL_DRIVER_ENTRY_LIST(LX36CTL_DRIVER_RESOLVE)
+#undef LX36CTL_FACTORY_RESOLVE
 #undef LX36CTL_DRIVER_RESOLVE
   return true;
 }

@@ -10,14 +10,10 @@
 
 namespace lx36ctl {
 
+// The six factories come from the public header's list (LX36_FACTORY_LIST); these are the other
+// entries.
 // clang-format off
 #define LX36CTL_DRIVER_ENTRY_LIST(X)       \
-  X(CommunicationUNITEtherLX36Vora)        \
-  X(CommunicationUNITEtherLX36BinaryVora)  \
-  X(CommunicationUNITEtherLX36Telk)        \
-  X(CommunicationUNITEtherLX36BinaryTelk)  \
-  X(CommunicationUNITEtherLX36NLK60)       \
-  X(CommunicationUNITEtherLX36BinaryNLK60) \
   X(DeleteUNIT)                            \
   X(StatusInitialize)                      \
   X(Open)                                  \
@@ -86,7 +82,10 @@ namespace lx36ctl {
 struct DriverApi {
 // NOLINTNEXTLINE(bugprone-macro-parentheses): name is a declared identifier, not an expression
 #define LX36CTL_DRIVER_MEMBER(name) decltype(&::name) name = nullptr;
+#define LX36CTL_FACTORY_MEMBER(factory, unitClass) LX36CTL_DRIVER_MEMBER(factory)
+  LX36_FACTORY_LIST(LX36CTL_FACTORY_MEMBER)
   LX36CTL_DRIVER_ENTRY_LIST(LX36CTL_DRIVER_MEMBER)
+#undef LX36CTL_FACTORY_MEMBER
 #undef LX36CTL_DRIVER_MEMBER
 };
 
