@@ -7,7 +7,20 @@ namespace lx36 {
 
 // The ASCII unit for controllers with full controller services. It adds the protected slots
 // 268 to 295; the Telk-level command builders (269 to 280, 284 to 293) are replaced by their
-// binary forms in EtherUnitTelkBinary.
+// binary forms in EtherUnitTelkBinary (see EtherUnitVora for the convention).
+//
+// Where the members are (both classes' command slots side by side in one file):
+//   device/monitor_access.cpp        DeviceMonitorRegist, DeviceMonitorRead
+//   controller/identification.cpp    Confirmation, StatusInformationRead, ErrorInformationRead,
+//                                    CpuAliveCheck
+//   controller/remote_operations.cpp RemoteRun, RemoteStop, RemotePause, RemoteReset, RemoteLatchClear
+//   controller/remote_commands.cpp   CmdRemote*
+//   controller/clock.cpp             ClockDataRead, ClockDataWrite
+//   controller/buffer_memory.cpp     BufferRead, BufferWrite, SpecialUnitDataRead, SpecialUnitDataWrite
+//   controller/buffer_commands.cpp   CmdBufferMemory*, CmdModuleBuffer* (the builders:
+//                                    controller/buffer_commands.h)
+//   files/                           the file operations and the file slots 278 to 295
+//   unit/ether_unit_telk.cpp         the constructor
 class EtherUnitTelk : public EtherUnitVora {
  public:
   EtherUnitTelk(CpuModule* cpuModuleRecord, uint32_t hostValue, PortModule* portModuleRecord);

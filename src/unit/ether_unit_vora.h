@@ -8,6 +8,27 @@ namespace lx36 {
 // The ASCII unit for controllers that offer device access only. It introduces the protected
 // command slots 244 to 267; composite operations call them on their own object, so the binary
 // classes get their coding by replacing slots 245 to 252.
+//
+// How a class has its coding, at every level of the class tree: each command is one builder
+// over the codec (frame/codec.h). The class that introduces a command slot holds its ASCII form,
+// a one-line forwarder passing AsciiCodec; its binary form is a one-line forwarder passing
+// BinaryCodec, in the binary slot where the table has one (257 to 267) and otherwise in the
+// binary class that replaces the slot (EtherUnitTelkBinary). A binary class is made by
+// BinaryCommandSlots, the one place that points slots 245 to 252 at the binary slots and marks
+// the unit's frames binary (BinaryFrames, which sizing asks). Composite operations never choose.
+//
+// Where the members are:
+//   frame/frame_exchange.cpp      FrameHeaderMake, FrameExchange, BinFrameHeaderMake, BinFrameExchange
+//   frame/device_addressing.cpp   DeviceKindGet, DeviceNameConvert, DeviceFieldMake, BinDeviceFieldMake
+//   frame/batch_commands.cpp      CmdBatch*, BinCmdBatch* (the builders: frame/batch_commands.h)
+//   frame/data_send_receive.cpp   DataSendReceive
+//   device/random_commands.cpp    CmdRandom*, CmdMonitor*, BinCmdRandom*, BinCmdMonitor* (the
+//                                 builders: device/point_list_request.h)
+//   device/batch_access.cpp       DeviceRead, DeviceWrite, DeviceMemoryRead, DeviceMemoryWrite
+//   device/random_read.cpp        DeviceRandomRead
+//   device/random_write.cpp       DeviceRandomWrite
+//   device/bit_access.cpp         BitDeviceON, BitDeviceOFF, DeviceCheck
+//   unit/ether_unit_vora.cpp      the constructor
 class EtherUnitVora : public EtherUnit {
  public:
   EtherUnitVora(CpuModule* cpuModuleRecord, uint32_t hostValue, PortModule* portModuleRecord);

@@ -270,6 +270,7 @@ AddressRanges SentRanges(const Harness& h) {
 // Runs that pass the last signed address are not refused by the unit: they are divided as any
 // other run and each request's address goes out in 32-bit two's complement. The simulated
 // controller refuses addresses outside its memory, so nothing wraps around into low addresses.
+// NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding): fields in the order a case reads
 struct PastTheEndCase {
   const char* label;
   int op;
