@@ -25,7 +25,10 @@ bool HexDecodeWords(const char* text, size_t words, uint16_t* values) {
   uint8_t bad = 0;
   for (size_t i = 0; i < words; ++i) {
     const auto* c = reinterpret_cast<const uint8_t*>(text + 4 * i);
-    const uint8_t d0 = kDigits[c[0]], d1 = kDigits[c[1]], d2 = kDigits[c[2]], d3 = kDigits[c[3]];
+    const uint8_t d0 = kDigits[c[0]];
+    const uint8_t d1 = kDigits[c[1]];
+    const uint8_t d2 = kDigits[c[2]];
+    const uint8_t d3 = kDigits[c[3]];
     bad |= static_cast<uint8_t>(d0 | d1 | d2 | d3);
     values[i] = static_cast<uint16_t>(d0 << 12 | d1 << 8 | d2 << 4 | d3);
   }

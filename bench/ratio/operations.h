@@ -25,8 +25,8 @@ struct Operation {
 // Reads from D0, or from the named device (file registers, ZR0, hold the longest runs).
 Operation BatchRead(int32_t words, const char* device = "D0");
 Operation BatchWrite(int32_t words);
-Operation RandomRead(int32_t names);
-Operation RandomWrite(int32_t names, bool withWordBit);
+Operation RandomRead(int32_t count);
+Operation RandomWrite(int32_t count, bool withWordBit);
 Operation MonitorRead(int32_t entries);
 
 }  // namespace lx36bench

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -279,16 +280,15 @@ int Usage() {
   return 2;
 }
 
-}  // namespace
-}  // namespace lx36bench
-
-int main(int argc, char** argv) {
-  using namespace lx36bench;
+int Main(int argc, char** argv) {
   Settings s;
   s.binDir = DirectoryOf(argv[0]);
   std::string jsonPath;
   std::vector<std::string> sections;
-  bool exchangeOnly = false, raw = false, binary = false, full = false;
+  bool exchangeOnly = false;
+  bool raw = false;
+  bool binary = false;
+  bool full = false;
   int64_t count = 0;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -296,7 +296,7 @@ int main(int argc, char** argv) {
     if (a == "--quick") {
       s.quick = true;
     } else if (a == "--runs" && hasValue) {
-      s.runs = std::atoi(argv[++i]);
+      s.runs = static_cast<int>(std::strtol(argv[++i], nullptr, 10));
       if (s.runs < 1) return Usage();
     } else if (a == "--json" && hasValue) {
       jsonPath = argv[++i];
@@ -308,7 +308,7 @@ int main(int argc, char** argv) {
       exchangeOnly = true;
       binary = std::strcmp(argv[++i], "binary") == 0;
       full = std::strcmp(argv[++i], "full") == 0;
-      count = std::atoll(argv[++i]);
+      count = std::strtoll(argv[++i], nullptr, 10);
     } else if (a == "--raw") {
       raw = true;
     } else {
@@ -338,4 +338,18 @@ int main(int argc, char** argv) {
     }
   }
   return 0;
+}
+
+}  // namespace
+}  // namespace lx36bench
+
+int main(int argc, char** argv) {
+  try {
+    return lx36bench::Main(argc, argv);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "lx36_ratio_bench: %s\n", e.what());
+  } catch (...) {
+    std::fprintf(stderr, "lx36_ratio_bench: failed\n");
+  }
+  return 1;
 }
