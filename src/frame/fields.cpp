@@ -11,9 +11,9 @@ namespace {
 
 // The value of every character as a digit up to 'F'/'f', 0xFF where it is none.
 struct DigitTable {
-  uint8_t value[256];
-  constexpr DigitTable() : value() {
-    for (int c = 0; c < 256; ++c) value[c] = 0xFF;
+  uint8_t value[256] = {};
+  constexpr DigitTable() {
+    for (uint8_t& digit : value) digit = 0xFF;
     for (int c = 0; c < 10; ++c) value['0' + c] = static_cast<uint8_t>(c);
     for (int c = 0; c < 6; ++c) {
       value['A' + c] = static_cast<uint8_t>(10 + c);
