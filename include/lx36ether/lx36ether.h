@@ -17,6 +17,16 @@
 
 #include "lx36ether/cstring.h"
 
+/* The release this header belongs to (the build reads its version from here). The binary
+ * interface stays the same for every release of one major version: the soname carries it. */
+#define LX36ETHER_VERSION_MAJOR 0
+#define LX36ETHER_VERSION_MINOR 1
+#define LX36ETHER_VERSION_PATCH 0
+#define LX36ETHER_VERSION_STRING "0.1.0"
+/* One number to compare against: 0xMMmmpp. */
+#define LX36ETHER_VERSION \
+  ((LX36ETHER_VERSION_MAJOR << 16) | (LX36ETHER_VERSION_MINOR << 8) | LX36ETHER_VERSION_PATCH)
+
 #if defined(_WIN32)
 #define LX36_CALL __cdecl
 #ifdef LX36_BUILDING_DRIVER

@@ -1,0 +1,51 @@
+# What `cmake --install` puts under the prefix:
+#   driver        lib/liblx36ether.so.<version> with its soname link (Windows: bin/lx36ether.dll,
+#                 lib/liblx36ether.dll.a and lib/lx36ether.def)
+#   headers       include/lx36ether/, and the reference modules' host headers include/lx36port/,
+#                 include/lx36cpu/
+#   modules       LX36_INSTALL_MODULEDIR: lib/lx36ether/ (Windows: bin/, beside the DLL); hosts
+#                 load them by file name from there and never link them
+#   programs      bin/lx36ctl, bin/lx36sim
+#   for builds    lib/cmake/lx36ether/ (target lx36ether::lx36ether) and lib/pkgconfig/lx36ether.pc,
+#                 both for the driver alone; both tell the module folder.
+include(CMakePackageConfigHelpers)
+set(lx36_cmakedir ${CMAKE_INSTALL_LIBDIR}/cmake/lx36ether)
+
+install(TARGETS lx36ether EXPORT lx36etherTargets
+        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+        INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/lx36ether DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/modules/port-tcp/include/lx36port/port_tcp.h
+        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/lx36port)
+install(FILES ${PROJECT_SOURCE_DIR}/modules/cpu-support/include/lx36cpu/refusal_codes.h
+        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/lx36cpu)
+if(WIN32)
+  install(FILES $<TARGET_PROPERTY:lx36ether,LX36_DEF_FILE> DESTINATION ${CMAKE_INSTALL_LIBDIR})
+endif()
+
+# The modules carry entries named like the driver's (Open, Close, Connect, ...), so they get no
+# import library, no soname and no place in the package files: linking one would bind the
+# host's calls to the wrong Open.
+install(TARGETS lx36port lx36cpu
+        RUNTIME DESTINATION ${LX36_INSTALL_MODULEDIR}
+        LIBRARY DESTINATION ${LX36_INSTALL_MODULEDIR}
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT unused EXCLUDE_FROM_ALL)
+install(TARGETS lx36ctl lx36sim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+install(EXPORT lx36etherTargets NAMESPACE lx36ether:: DESTINATION ${lx36_cmakedir})
+configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/lx36etherConfig.cmake.in
+                              ${CMAKE_CURRENT_BINARY_DIR}/lx36etherConfig.cmake
+                              INSTALL_DESTINATION ${lx36_cmakedir}
+                              PATH_VARS LX36_INSTALL_MODULEDIR)
+write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/lx36etherConfigVersion.cmake
+                                 COMPATIBILITY SameMajorVersion)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/lx36etherConfig.cmake
+              ${CMAKE_CURRENT_BINARY_DIR}/lx36etherConfigVersion.cmake
+        DESTINATION ${lx36_cmakedir})
+
+# The .pc file finds the prefix from its own place, so it holds wherever the tree is unpacked.
+file(RELATIVE_PATH lx36_pc_to_prefix /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/lx36ether.pc.in ${CMAKE_CURRENT_BINARY_DIR}/lx36ether.pc @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/lx36ether.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

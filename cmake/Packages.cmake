@@ -1,0 +1,32 @@
+# Packages made with CPack from the install rules: a .deb on Linux, a zip on Windows
+# (`cpack` in the build folder). tests/packaging checks what they hold.
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/CHANGELOG.md
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+set(CPACK_PACKAGE_NAME lx36ether)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "the lx36ether developers")
+set(CPACK_PACKAGE_CONTACT "the lx36ether developers <lx36ether@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "Communication unit driver for the LX36 Ethernet interface module, with modules, simulator and lx36ctl")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/packages)
+set(CPACK_STRIP_FILES OFF)
+
+if(WIN32)
+  set(CPACK_GENERATOR ZIP)
+  if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+    set(CPACK_SYSTEM_NAME win64)
+  else()
+    set(CPACK_SYSTEM_NAME win32)
+  endif()
+  set(CPACK_PACKAGE_FILE_NAME ${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-${CPACK_SYSTEM_NAME})
+else()
+  set(CPACK_GENERATOR DEB)
+  set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+  set(CPACK_DEBIAN_PACKAGE_SECTION libs)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libstdc++6, libgcc-s1")
+  set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+      "The driver liblx36ether.so with its headers, CMake package and pkg-config file, the\nreference port and CPU-support modules (loaded by name from /usr/lib/lx36ether), the\ncontroller simulator lx36sim and the command-line host lx36ctl.")
+endif()
+include(CPack)

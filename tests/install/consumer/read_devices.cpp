@@ -1,0 +1,77 @@
+// A C++ host: the same round trip as read_devices.c, through the inline C++ view of CString
+// and the result-code table, with nothing of the driver's but its header and library.
+//   read_devices_cpp PORT ascii|binary
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "lx36ether/lx36ether.h"
+#include "lx36ether/result_codes.h"
+#include "lx36port/port_tcp.h"
+
+namespace {
+
+struct Module {
+  explicit Module(const char* file)
+      : handle(dlopen((std::string(LX36_MODULE_FOLDER) + "/" + file).c_str(), RTLD_NOW | RTLD_LOCAL)) {}
+  ~Module() {
+    if (handle != nullptr) dlclose(handle);
+  }
+  Module(const Module&) = delete;
+  Module& operator=(const Module&) = delete;
+  void* handle;
+};
+
+int Report(uint32_t rc) {
+  const Lx36ResultCodeInfo* info = Lx36ResultCodeFind(rc);
+  std::fprintf(stderr, "failed: 0x%08X %s\n", static_cast<unsigned>(rc), info != nullptr ? info->name : "");
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) return 2;
+  const bool binary = std::strcmp(argv[2], "binary") == 0;
+  Module portModule("lx36port.so");
+  Module cpuModule("lx36cpu.so");
+  if (portModule.handle == nullptr || cpuModule.handle == nullptr) return 3;
+  auto portCreate = reinterpret_cast<Lx36PortCreateFn>(dlsym(portModule.handle, "Lx36PortCreate"));
+  auto portDestroy = reinterpret_cast<Lx36PortDestroyFn>(dlsym(portModule.handle, "Lx36PortDestroy"));
+
+  PortModule port{};
+  CpuModule cpu{};
+  port.slot[0] = portModule.handle;
+  port.slot[1] = portCreate();
+  cpu.slot[0] = cpuModule.handle;
+
+  uint8_t record[LX36_OPEN_RECORD_MIN_SIZE] = {};
+  record[LX36_OPEN_NETWORK_NO] = 0x00;
+  record[LX36_OPEN_PC_NO] = 0xFF;
+  record[LX36_OPEN_MONITOR_TIMER] = 16;
+  Lx36PortRecordSet(record, "127.0.0.1", static_cast<uint16_t>(std::atoi(argv[1])), LX36PORT_PROTOCOL_TCP,
+                    binary ? LX36PORT_FRAMING_BINARY : LX36PORT_FRAMING_ASCII, 3000, 5000, 0);
+
+  void* unit = binary ? CommunicationUNITEtherLX36BinaryTelk(&cpu, 0, &port)
+                      : CommunicationUNITEtherLX36Telk(&cpu, 0, &port);
+  if (unit == nullptr) return 4;
+  // Two blocks in one request: D200-D201 and D300.
+  const DeviceBlock blocks[2] = {{CString("D200"), 2}, {CString("D300"), 1}};
+  const uint16_t written[3] = {0x0102, 0x0304, 0xFFFF};
+  uint16_t read[3] = {};
+  int32_t totalBytes = 0;
+  uint32_t rc = Open(unit, record);
+  if (rc == 0) rc = DeviceMemoryWrite(unit, 2, blocks, written);
+  if (rc == 0) rc = DeviceMemoryRead(unit, &totalBytes, 2, blocks, read);
+  Close(unit);
+  DeleteUNIT(unit);
+  portDestroy(port.slot[1]);
+  if (rc != 0) return Report(rc);
+
+  std::printf("%s %04X %04X %04X (%d bytes), driver %s\n", blocks[0].name.c_str(), read[0], read[1], read[2],
+              static_cast<int>(totalBytes), LX36ETHER_VERSION_STRING);
+  return std::memcmp(read, written, sizeof read) == 0 && totalBytes == 6 ? 0 : 1;
+}

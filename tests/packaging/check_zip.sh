@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Makes the Windows zip with CPack and checks what it holds: the DLL's machine type, its export
+# list against the shipped .def, and the programs running from the unpacked folder under Wine.
+#   check_zip.sh BUILD_DIR SCRATCH_DIR VERSION SYSTEM(win32|win64) OBJDUMP EMULATOR
+set -euo pipefail
+build=$1 scratch=$2 version=$3 system=$4 objdump=$5 emulator=$6
+rm -rf "$scratch"
+mkdir -p "$scratch/unpacked"
+cpack --config "$build/CPackConfig.cmake" -G ZIP -B "$scratch" >/dev/null
+zip="$scratch/lx36ether-$version-$system.zip"
+echo "== $(basename "$zip")"
+(cd "$scratch/unpacked" && cmake -E tar xf "$zip")
+top="$scratch/unpacked/lx36ether-$version-$system"
+
+for file in bin/lx36ether.dll bin/lx36port.dll bin/lx36cpu.dll bin/lx36ctl.exe bin/lx36sim.exe \
+  lib/liblx36ether.dll.a lib/lx36ether.def include/lx36ether/lx36ether.h include/lx36ether/cstring.h \
+  include/lx36port/port_tcp.h lib/cmake/lx36ether/lx36etherConfig.cmake lib/pkgconfig/lx36ether.pc; do
+  [[ -f "$top/$file" ]] || {
+    echo "the zip lacks $file"
+    exit 1
+  }
+done
+# Hosts never link the modules, so they come without import libraries.
+if ls "$top"/lib/*lx36port* "$top"/lib/*lx36cpu* >/dev/null 2>&1; then
+  echo "the zip holds an import library of a module"
+  exit 1
+fi
+
+case "$system" in
+  win32) machine="pei-i386" ;;
+  win64) machine="pei-x86-64" ;;
+esac
+for dll in lx36ether lx36port lx36cpu; do
+  grep -q "file format $machine" <<<"$("$objdump" -f "$top/bin/$dll.dll")" || {
+    echo "$dll.dll is not $machine"
+    exit 1
+  }
+done
+
+# The export table of the DLL is exactly the .def's EXPORTS.
+sed -n '/^EXPORTS/,$p' "$top/lib/lx36ether.def" | tail -n +2 | awk '{print $1}' | sort >"$scratch/def-exports"
+"$objdump" -p "$top/bin/lx36ether.dll" |
+  sed -n '/\[Ordinal\/Name Pointer\] Table/,/^$/p' | grep '\]' | grep -v Ordinal | awk '{print $NF}' |
+  sort >"$scratch/dll-exports"
+[[ -s "$scratch/dll-exports" ]] || {
+  echo "no export table read from lx36ether.dll"
+  exit 1
+}
+diff -u "$scratch/def-exports" "$scratch/dll-exports" || {
+  echo "lx36ether.dll exports other names than lx36ether.def"
+  exit 1
+}
+echo "== $(wc -l <"$scratch/dll-exports") exports as listed"
+
+[[ "$("$emulator" "$top/bin/lx36ctl.exe" --version | tr -d '\r')" == "lx36ctl $version" ]] || {
+  echo "lx36ctl.exe --version failed"
+  exit 1
+}
+env -u LX36_MODULE_DIR "$emulator" "$top/bin/lx36ctl.exe" --json read D100 2
+echo "== the zip's lx36ctl runs"
