@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Makes the Windows zip with CPack and checks what it holds: the DLL's machine type, its export
-# list against the shipped .def, and the programs running from the unpacked folder under Wine.
-#   check_zip.sh BUILD_DIR SCRATCH_DIR VERSION SYSTEM(win32|win64) OBJDUMP EMULATOR
+# list against the shipped .def, the programs running from the unpacked folder under Wine, and
+# the consumer hosts built against the unpacked zip alone (its pkg-config file, headers and
+# import library) reading devices from its lx36sim.exe.
+#   check_zip.sh BUILD_DIR SCRATCH_DIR VERSION SYSTEM(win32|win64) OBJDUMP EMULATOR CC CXX CONSUMER_DIR
 set -euo pipefail
-build=$1 scratch=$2 version=$3 system=$4 objdump=$5 emulator=$6
+build=$1 scratch=$2 version=$3 system=$4 objdump=$5 emulator=$6 cc=$7 cxx=$8 consumer=$9
 rm -rf "$scratch"
 mkdir -p "$scratch/unpacked"
 cpack --config "$build/CPackConfig.cmake" -G ZIP -B "$scratch" >/dev/null
@@ -58,3 +60,33 @@ echo "== $(wc -l <"$scratch/dll-exports") exports as listed"
 }
 env -u LX36_MODULE_DIR "$emulator" "$top/bin/lx36ctl.exe" --json read D100 2
 echo "== the zip's lx36ctl runs"
+
+export PKG_CONFIG_PATH="$top/lib/pkgconfig" PKG_CONFIG_LIBDIR="$top/lib/pkgconfig"
+read -r -a cflags <<<"$(pkg-config --cflags lx36ether)"
+read -r -a libs <<<"$(pkg-config --libs lx36ether)"
+# Run from bin, where Windows finds the DLL beside the program and the modules in the folder.
+"$cc" -std=c11 -Wall -Wextra -Werror "${cflags[@]}" -DLX36_MODULE_FOLDER='"."' "$consumer/read_devices.c" \
+  "${libs[@]}" -o "$top/bin/read_devices_c.exe"
+# The C++ runtime goes in statically, as in the project's own programs; -static would make the
+# linker pass over the driver's import library, so the driver is linked between -Bdynamic and
+# -Bstatic.
+"$cxx" -std=c++17 -Wall -Wextra -Werror "${cflags[@]}" -DLX36_MODULE_FOLDER='"."' "$consumer/read_devices.cpp" \
+  -static -Wl,-Bdynamic "${libs[@]}" -Wl,-Bstatic -o "$top/bin/read_devices_cpp.exe"
+cd "$top/bin"
+"$emulator" ./lx36sim.exe --port 0 --binary >"$scratch/sim.out" 2>&1 &
+sim=$!
+trap 'kill "$sim" 2>/dev/null || true' EXIT
+port=""
+for _ in $(seq 200); do
+  port="$(sed -n 's/^listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' "$scratch/sim.out")"
+  [[ -n "$port" ]] && break
+  sleep 0.1
+done
+[[ -n "$port" ]] || {
+  echo "lx36sim.exe did not report its port"
+  cat "$scratch/sim.out"
+  exit 1
+}
+for program in read_devices_c read_devices_cpp; do
+  echo "== $program.exe binary: $("$emulator" "./$program.exe" "$port" binary | tr -d '\r')"
+done

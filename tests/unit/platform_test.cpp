@@ -14,10 +14,11 @@ namespace {
 TEST(CString, LayoutIsOneMallocPointerThatACModuleCanReplace) {
   static_assert(sizeof(CString) == sizeof(char*), "one pointer");
   CString s("abc");
+  ASSERT_FALSE(s.NoMemory());  // the out-of-memory marker is the one text that is not malloc'd
   char** text = reinterpret_cast<char**>(&s);
   EXPECT_STREQ("abc", *text);
   // What a C module does: free the text and store its own allocation.
-  std::free(*text);
+  std::free(*text);  // NOLINT(clang-analyzer-unix.Malloc): not the marker, as asserted above
   *text = strdup("xyz");
   EXPECT_STREQ("xyz", s.c_str());
   CString empty;

@@ -2,8 +2,6 @@
  *   read_devices_c PORT ascii|binary
  * The driver is linked; the port and CPU-support modules are loaded by file name from
  * LX36_MODULE_FOLDER, as every host must (they export entries named like the driver's). */
-#define _POSIX_C_SOURCE 200809L
-#include <dlfcn.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -11,12 +9,26 @@
 #include "lx36ether/lx36ether.h"
 #include "lx36port/port_tcp.h"
 
-static void* LoadModule(const char* file) {
+#if defined(_WIN32)
+#include <windows.h>
+#define MODULE_SUFFIX ".dll"
+static void* OpenModule(const char* path) { return (void*)LoadLibraryA(path); }
+static void* ModuleEntry(void* module, const char* name) {
+  return (void*)GetProcAddress((HMODULE)module, name);
+}
+#else
+#include <dlfcn.h>
+#define MODULE_SUFFIX ".so"
+static void* OpenModule(const char* path) { return dlopen(path, RTLD_NOW | RTLD_LOCAL); }
+static void* ModuleEntry(void* module, const char* name) { return dlsym(module, name); }
+#endif
+
+static void* LoadHostModule(const char* base) {
   char path[512];
   void* module;
-  snprintf(path, sizeof path, "%s/%s", LX36_MODULE_FOLDER, file);
-  module = dlopen(path, RTLD_NOW | RTLD_LOCAL);
-  if (module == NULL) fprintf(stderr, "cannot load %s: %s\n", path, dlerror());
+  snprintf(path, sizeof path, "%s/%s%s", LX36_MODULE_FOLDER, base, MODULE_SUFFIX);
+  module = OpenModule(path);
+  if (module == NULL) fprintf(stderr, "cannot load %s\n", path);
   return module;
 }
 
@@ -38,11 +50,11 @@ int main(int argc, char** argv) {
   binary = strcmp(argv[2], "binary") == 0;
   memset(&port, 0, sizeof port);
   memset(&cpu, 0, sizeof cpu);
-  port.slot[0] = LoadModule("lx36port.so");
-  cpu.slot[0] = LoadModule("lx36cpu.so");
+  port.slot[0] = LoadHostModule("lx36port");
+  cpu.slot[0] = LoadHostModule("lx36cpu");
   if (port.slot[0] == NULL || cpu.slot[0] == NULL) return 3;
-  portCreate = (Lx36PortCreateFn)dlsym(port.slot[0], "Lx36PortCreate");
-  portDestroy = (Lx36PortDestroyFn)dlsym(port.slot[0], "Lx36PortDestroy");
+  portCreate = (Lx36PortCreateFn)ModuleEntry(port.slot[0], "Lx36PortCreate");
+  portDestroy = (Lx36PortDestroyFn)ModuleEntry(port.slot[0], "Lx36PortDestroy");
   port.slot[1] = portCreate();
 
   /* Network 0 and PC 0xFF: the controller the interface module sits in; timer 16 x 250 ms. */
@@ -56,7 +68,9 @@ int main(int argc, char** argv) {
   unit = binary ? CommunicationUNITEtherLX36BinaryTelk(&cpu, 0, &port)
                 : CommunicationUNITEtherLX36Telk(&cpu, 0, &port);
   if (unit == NULL) return 4;
-  name.text = strdup("D100");
+  name.text = (char*)malloc(sizeof "D100");
+  if (name.text == NULL) return 4;
+  memcpy(name.text, "D100", sizeof "D100");
   rc = Open(unit, record);
   if (rc == 0) rc = DeviceWrite(unit, &name, 3, &countOut, written);
   if (rc == 0) rc = DeviceRead(unit, &name, 3, &countOut, read);

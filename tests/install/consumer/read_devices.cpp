@@ -1,8 +1,6 @@
 // A C++ host: the same round trip as read_devices.c, through the inline C++ view of CString
 // and the result-code table, with nothing of the driver's but its header and library.
 //   read_devices_cpp PORT ascii|binary
-#include <dlfcn.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,14 +10,37 @@
 #include "lx36ether/result_codes.h"
 #include "lx36port/port_tcp.h"
 
+#if defined(_WIN32)
+#include <windows.h>
+#else
+#include <dlfcn.h>
+#endif
+
 namespace {
 
 struct Module {
-  explicit Module(const char* file)
-      : handle(dlopen((std::string(LX36_MODULE_FOLDER) + "/" + file).c_str(), RTLD_NOW | RTLD_LOCAL)) {}
+#if defined(_WIN32)
+  explicit Module(const char* base)
+      : handle(LoadLibraryA((std::string(LX36_MODULE_FOLDER) + "/" + base + ".dll").c_str())) {}
+  ~Module() {
+    if (handle != nullptr) FreeLibrary(static_cast<HMODULE>(handle));
+  }
+  template <typename Fn>
+  Fn Entry(const char* name) const {
+    return reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(handle), name)));
+  }
+#else
+  explicit Module(const char* base)
+      : handle(
+            dlopen((std::string(LX36_MODULE_FOLDER) + "/" + base + ".so").c_str(), RTLD_NOW | RTLD_LOCAL)) {}
   ~Module() {
     if (handle != nullptr) dlclose(handle);
   }
+  template <typename Fn>
+  Fn Entry(const char* name) const {
+    return reinterpret_cast<Fn>(dlsym(handle, name));
+  }
+#endif
   Module(const Module&) = delete;
   Module& operator=(const Module&) = delete;
   void* handle;
@@ -36,11 +57,11 @@ int Report(uint32_t rc) {
 int main(int argc, char** argv) {
   if (argc != 3) return 2;
   const bool binary = std::strcmp(argv[2], "binary") == 0;
-  Module portModule("lx36port.so");
-  Module cpuModule("lx36cpu.so");
+  Module portModule("lx36port");
+  Module cpuModule("lx36cpu");
   if (portModule.handle == nullptr || cpuModule.handle == nullptr) return 3;
-  auto portCreate = reinterpret_cast<Lx36PortCreateFn>(dlsym(portModule.handle, "Lx36PortCreate"));
-  auto portDestroy = reinterpret_cast<Lx36PortDestroyFn>(dlsym(portModule.handle, "Lx36PortDestroy"));
+  auto portCreate = portModule.Entry<Lx36PortCreateFn>("Lx36PortCreate");
+  auto portDestroy = portModule.Entry<Lx36PortDestroyFn>("Lx36PortDestroy");
 
   PortModule port{};
   CpuModule cpu{};
