@@ -17,8 +17,7 @@ install(TARGETS lx36ether EXPORT lx36etherTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
         INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/lx36ether DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/modules/port-tcp/include/lx36port/port_tcp.h
-        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/lx36port)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/modules/port-tcp/include/lx36port DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/modules/cpu-support/include/lx36cpu/refusal_codes.h
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/lx36cpu)
 if(WIN32)
