@@ -1,5 +1,5 @@
 // A C++ host: the same round trip as read_devices.c, through the inline C++ view of CString
-// and the result-code table, with nothing of the driver's but its header and library.
+// and the result describer, with nothing of the driver's but its headers and library.
 //   read_devices_cpp PORT ascii|binary
 #include <cstdio>
 #include <cstdlib>
@@ -7,8 +7,8 @@
 #include <string>
 
 #include "lx36ether/lx36ether.h"
-#include "lx36ether/result_codes.h"
 #include "lx36port/port_tcp.h"
+#include "lx36results/result_describe.h"
 
 #if defined(_WIN32)
 #include <windows.h>
@@ -47,8 +47,9 @@ struct Module {
 };
 
 int Report(uint32_t rc) {
-  const Lx36ResultCodeInfo* info = Lx36ResultCodeFind(rc);
-  std::fprintf(stderr, "failed: 0x%08X %s\n", static_cast<unsigned>(rc), info != nullptr ? info->name : "");
+  const Lx36ResultDescription d = Lx36DescribeResult(rc);
+  std::fprintf(stderr, "failed: 0x%08X %s (%s): %s\n", static_cast<unsigned>(rc), d.name, d.source,
+               d.meaning);
   return 1;
 }
 
