@@ -1,8 +1,9 @@
 # LX36_PYTHON: a Python 3 for the examples and the Python package's tests, preferring one that
 # has pytest (the system's, where a user's own interpreter lacks it). Empty when there is none;
-# the Python tests are then not added.
+# the Python tests are then not added. Sanitized builds leave them out too: a plain interpreter
+# cannot load a library built against a sanitizer runtime.
 set(LX36_PYTHON "")
-if(NOT CMAKE_CROSSCOMPILING)
+if(NOT CMAKE_CROSSCOMPILING AND NOT LX36_SANITIZE AND NOT LX36_TSAN)
   find_package(Python3 COMPONENTS Interpreter QUIET)
   foreach(candidate ${Python3_EXECUTABLE} /usr/bin/python3)
     if(EXISTS "${candidate}")
