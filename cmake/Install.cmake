@@ -6,7 +6,7 @@
 #                 the controller end-code list it reads (include/lx36sim/end_code_list.h)
 #   modules       LX36_INSTALL_MODULEDIR: lib/lx36ether/ (Windows: bin/, beside the DLL); hosts
 #                 load them by file name from there and never link them
-#   programs      bin/lx36ctl, bin/lx36sim
+#   programs      bin/lx36ctl, bin/lx36sim, and the client library lx36ctl uses (lib/liblx36client)
 #   for builds    lib/cmake/lx36ether/ (target lx36ether::lx36ether) and lib/pkgconfig/lx36ether.pc,
 #                 both for the driver alone; both tell the module folder.
 include(CMakePackageConfigHelpers)
@@ -34,6 +34,16 @@ install(TARGETS lx36port lx36cpu
         RUNTIME DESTINATION ${LX36_INSTALL_MODULEDIR}
         LIBRARY DESTINATION ${LX36_INSTALL_MODULEDIR}
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT unused EXCLUDE_FROM_ALL)
+# lx36ctl reaches the driver through the client library, which goes beside the driver; neither
+# package file offers it.
+install(TARGETS lx36client
+        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} NAMELINK_SKIP
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT unused EXCLUDE_FROM_ALL)
+if(NOT WIN32)
+  file(RELATIVE_PATH lx36_bin_to_lib /p/${CMAKE_INSTALL_BINDIR} /p/${CMAKE_INSTALL_LIBDIR})
+  set_target_properties(lx36ctl PROPERTIES INSTALL_RPATH "$ORIGIN/${lx36_bin_to_lib}")
+endif()
 install(TARGETS lx36ctl lx36sim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 install(EXPORT lx36etherTargets NAMESPACE lx36ether:: DESTINATION ${lx36_cmakedir})

@@ -84,6 +84,12 @@ std::string ProgramFolder() {
 #endif
 }
 
+// Set by the build: the install's module folder relative to this library's (lib/lx36ether beside
+// lib); empty where they are one folder, as on Windows.
+#ifndef LX36_CLIENT_INSTALLED_MODULE_FOLDER
+#define LX36_CLIENT_INSTALLED_MODULE_FOLDER ""
+#endif
+
 }  // namespace
 
 std::vector<std::string> ModuleFolders(const std::string& extraFolder) {
@@ -98,7 +104,11 @@ std::vector<std::string> ModuleFolders(const std::string& extraFolder) {
   add(extraFolder);
   const char* fromEnvironment = std::getenv("LX36_MODULE_DIR");
   if (fromEnvironment != nullptr) add(fromEnvironment);
-  add(ClientFolder());
+  const std::string clientFolder = ClientFolder();
+  add(clientFolder);
+  if (!clientFolder.empty() && LX36_CLIENT_INSTALLED_MODULE_FOLDER[0] != '\0') {
+    add(Joined(clientFolder, LX36_CLIENT_INSTALLED_MODULE_FOLDER));
+  }
   add(ProgramFolder());
   folders.emplace_back();  // the system's own search
   return folders;
