@@ -93,6 +93,8 @@ class Web:
                 status, data, kind = response.status, response.read(), response.headers.get("Content-Type", "")
         except urllib.error.HTTPError as error:
             status, data, kind = error.code, error.read(), error.headers.get("Content-Type", "")
+        except urllib.error.URLError as error:
+            raise self.gone(f"{method} {path}: {error.reason}") from error
         if kind.startswith("application/json"):
             return status, json.loads(data)
         return status, data if kind.startswith("application/octet-stream") else data.decode()
@@ -113,7 +115,18 @@ class Web:
         self.errors.seek(0)
         return self.errors.read()
 
+    def gone(self, what):
+        """The error for a request that reached no server: lx36web listens from before it prints
+        its URL, so a refused connection means it has ended, and its own report says why."""
+        try:
+            code = self.process.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            code = None
+        state = "still running" if code is None else f"ended with {code}"
+        return RuntimeError(f"{what} (lx36web {state}); its stderr:\n{self.log()}")
+
     def stop(self):
+        """Ends lx36web as a user does; its exit code, 0 when it stopped cleanly."""
         return stop(self.process)
 
 
@@ -128,4 +141,4 @@ def sim(request):
 def web(sim):
     server = Web("--host", "127.0.0.1", "--port", str(sim.port), "--" + sim.coding)
     yield server
-    server.stop()
+    assert server.stop() == 0, server.log()
