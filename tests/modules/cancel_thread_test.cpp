@@ -4,6 +4,7 @@
 // access to the cancel flag.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <string>
@@ -26,7 +27,7 @@ TEST_P(CancelFromThreadTest, EndsALongReadAndLeavesTheUnitUsable) {
   const bool binary = GetParam();
   lx36sim::Controller controller(binary ? lx36sim::Coding::kBinary : lx36sim::Coding::kAscii);
   // Every response waits a little, so that the read of 60 chunks lasts long enough to be cut.
-  controller.faults().DelayNext(std::chrono::milliseconds(5), 1000);
+  controller.faults().DelayNext(std::chrono::milliseconds(20), 1000);
   lx36sim::Server server(controller);
   ASSERT_TRUE(server.Start({}));
   ModuleUnit host;
@@ -36,11 +37,17 @@ TEST_P(CancelFromThreadTest, EndsALongReadAndLeavesTheUnitUsable) {
   std::vector<uint16_t> values(kWords);
   int32_t done = 0;
   const CString name("D0");
+  // The cancel comes once the read is seen on the wire, not after a guessed time: a loaded
+  // machine may start the read late, or the stopper late.
+  std::atomic<bool> readEnded{false};
   std::thread stopper([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    while (!readEnded && controller.LogSnapshot().empty()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     EXPECT_EQ(0u, RequestCancel(host.unit(), 1));
   });
   const uint32_t rc = DeviceRead(host.unit(), &name, kWords, &done, values.data());
+  readEnded = true;
   stopper.join();
   EXPECT_TRUE(rc == ErrCanceled || rc == PortCanceled) << std::hex << rc;
   const size_t served = controller.LogSnapshot().size();
