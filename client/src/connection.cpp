@@ -77,7 +77,7 @@ uint32_t Connection::Load(const Lx36Options& options, std::string* message) {
     }
   }
   const char* missing = nullptr;
-  if (!ResolveDriverApi(driver_, &api_, &missing)) {
+  if (!ResolveDriverApi([this](const char* name) { return driver_.Entry(name); }, &api_, &missing)) {
     *message = "the driver " + driver_.path() + " does not export " + missing;
     return ClientEntryMissing;
   }

@@ -1,61 +1,60 @@
-// The driver's exports that the client calls, looked up by name in the loaded driver. The
-// function types come from the public header's declarations, so a signature cannot drift.
+// The driver's exports that the client and the programs built on it call, looked up by name in
+// the loaded driver: the factories, DeleteUNIT, StatusInitialize and every exported operation,
+// taken from the public header's lists. The function types come from the public declarations,
+// so neither the set of entries nor a signature can drift from the driver.
 #ifndef LX36CLIENT_DRIVER_API_H
 #define LX36CLIENT_DRIVER_API_H
 
 #include "lx36ether/lx36ether.h"
-#include "module_library.h"
 
 namespace lx36client {
 
-// clang-format off
-#define LX36CLIENT_DRIVER_ENTRY_LIST(X)    \
-  X(CommunicationUNITEtherLX36Vora)        \
-  X(CommunicationUNITEtherLX36BinaryVora)  \
-  X(CommunicationUNITEtherLX36Telk)        \
-  X(CommunicationUNITEtherLX36BinaryTelk)  \
-  X(CommunicationUNITEtherLX36NLK60)       \
-  X(CommunicationUNITEtherLX36BinaryNLK60) \
-  X(DeleteUNIT)                            \
-  X(Open)                                  \
-  X(Close)                                 \
-  X(DeviceRead)                            \
-  X(DeviceWrite)                           \
-  X(DeviceRandomRead)                      \
-  X(DeviceRandomWrite)                     \
-  X(BitDeviceON)                           \
-  X(BitDeviceOFF)                          \
-  X(DeviceMonitorRegist)                   \
-  X(DeviceMonitorRead)                     \
-  X(Confirmation)                          \
-  X(StatusInformationRead)                 \
-  X(ErrorInformationRead)                  \
-  X(RemoteRun)                             \
-  X(RemoteStop)                            \
-  X(RemotePause)                           \
-  X(RemoteReset)                           \
-  X(RemoteLatchClear)                      \
-  X(ClockDataRead)                         \
-  X(ClockDataWrite)                        \
-  X(BufferRead)                            \
-  X(BufferWrite)                           \
-  X(SpecialUnitDataRead)                   \
-  X(SpecialUnitDataWrite)                  \
-  X(FileRead)                              \
-  X(FilePartsRead)                         \
-  X(FileWrite)                             \
-  X(FileDelete)
-// clang-format on
-
 struct DriverApi {
-// NOLINTNEXTLINE(bugprone-macro-parentheses): name is a declared identifier, not an expression
+// NOLINTBEGIN(bugprone-macro-parentheses): name is a declared identifier, not an expression
 #define LX36CLIENT_DRIVER_MEMBER(name) decltype(&::name) name = nullptr;
-  LX36CLIENT_DRIVER_ENTRY_LIST(LX36CLIENT_DRIVER_MEMBER)
+#define LX36CLIENT_FACTORY_MEMBER(factory, unitClass) LX36CLIENT_DRIVER_MEMBER(factory)
+#define LX36_OP(slot, name, params, exportParams, args) LX36CLIENT_DRIVER_MEMBER(name)
+#define LX36_OP_HIDDEN(slot, name, params, exportParams, args)
+#define LX36_OP_DESTRUCTOR(slot, name, params, exportParams, args) LX36CLIENT_DRIVER_MEMBER(name)
+  LX36_FACTORY_LIST(LX36CLIENT_FACTORY_MEMBER)
+  LX36CLIENT_DRIVER_MEMBER(StatusInitialize)
+#include "lx36ether/operations.def"
+#undef LX36_OP
+#undef LX36_OP_HIDDEN
+#undef LX36_OP_DESTRUCTOR
+#undef LX36CLIENT_FACTORY_MEMBER
 #undef LX36CLIENT_DRIVER_MEMBER
+  // NOLINTEND(bugprone-macro-parentheses)
 };
 
-// Fills api from the loaded driver. False with the first missing name in *missing.
-bool ResolveDriverApi(const ModuleLibrary& driver, DriverApi* api, const char** missing);
+// One entry through lookup(name): false, with the name in *missing, when the driver lacks it.
+template <typename Lookup, typename Fn>
+bool ResolveDriverEntry(const Lookup& lookup, const char* name, Fn* entry, const char** missing) {
+  *entry = reinterpret_cast<Fn>(lookup(name));
+  if (*entry != nullptr) return true;
+  *missing = name;
+  return false;
+}
+
+// Fills api through lookup(name), which returns the driver's entry of that name or null. False
+// with the first missing name in *missing.
+template <typename Lookup>
+bool ResolveDriverApi(const Lookup& lookup, DriverApi* api, const char** missing) {
+#define LX36CLIENT_DRIVER_RESOLVE(name) &&ResolveDriverEntry(lookup, #name, &api->name, missing)
+#define LX36CLIENT_FACTORY_RESOLVE(factory, unitClass) LX36CLIENT_DRIVER_RESOLVE(factory)
+#define LX36_OP(slot, name, params, exportParams, args) LX36CLIENT_DRIVER_RESOLVE(name)
+#define LX36_OP_HIDDEN(slot, name, params, exportParams, args)
+#define LX36_OP_DESTRUCTOR(slot, name, params, exportParams, args) LX36CLIENT_DRIVER_RESOLVE(name)
+  return ResolveDriverEntry(lookup, "StatusInitialize", &api->StatusInitialize, missing)
+      LX36_FACTORY_LIST(LX36CLIENT_FACTORY_RESOLVE)
+#include "lx36ether/operations.def"
+          ;
+#undef LX36_OP
+#undef LX36_OP_HIDDEN
+#undef LX36_OP_DESTRUCTOR
+#undef LX36CLIENT_FACTORY_RESOLVE
+#undef LX36CLIENT_DRIVER_RESOLVE
+}
 
 }  // namespace lx36client
 

@@ -12,6 +12,8 @@
 
 namespace lx36ctl {
 
+using lx36client::DriverApi;
+
 class ProgressBar {
  public:
   // Draws only when stderr is a terminal (or LX36CTL_PROGRESS=1 asks for it regardless).

@@ -80,8 +80,9 @@ int Session::Start(std::string* message, uint32_t* result) {
     int exitCode = ExitCodeForResult(rc);
     return exitCode == kExitRequestRefused ? kExitCommunication : exitCode;
   }
-  std::string missing;
-  if (!ResolveDriverApi(client_, &api_, &missing)) {
+  const char* missing = nullptr;
+  auto lookup = [this](const char* name) { return Lx36Entry(client_, LX36_MODULE_DRIVER, name); };
+  if (!lx36client::ResolveDriverApi(lookup, &api_, &missing)) {
     *message = std::string("the driver ") + Lx36ModulePath(client_, LX36_MODULE_DRIVER) +
                " does not export " + missing;
     return kExitSetup;

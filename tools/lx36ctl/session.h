@@ -18,6 +18,8 @@
 
 namespace lx36ctl {
 
+using lx36client::DriverApi;
+
 // What the CPU-support module's "DeviceConvert" reports for a device name.
 struct DeviceInfo {
   std::string code;
