@@ -2,17 +2,13 @@
 // the next call opens again, within the retries and backoff the caller set. The simulator is
 // stopped and started again on the same port: in the test process, and (POSIX) as a separate
 // lx36sim program killed and started again.
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "client_fixture.h"
 #include "lx36port/port_tcp.h"
 
 #if !defined(_WIN32)
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "fixtures/sim_process.h"
 #endif
 
 namespace clienttest {
@@ -59,65 +55,23 @@ TEST(ClientReconnect, TheCallAfterARestartOpensAgainAndReregistersTheMonitor) {
 }
 
 #if !defined(_WIN32)
-// lx36sim as its own process, its stdout on a pipe for the first line; stopped by its id.
-class SimulatorProcess {
- public:
-  explicit SimulatorProcess(const std::string& port) {
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    const char* dir = std::getenv("LX36_MODULE_DIR");
-    std::string program = (dir != nullptr ? std::string(dir) : std::string(".")) + "/lx36sim";
-    std::string portArg = port;
-    std::vector<char*> argv{program.data(), const_cast<char*>("--port"), portArg.data(), nullptr};
-    pid_ = fork();
-    if (pid_ == 0) {
-      dup2(fds[1], STDOUT_FILENO);
-      close(fds[0]);
-      close(fds[1]);
-      execv(program.c_str(), argv.data());
-      _exit(127);
-    }
-    close(fds[1]);
-    FILE* out = fdopen(fds[0], "r");
-    char line[256] = {};
-    if (out != nullptr && std::fgets(line, sizeof(line), out) != nullptr) {
-      std::string text = line;  // "listening on 127.0.0.1:PORT (...)"
-      size_t colon = text.find(':');
-      if (colon != std::string::npos)
-        port_ = static_cast<int>(std::strtol(text.c_str() + colon + 1, nullptr, 10));
-    }
-    if (out != nullptr) std::fclose(out);
-  }
-  ~SimulatorProcess() { Stop(); }
-  void Stop() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGTERM);
-    int status = 0;
-    waitpid(pid_, &status, 0);
-    pid_ = -1;
-  }
-  int port() const { return port_; }
-
- private:
-  pid_t pid_ = -1;
-  int port_ = 0;
-};
-
 TEST(ClientReconnect, ASimulatorProgramRestartedOnItsPortIsFoundAgain) {
-  auto first = std::make_unique<SimulatorProcess>("0");
-  ASSERT_GT(first->port(), 0);
-  std::string port = std::to_string(first->port());
+  lx36fixtures::SimProcess first;
+  first.Start(lx36fixtures::SimProgram(), {"--port", "0"});
+  ASSERT_GT(first.port(), 0);
+  std::string port = std::to_string(first.port());
   Lx36Client* client = nullptr;
   ASSERT_CLIENT_OK(
       Lx36Open(("tcp://127.0.0.1:" + port + "?retries=50&backoff=20&backoff_max=200").c_str(), &client));
   const uint16_t written[] = {4321};
   ASSERT_CLIENT_OK(Lx36WriteWords(client, "D1", 1, written));
-  first.reset();
+  first.Stop();
 
   uint16_t value = 0;
   uint32_t rc = Lx36ReadWords(client, "D1", 1, &value);
   EXPECT_TRUE(IsTransport(rc)) << Lx36ErrorText(rc);
-  SimulatorProcess second(port);
+  lx36fixtures::SimProcess second;
+  second.Start(lx36fixtures::SimProgram(), {"--port", port});
   ASSERT_EQ(port, std::to_string(second.port()));
   EXPECT_CLIENT_RC(0, Lx36ReadWords(client, "D1", 1, &value));
   EXPECT_EQ(0, value);  // a fresh controller

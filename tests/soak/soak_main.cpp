@@ -15,12 +15,13 @@
 #include <vector>
 
 #include "cutting_proxy.h"
+#include "fixtures/sim_process.h"
 #include "lx36ether/cstring.h"
 #include "lx36ether/lx36ether.h"
 #include "lx36ether/result_codes.h"
 #include "lx36net/socket.h"
 #include "module_unit.h"
-#include "sim_process.h"
+#include "process_use.h"
 
 namespace {
 
@@ -352,12 +353,11 @@ class Soak {
 
 int main(int argc, char** argv) {
   const int operations = argc > 1 ? static_cast<int>(std::strtol(argv[1], nullptr, 10)) : 20000;
-  const char* dir = std::getenv("LX36_MODULE_DIR");
-  const std::string program = std::string(dir != nullptr ? dir : ".") + "/lx36sim";
+  const std::string program = lx36fixtures::SimProgram();
   bool ok = true;
   for (const bool binary : {false, true}) {
-    SimProcess sim;
-    if (!sim.Start(program, {binary ? "--binary" : "--ascii", "--read-timeout", "500"})) {
+    lx36fixtures::SimProcess sim;
+    if (!sim.Start(program, {"--port", "0", binary ? "--binary" : "--ascii", "--read-timeout", "500"})) {
       std::fprintf(stderr, "cannot start %s\n", program.c_str());
       return 1;
     }
