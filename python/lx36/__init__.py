@@ -1,11 +1,33 @@
 """Read and write controller devices through the lx36ether driver.
 
     import lx36
-    with lx36.connect("tcp://127.0.0.1:5000") as plc:
+    with lx36.connect("tcp://127.0.0.1:5000?coding=binary") as plc:
         print(plc.read_words("D100", 3))
 
-Every failure raises lx36.Error (code, name, meaning); lx36client.h states the word order of
-typed values, the reconnect policy and the thread rule, which hold here unchanged.
+connect(url) opens a Connection from a connection string (tcp:// or udp://, host and port, then
+keys such as coding=ascii|binary, class=..., timeout=...; lx36client.h lists them all). A
+Connection is a context manager and offers:
+
+    words and bits    read_words, write_words, read_bits, write_bits, set_bit,
+                      read_random, write_random
+    typed values      read_/write_int16, _int32, _uint32, _float (two words for 32 bits, the
+                      low word first), read_text, write_text (two characters a word)
+    monitor           monitor_register, monitor_read
+    controller        read_clock, write_clock, run, stop, pause, reset, latch_clear,
+                      identify, status, error_information
+    memory            read_buffer, write_buffer, read_module, write_module
+    files             read_file, write_file, delete_file
+
+Every value written is checked before anything is sent: a word outside 0..65535, an integer
+outside its type, a finite float beyond a 32-bit float's range or text longer than its words
+raises ValueError naming the device and the value, and nothing is written (lx36.values holds
+the checks). Every failure of the driver or the controller raises lx36.Error (code, name,
+meaning, source, end_code); error_text(code) explains any result code.
+
+The package finds liblx36client, the driver and the reference modules beside itself (a wheel
+carries them), else through the system's search; LX36_CLIENT_LIBRARY (the client library's
+file) and LX36_MODULE_DIR (a folder holding them all) override that. lx36client.h states the
+reconnect policy and the thread rule, which hold here unchanged.
 """
 
 from ._native import Clock, Status

@@ -28,14 +28,19 @@ class Status(ctypes.Structure):
                 ("scan_value_524", c_uint16), ("scan_value_526", c_uint16)]
 
 
+# A wheel carries liblx36client, the driver and the reference modules in this folder; the
+# client finds the driver and the modules beside itself.
+_CARRIED = os.path.join(os.path.dirname(os.path.abspath(__file__)), "native")
+
+
 def _library_path():
     explicit = os.environ.get("LX36_CLIENT_LIBRARY")
     if explicit:
         return explicit
     name = "lx36client.dll" if sys.platform == "win32" else "liblx36client.so.0"
-    folder = os.environ.get("LX36_MODULE_DIR")
-    if folder and os.path.exists(os.path.join(folder, name)):
-        return os.path.join(folder, name)
+    for folder in (os.environ.get("LX36_MODULE_DIR"), _CARRIED):
+        if folder and os.path.exists(os.path.join(folder, name)):
+            return os.path.join(folder, name)
     return name
 
 

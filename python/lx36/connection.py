@@ -3,6 +3,7 @@
 import ctypes
 from ctypes import byref, c_char_p, c_float, c_int16, c_int32, c_uint8, c_uint16, c_uint32, c_void_p
 
+from . import values as checks
 from ._native import Clock, Status, lib
 
 _END_CODE_BASE = 0x01060000
@@ -54,6 +55,7 @@ class Connection:
             raise Error(rc, lib.Lx36OpenMessage().decode())
 
     def close(self):
+        """Closes the connection; later calls fail. Closing twice is harmless."""
         if self._handle:
             lib.Lx36Close(self._handle)
             self._handle = c_void_p()
@@ -69,9 +71,11 @@ class Connection:
 
     @property
     def connected(self):
+        """True while the link to the controller is up."""
         return bool(self._handle) and lib.Lx36IsConnected(self._handle) == 1
 
     def cancel(self):
+        """Asks the call under way (from another thread) to stop at its next exchange."""
         lib.Lx36Cancel(self._handle)
 
     def _read(self, fn, ctype, device, count):
@@ -80,63 +84,79 @@ class Connection:
         return list(values[:count])
 
     def _write(self, fn, ctype, device, values):
-        values = list(values)
         array = (ctype * max(len(values), 1))(*values)
         _check(fn(self._handle, device.encode(), len(values), array))
 
     # Words and bits.
     def read_words(self, device, count):
+        """count 16-bit words from device on, as ints 0..65535."""
         return self._read(lib.Lx36ReadWords, c_uint16, device, count)
 
     def write_words(self, device, values):
-        self._write(lib.Lx36WriteWords, c_uint16, device, values)
+        """Writes words from device on; each value must lie in 0..65535 (ValueError otherwise,
+        and nothing is written)."""
+        self._write(lib.Lx36WriteWords, c_uint16, device, checks.integers(device, values))
 
     def read_bits(self, device, count):
+        """count bits from device on, as bools."""
         return [bool(b) for b in self._read(lib.Lx36ReadBits, c_uint8, device, count)]
 
     def write_bits(self, device, bits):
+        """Writes bits from device on, each true or false."""
         self._write(lib.Lx36WriteBits, c_uint8, device, [1 if b else 0 for b in bits])
 
     def set_bit(self, device, on=True):
+        """Sets one bit device on (or off)."""
         _check(lib.Lx36SetBit(self._handle, device.encode(), 1 if on else 0))
 
     def read_random(self, devices):
+        """One word (or the bit as 0/1) of each named device, in the order given."""
         names, count = _names(devices)
         values = (c_uint16 * max(count, 1))()
         _check(lib.Lx36ReadRandom(self._handle, names, count, values))
         return list(values[:count])
 
     def write_random(self, points):
-        """points: a dict or pairs of device name and 16-bit value."""
+        """Writes one word to each device; points: a dict or pairs of device name and a value
+        0..65535 (ValueError naming the device otherwise, and nothing is written)."""
         pairs = list(points.items()) if isinstance(points, dict) else list(points)
         names, count = _names([name for name, _ in pairs])
-        values = (c_uint16 * max(count, 1))(*[value for _, value in pairs])
+        values = (c_uint16 * max(count, 1))(*[checks.integer(name, value) for name, value in pairs])
         _check(lib.Lx36WriteRandom(self._handle, names, count, values))
 
     # Typed values: two words for 32 bits, the low word first.
     def read_int16(self, device, count=1):
+        """count signed 16-bit values from device on."""
         return self._read(lib.Lx36ReadInt16, c_int16, device, count)
 
     def write_int16(self, device, values):
-        self._write(lib.Lx36WriteInt16, c_int16, device, values)
+        """Writes signed 16-bit values (-32768..32767) from device on."""
+        self._write(lib.Lx36WriteInt16, c_int16, device, checks.integers(device, values, checks.INT16))
 
     def read_int32(self, device, count=1):
+        """count signed 32-bit values, two words each, from device on."""
         return self._read(lib.Lx36ReadInt32, c_int32, device, count)
 
     def write_int32(self, device, values):
-        self._write(lib.Lx36WriteInt32, c_int32, device, values)
+        """Writes signed 32-bit values, two words each (low word first), from device on."""
+        self._write(lib.Lx36WriteInt32, c_int32, device, checks.integers(device, values, checks.INT32))
 
     def read_uint32(self, device, count=1):
+        """count unsigned 32-bit values, two words each, from device on."""
         return self._read(lib.Lx36ReadUInt32, c_uint32, device, count)
 
     def write_uint32(self, device, values):
-        self._write(lib.Lx36WriteUInt32, c_uint32, device, values)
+        """Writes unsigned 32-bit values (0..4294967295), two words each, from device on."""
+        self._write(lib.Lx36WriteUInt32, c_uint32, device, checks.integers(device, values, checks.UINT32))
 
     def read_float(self, device, count=1):
+        """count 32-bit floats, two words each, from device on."""
         return self._read(lib.Lx36ReadFloat, c_float, device, count)
 
     def write_float(self, device, values):
-        self._write(lib.Lx36WriteFloat, c_float, device, values)
+        """Writes 32-bit floats from device on: a finite value beyond their range raises
+        ValueError; NaN and the infinities are stored as they are."""
+        self._write(lib.Lx36WriteFloat, c_float, device, checks.floats(device, values))
 
     def read_text(self, device, words):
         """Text of at most 2 * words characters, two a word, the first in the low byte."""
@@ -145,14 +165,19 @@ class Connection:
         return buffer.value.decode("latin-1")
 
     def write_text(self, device, words, text):
-        _check(lib.Lx36WriteText(self._handle, device.encode(), words, text.encode("latin-1")))
+        """Writes text into words words from device on, two characters a word, the rest
+        cleared; text longer than 2 * words characters raises ValueError."""
+        encoded = checks.text(device, words, text)
+        _check(lib.Lx36WriteText(self._handle, device.encode(), words, encoded))
 
     # Monitor.
     def monitor_register(self, devices):
+        """Registers the devices that monitor_read() then reads in one exchange."""
         names, count = _names(devices)
         _check(lib.Lx36MonitorRegister(self._handle, names, count))
 
     def monitor_read(self):
+        """The registered devices' values, in the order registered."""
         values = (c_uint16 * 512)()
         count = c_int32()
         _check(lib.Lx36MonitorRead(self._handle, values, len(values), byref(count)))
@@ -160,6 +185,7 @@ class Connection:
 
     # Clock and remote operations.
     def read_clock(self):
+        """The controller's clock as a Clock."""
         clock = Clock()
         _check(lib.Lx36ClockRead(self._handle, byref(clock)))
         return clock
@@ -171,18 +197,24 @@ class Connection:
         _check(lib.Lx36ClockWrite(self._handle, byref(clock)))
 
     def run(self, mode=1, clear_mode=0):
+        """Remote RUN: mode 1 (refused while another holds the controller) or 3 (forced); clear_mode 0 keeps devices, 1 clears all but the
+        latched ones, 2 clears all. This starts a real machine."""
         _check(lib.Lx36RemoteRun(self._handle, mode, clear_mode))
 
     def stop(self):
+        """Remote STOP."""
         _check(lib.Lx36RemoteStop(self._handle))
 
     def pause(self, mode=1):
+        """Remote PAUSE: mode 1 (refused while another holds the controller) or 3 (forced)."""
         _check(lib.Lx36RemotePause(self._handle, mode))
 
     def reset(self):
+        """Remote RESET."""
         _check(lib.Lx36RemoteReset(self._handle))
 
     def latch_clear(self):
+        """Remote latch clear: clears the latched devices."""
         _check(lib.Lx36RemoteLatchClear(self._handle))
 
     # Identification and status.
@@ -194,11 +226,13 @@ class Connection:
         return code.value, model.value.decode("latin-1")
 
     def status(self):
+        """Run state and scan values as a Status."""
         status = Status()
         _check(lib.Lx36StatusRead(self._handle, byref(status)))
         return status
 
     def error_information(self):
+        """The controller's error information words."""
         words = (c_uint16 * 64)()
         count = c_int32()
         _check(lib.Lx36ErrorInformationRead(self._handle, words, len(words), byref(count)))
@@ -206,12 +240,14 @@ class Connection:
 
     # Buffer memory (word addresses) and intelligent-module data (byte addresses).
     def read_buffer(self, address, count):
+        """count words of buffer memory from the word address on."""
         values = (c_uint16 * max(count, 1))()
         _check(lib.Lx36BufferRead(self._handle, address, count, values))
         return list(values[:count])
 
     def write_buffer(self, address, values):
-        values = list(values)
+        """Writes words (0..65535 each) to buffer memory from the word address on."""
+        values = checks.integers("buffer memory %#x" % address, values)
         _check(lib.Lx36BufferWrite(self._handle, address, len(values), (c_uint16 * max(len(values), 1))(*values)))
 
     def read_module(self, module, address, words):
@@ -230,6 +266,7 @@ class Connection:
 
     # Files of the drives (0 to 4), named with their extension.
     def read_file(self, drive, name):
+        """The whole file's bytes."""
         size = c_int32()
         _check(lib.Lx36FileRead(self._handle, drive, name.encode(), None, 0, byref(size)))
         while True:
@@ -241,8 +278,10 @@ class Connection:
             return buffer.raw[:size.value]
 
     def write_file(self, drive, name, data):
+        """Writes data (bytes) as the whole file."""
         data = bytes(data)
         _check(lib.Lx36FileWrite(self._handle, drive, name.encode(), data, len(data)))
 
     def delete_file(self, drive, name):
+        """Deletes the file."""
         _check(lib.Lx36FileDelete(self._handle, drive, name.encode()))

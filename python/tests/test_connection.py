@@ -74,9 +74,6 @@ def test_failures_raise_with_code_name_and_meaning(sim):
         assert refused.value.name == "CpuDeviceUnknown"
         assert refused.value.source == "CPU-support module"
         assert refused.value.end_code is None
-        with pytest.raises(lx36.Error) as too_long:
-            plc.write_text("D0", 1, "ABC")
-        assert too_long.value.name == "ClientTextTooLong"
     with lx36.connect(sim.url("class=vora")) as plc:
         with pytest.raises(lx36.Error) as unsupported:
             plc.read_clock()
