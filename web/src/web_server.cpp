@@ -17,9 +17,6 @@ const char* const kChartJsPlaces[] = {"/usr/share/javascript/chart.js/chart.umd.
                                       "/usr/share/javascript/chart.js/chart.min.js",
                                       "/usr/share/javascript/chart.js/Chart.min.js"};
 
-// HTTP handler threads; each open event stream holds one of them.
-constexpr size_t kServerThreads = MonitorSampler::kMaxSubscribers + 8;
-
 bool ReadFile(const std::string& path, std::string* content) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
@@ -85,7 +82,6 @@ WebServer::WebServer(ApiContext& context, std::string token, std::string chartJs
                  chartJsPath_.empty() ? "" : " at ", chartJsPath_.c_str());
   }
 
-  server_.new_task_queue = [] { return new httplib::ThreadPool(kServerThreads); };
   server_.set_payload_max_length(kMaxUploadBytes);
   server_.set_default_headers({
       {"X-Content-Type-Options", "nosniff"},

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "api_routes.h"
+#include "guarded_server.h"
 
 namespace lx36web {
 
@@ -41,7 +42,7 @@ class WebServer {
   std::string token_;
   std::string chartJs_;  // the file's content; empty when it was not found
   std::string chartJsPath_;
-  httplib::Server server_;
+  GuardedServer server_;
   uint16_t port_ = 0;
 };
 
