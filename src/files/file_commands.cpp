@@ -13,7 +13,7 @@ uint32_t EtherUnitTelk::CmdFileSearch(int32_t drive, const char* nameField, uint
                                       uint32_t* fileSize) {
   return FileSearchCommand(AsciiCodec(*this), *this, drive, nameField, fileNo, fileSize);
 }
-uint32_t EtherUnitTelk::CmdFileCreate(int32_t drive, uint32_t size, const char* nameField, uint16_t* fileNo) {
+uint32_t EtherUnitTelk::CmdFileCreate(int32_t drive, uint32_t size, char* nameField, uint16_t* fileNo) {
   return FileCreateCommand(AsciiCodec(*this), *this, drive, size, nameField, fileNo);
 }
 uint32_t EtherUnitTelk::CmdFileRead(int32_t drive, const char* nameField, uint16_t fileNo, uint32_t offset,
@@ -39,8 +39,7 @@ uint32_t EtherUnitTelkBinary::CmdFileSearch(int32_t drive, const char* nameField
                                             uint32_t* fileSize) {
   return FileSearchCommand(BinaryCodec(*this), *this, drive, nameField, fileNo, fileSize);
 }
-uint32_t EtherUnitTelkBinary::CmdFileCreate(int32_t drive, uint32_t size, const char* nameField,
-                                            uint16_t* fileNo) {
+uint32_t EtherUnitTelkBinary::CmdFileCreate(int32_t drive, uint32_t size, char* nameField, uint16_t* fileNo) {
   return FileCreateCommand(BinaryCodec(*this), *this, drive, size, nameField, fileNo);
 }
 uint32_t EtherUnitTelkBinary::CmdFileRead(int32_t drive, const char* nameField, uint16_t fileNo,

@@ -13,8 +13,7 @@
 //
 // Numbers are hexadecimal digits in ASCII and little-endian in binary; name fields and the
 // attribute byte travel as they are in both. Outputs are written only when the controller
-// accepted the request and its whole response arrived (and, for the search, not only then: see
-// FileSearchCommand).
+// accepted the request, its whole response arrived and no cancel turned it into ErrCanceled.
 #ifndef LX36_FILES_FILE_COMMANDS_H
 #define LX36_FILES_FILE_COMMANDS_H
 
@@ -46,41 +45,42 @@ uint32_t FileLockCommand(const Codec& codec, int32_t mode, int32_t drive, const 
   });
 }
 
-// Also on ErrCanceled the answer is stored when it arrived whole: the controller carried the
-// search out, and the clean-up after a cancelled creation needs the number it reports.
 template <typename Codec>
 uint32_t FileSearchCommand(const Codec& codec, const EtherUnitTelk& unit, int32_t drive, const char* field,
                            uint16_t* fileNo, uint32_t* size) {
-  auto answer = [&](auto& response) {
-    response.U16(fileNo);
-    response.U32(size);
-  };
-  const uint32_t result = codec.Exchange(
+  return codec.Exchange(
       kCmdFileSearch, 0x0000,
       [&](auto& request) {
         DriveBlock(request, unit, drive);
         request.Text(field, kFileNameField);
       },
-      answer);
-  if (result == ErrCanceled) (void)codec.Decode(answer);
-  return result;
+      [&](auto& response) {
+        response.U16(fileNo);
+        response.U32(size);
+      });
 }
 
+// The answer of a creation: the file number it made.
+inline auto FileCreateAnswer(uint16_t* fileNo) {
+  return [fileNo](auto& response) { response.U16(fileNo); };
+}
+
+// Writes a blank into the attribute byte of the caller's field, then sends the field.
 template <typename Codec>
 uint32_t FileCreateCommand(const Codec& codec, const EtherUnitTelk& unit, int32_t drive, uint32_t size,
-                           const char* field, uint16_t* fileNo) {
+                           char* field, uint16_t* fileNo) {
+  field[kFileAttributeAt] = ' ';
   return codec.Exchange(
       kCmdFileCreate, 0x0000,
       [&](auto& request) {
         DriveBlock(request, unit, drive);
         request.U16(0);
         request.U16(0);
-        request.Text(field, kFileAttributeAt);
-        request.Text(" ", 1);
+        request.Text(field, kFileNameField);
         request.U32(size);
         request.U16(0);
       },
-      [&](auto& response) { response.U16(fileNo); });
+      FileCreateAnswer(fileNo));
 }
 
 // The fields that name a file by number and name field in a data request, at offset.

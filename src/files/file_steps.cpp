@@ -2,6 +2,7 @@
 
 #include "files/file_commands.h"
 #include "files/file_time.h"
+#include "frame/codec.h"
 #include "frame/request_limit.h"
 #include "platform/local_time.h"
 
@@ -11,14 +12,26 @@ namespace {
 constexpr int32_t kLockMode = 1;
 constexpr int32_t kUnlockMode = 0;
 
-// Creation of a missing file, with the one arrangement the controller may ask for.
+// The file number of a creation whose whole answer, with end code 0, a cancel turned into
+// ErrCanceled: the answer still lies in the frame buffer, in the unit's coding.
+uint32_t CanceledCreationNumber(EtherUnitTelk& unit, uint16_t* fileNo) {
+  if (unit.BinaryFrames()) return BinaryCodec(unit).Decode(FileCreateAnswer(fileNo));
+  return AsciiCodec(unit).Decode(FileCreateAnswer(fileNo));
+}
+
+// Creation of a missing file, with the one arrangement the controller may ask for. Only a file
+// this call is known to have made is deleted again: one whose creation answered whole with end
+// code 0, which a cancel turned into ErrCanceled. A creation that was not sent, was refused, or
+// whose answer was cut or lost ends the call with nothing more sent, since the name may by then
+// belong to another host's file.
 uint32_t FileCreate(EtherUnitTelk& unit, FileTarget* file, uint32_t size) {
   uint32_t result = unit.CmdFileCreate(file->drive, size, file->field, &file->fileNo);
   if (IsEndCode(result, kEndArrangeDrive)) {
     result = unit.CmdDriveArrange(file->drive);
     if (result == 0) result = unit.CmdFileCreate(file->drive, size, file->field, &file->fileNo);
   }
-  if (result != 0 && !IsRefusal(result)) FileDeleteIfCreated(unit, *file);
+  if (result == ErrCanceled && CanceledCreationNumber(unit, &file->fileNo) == 0)
+    (void)unit.CmdFileDelete(file->drive, file->field, file->fileNo);
   return result;
 }
 
@@ -158,12 +171,6 @@ uint32_t FilePrepareTarget(EtherUnitTelk& unit, FileTarget* file, uint32_t size)
 void FileUndoWrite(EtherUnitTelk& unit, const FileTarget& file) {
   (void)FileUnlock(unit, file);
   if (file.createdHere) (void)unit.CmdFileDelete(file.drive, file.field, file.fileNo);
-}
-
-void FileDeleteIfCreated(EtherUnitTelk& unit, const FileTarget& file) {
-  FileTarget found = file;
-  const uint32_t result = FileSearch(unit, &found);
-  if (result == 0 || result == ErrCanceled) (void)unit.CmdFileDelete(found.drive, found.field, found.fileNo);
 }
 
 }  // namespace lx36

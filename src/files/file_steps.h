@@ -7,7 +7,9 @@
 //   sent whatever happened before them, and their own codes are not examined.
 // - A request "failed with an unknown outcome" when its code is not a controller refusal (an end
 //   code): a cancel, a short response, a port error. The controller may have carried it out, so
-//   a lock or a creation that failed that way is undone as if it had succeeded.
+//   a lock that failed that way is undone as if it had succeeded. A file is deleted only when
+//   this call is known to have created it (FilePrepareTarget): deleting by name what may be
+//   another host's file would lose it.
 #ifndef LX36_FILES_FILE_STEPS_H
 #define LX36_FILES_FILE_STEPS_H
 
@@ -119,20 +121,18 @@ uint32_t FileStamp(EtherUnitTelk& unit, const FileTarget& file);
 // Target preparation of a writing operation: afterwards the file exists, has size bytes and is
 // locked by this operation.
 // - Search. Missing (end code 0x4022): create it with size bytes (after an end code 0x4029,
-//   arrange the drive and create once more), lock it, set createdHere. A creation that failed
-//   with an unknown outcome is looked up and deleted; a failed lock of the new file deletes it.
+//   arrange the drive and create once more), lock it, set createdHere. A failed lock of the new
+//   file deletes it by the number its creation reported; so does a creation whose whole answer a
+//   cancel turned into ErrCanceled. A creation that was not sent, was refused, or whose answer
+//   was cut or lost (or whose arrangement failed) is returned with nothing more sent.
 // - Present: lock it; when its size differs, change the size (after 0x4029, arrange and change
 //   once more); a failed size change unlocks it.
 // - Any other search failure is returned as it is.
-// On failure nothing of what this call did is left: no lock held, no file created.
+// On failure no lock of this call is held and no file it is known to have created is left.
 uint32_t FilePrepareTarget(EtherUnitTelk& unit, FileTarget* file, uint32_t size);
 
 // Undo after a failed write: unlock, and delete the file when this operation created it.
 void FileUndoWrite(EtherUnitTelk& unit, const FileTarget& file);
-
-// Deletes a file that a creation with an unknown outcome may have made: searched by name and,
-// when found, deleted by the number the controller reports.
-void FileDeleteIfCreated(EtherUnitTelk& unit, const FileTarget& file);
 
 }  // namespace lx36
 

@@ -23,8 +23,8 @@ struct ProgramFile {
   uint32_t steps = 0;     // D
   uint16_t position = 0;  // P, where D lies
   uint32_t StepOffset(uint32_t step) const { return position + kStepBytes + kStepBytes * step; }
-  // The file without its trailing area.
-  uint32_t WholeLength() const { return a + b + c + kStepBytes + kStepBytes * steps; }
+  // The file without its trailing area, in full: the size reported is its low 32 bits.
+  uint64_t WholeLength() const { return uint64_t{a} + b + c + kStepBytes + uint64_t{kStepBytes} * steps; }
 };
 
 // The drive check and the name field: the name part of name, always with extension "TPG".
@@ -64,8 +64,10 @@ uint32_t StepChunk(EtherUnitTelk& unit, int32_t limitNumber, FileData data, uint
   return *bytes == 0 ? ErrSizeInvalid : 0;
 }
 
-// What the chunk loop can move in one call: lengths beyond a signed 32-bit count (a header chain
-// that is not a program's) are refused.
+// One rule for program lengths past a signed 32-bit count (a header chain that is not a
+// program's): the size output holds the length as the unsigned 32-bit value the controller's
+// arithmetic gives (its low 32 bits), and ErrSizeInvalid comes only where bytes would have to be
+// moved or allocated, that is with a buffer.
 bool LengthFits(uint64_t bytes) { return bytes <= 0x7FFFFFFFu; }
 
 // The two size reports: the header chain read between a lock and an unlock.
@@ -93,8 +95,8 @@ uint32_t ProgramReadWhole(EtherUnitTelk& unit, int32_t drive, const char* name, 
   }
   result = ProgramOpen(unit, &program, size);
   if (result != 0) return result;
-  const uint32_t length = program.WholeLength();
-  *size = length;
+  const uint64_t length = program.WholeLength();
+  *size = static_cast<uint32_t>(length);
   if (buffer == nullptr) return UnlockWith(unit, program.file, 0);
   if (!LengthFits(length)) return UnlockWith(unit, program.file, ErrSizeInvalid);
   auto* bytes = static_cast<uint8_t*>(buffer);
@@ -147,11 +149,11 @@ uint32_t ProgramReadRange(EtherUnitTelk& unit, int32_t drive, const char* name, 
     steps = static_cast<uint32_t>(stepCount);
   }
   const uint64_t length = uint64_t{kStepBytes} * steps;
-  if (!LengthFits(length)) return UnlockWith(unit, file, ErrSizeInvalid);
   if (buffer == nullptr) {
     *size = static_cast<uint32_t>(length);
     return FileUnlock(unit, file);
   }
+  if (!LengthFits(length)) return UnlockWith(unit, file, ErrSizeInvalid);
   *size = 0;
   auto* bytes = static_cast<uint8_t*>(buffer);
   result = FileChunkLoop(unit, static_cast<int32_t>(length), program.StepOffset(start), chunk,
@@ -167,9 +169,13 @@ uint32_t ProgramReadRange(EtherUnitTelk& unit, int32_t drive, const char* name, 
 
 uint32_t ProgramWriteWhole(EtherUnitTelk& unit, int32_t drive, const char* name, int32_t size,
                            const void* buffer, int32_t reserveSteps) {
-  // FileWriteCreate makes the drive and name checks before it refuses the size; nothing is
-  // allocated or sent for it.
-  if (size <= 0) return unit.FileWriteCreate(drive, name, size, size, nullptr);
+  // The drive, the name, a size of 1 or more, then a create size from 1 to 2^31-1: each refused
+  // before anything is allocated or sent. FileWriteCreate resolves the name again, with the
+  // same result.
+  FileTarget file;
+  const uint32_t result = FileResolve(unit, drive, name, kFileTypeProgram, &file);
+  if (result != 0) return result;
+  if (size <= 0) return ErrSizeInvalid;
   const int64_t createSize = int64_t{size} + int64_t{kStepBytes} * reserveSteps;
   if (createSize < 1 || !LengthFits(static_cast<uint64_t>(createSize))) return ErrSizeInvalid;
   auto copy = AllocateStorage<uint8_t>(size);

@@ -110,7 +110,7 @@ class EtherUnitTelk : public EtherUnitVora {
   virtual uint32_t CmdFileLock(int32_t mode, int32_t drive, const char* nameField, uint16_t fileNo);  // 278
   virtual uint32_t CmdFileSearch(int32_t drive, const char* nameField, uint16_t* fileNo,
                                  uint32_t* fileSize);                                              // 279
-  virtual uint32_t CmdFileCreate(int32_t drive, uint32_t size, const char* nameField, uint16_t* fileNo);  // 280
+  virtual uint32_t CmdFileCreate(int32_t drive, uint32_t size, char* nameField, uint16_t* fileNo);        // 280
   virtual uint32_t FileNameFormat(const char* name, const char* extension, char* field);           // 281
   virtual uint32_t FileTypeNameMake(const char* name, uint16_t typeCode, CString* result);         // 282
   virtual uint32_t FileNameJoin(const char* name, const char* extension, char* result);            // 283
@@ -166,7 +166,7 @@ class EtherUnitTelkBinary : public BinaryCommandSlots<EtherUnitTelk> {
   // EtherUnitTelk overrides: file commands in binary coding (src/files/file_commands.cpp).
   uint32_t CmdFileLock(int32_t mode, int32_t drive, const char* nameField, uint16_t fileNo) override;
   uint32_t CmdFileSearch(int32_t drive, const char* nameField, uint16_t* fileNo, uint32_t* fileSize) override;
-  uint32_t CmdFileCreate(int32_t drive, uint32_t size, const char* nameField, uint16_t* fileNo) override;
+  uint32_t CmdFileCreate(int32_t drive, uint32_t size, char* nameField, uint16_t* fileNo) override;
   uint32_t CmdFileRead(int32_t drive, const char* nameField, uint16_t fileNo, uint32_t offset, uint16_t bytes,
                        uint8_t* destination) override;
   uint32_t CmdFileWrite(int32_t drive, const char* nameField, uint16_t fileNo, uint32_t offset,

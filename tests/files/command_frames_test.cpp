@@ -123,16 +123,20 @@ TEST(FileCommandFrames, LockHasNoDriveBlock) {
   EXPECT_EQ(2, a.SentCount());
 }
 
-TEST(FileCommandFrames, CreateSendsABlankAttributeAndTheWholeSize) {
+TEST(FileCommandFrames, CreateBlanksTheCallersAttributeAndSendsTheWholeSize) {
   FrameUnit a;
   BinaryFrameUnit b;
-  const char marked[] = "MAIN    TPG*";
+  // The caller's own field gets the blank too, not only the request.
+  char markedA[] = "MAIN    TPG*";
+  char markedB[] = "MAIN    TPG*";
   a.AnswerAscii(0, "0011");
   b.AnswerBinary(0, {0x11, 0x00});
   uint16_t fileNo = 0;
-  ASSERT_RC(0, a.unit.CmdFileCreate(2, 0x00012345, marked, &fileNo));
+  ASSERT_RC(0, a.unit.CmdFileCreate(2, 0x00012345, markedA, &fileNo));
   EXPECT_EQ(0x11, fileNo);
-  ASSERT_RC(0, b.unit.CmdFileCreate(2, 0x00012345, marked, &fileNo));
+  ASSERT_RC(0, b.unit.CmdFileCreate(2, 0x00012345, markedB, &fileNo));
+  EXPECT_STREQ(kMain, markedA);
+  EXPECT_STREQ(kMain, markedB);
   EXPECT_EQ(A(0x1202, 0,
               std::string("000000"
                           "00"
@@ -149,6 +153,27 @@ TEST(FileCommandFrames, CreateSendsABlankAttributeAndTheWholeSize) {
                    Field(kMain),
                    {0x45, 0x23, 0x01, 0x00, 0x00, 0x00}})),
             b.Sent(0));
+}
+
+// A whole answer that a cancel turned into ErrCanceled writes no output, in either coding.
+TEST(FileCommandFrames, SearchAndCreateWriteNothingWhenCanceled) {
+  FrameUnit a;
+  BinaryFrameUnit b;
+  char field[] = "MAIN    TPG ";
+  a.unit.cancelRequested = 1;
+  b.unit.cancelRequested = 1;
+  uint16_t fileNo = 7;
+  uint32_t size = 9;
+  a.AnswerAscii(0, "001100000040");
+  EXPECT_RC(ErrCanceled, a.unit.CmdFileSearch(1, kMain, &fileNo, &size));
+  b.AnswerBinary(0, {0x11, 0x00, 0x40, 0x00, 0x00, 0x00});
+  EXPECT_RC(ErrCanceled, b.unit.CmdFileSearch(1, kMain, &fileNo, &size));
+  a.AnswerAscii(0, "0011");
+  EXPECT_RC(ErrCanceled, a.unit.CmdFileCreate(1, 64, field, &fileNo));
+  b.AnswerBinary(0, {0x11, 0x00});
+  EXPECT_RC(ErrCanceled, b.unit.CmdFileCreate(1, 64, field, &fileNo));
+  EXPECT_EQ(7, fileNo);
+  EXPECT_EQ(9u, size);
 }
 
 TEST(FileCommandFrames, ReadAndWriteCarryOffsetCountAndData) {

@@ -7,7 +7,9 @@
 // - no file is left locked (unless the injected failure is an unlock that the controller
 //   refused or never received);
 // - the files on the drives are the files before the call (a file the call created is gone),
-//   unless the failure hit one of the final requests;
+//   unless the failure hit one of the final requests; a creation whose answer was cut or lost
+//   may have made its file, which the call cannot know is its own: it stays, and nothing is
+//   sent after that creation;
 // then hands the run to the operation's own check (a restored size, untouched data).
 #ifndef LX36_TESTS_FILES_FAULT_SWEEP_H
 #define LX36_TESTS_FILES_FAULT_SWEEP_H
@@ -180,7 +182,11 @@ inline void FaultSweep(const UnitClass& cls, const std::function<void(lx36sim::C
       if (!unlockLost) {
         EXPECT_EQ(std::vector<std::string>{}, LockedFiles(sim));
       }
-      if (!final) {
+      const bool creationUnknown =
+          request.command == 0x1202 && (fault == Fault::kShortResponse || fault == Fault::kReceiveLost);
+      if (creationUnknown) {
+        EXPECT_EQ(static_cast<size_t>(at), sim.log().size());
+      } else if (!final) {
         std::map<std::string, size_t> after = DriveFiles(sim);
         // Sizes are the operation's own business (see check): only which files exist counts here.
         for (auto& file : after)

@@ -218,11 +218,58 @@ TEST_P(Program, WholeWriteCreatesAMissingFileWithRoomForTheReservedSteps) {
   EXPECT_FALSE(AnyLocked(1));
 }
 
-TEST_P(Program, WholeWriteRefusesACreateSizeBeyondThirtyTwoBits) {
-  const std::vector<uint8_t> data(8);
-  EXPECT_RC(ErrSizeInvalid, ProgramWrite(h.unit, 0, "MAIN", 8, data.data(), 0, -1, 0x7FFFFFFF));
-  EXPECT_RC(ErrSizeInvalid, ProgramWrite(h.unit, 0, "MAIN", 8, data.data(), 0, -1, -2));
+// The drive, then the name, then a size of 1 or more, then a create size from 1 to 2^31-1;
+// nothing is allocated or sent for any of them.
+TEST_P(Program, WholeWriteChecksDriveNameSizeThenCreateSize) {
+  const std::vector<uint8_t> data(10);
+  const struct {
+    int32_t drive;
+    const char* name;
+    int32_t size;
+    int32_t reserveSteps;
+    uint32_t result;
+  } cases[] = {
+      {7, "MAIN", 10, -10, ErrDriveInvalid},      {0, "ABCDEFGHI", 10, -10, ErrFileNameInvalid},
+      {0, "ABCDEFGHI", 0, 0, ErrFileNameInvalid}, {0, "MAIN", 0, 5, ErrSizeInvalid},
+      {0, "MAIN", 8, 0x7FFFFFFF, ErrSizeInvalid}, {0, "MAIN", 8, -2, ErrSizeInvalid},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_RC(c.result, ProgramWrite(h.unit, c.drive, c.name, c.size, data.data(), 0, -1, c.reserveSteps));
+  }
   EXPECT_EQ(0, h.SentCount());
+}
+
+// A header chain whose step count puts the program past 2^31-1 bytes: every mode stores the size
+// as its unsigned 32-bit value, and only a read with a buffer is refused (after the chain, the
+// file unlocked, no program byte read).
+TEST_P(Program, LengthsPastTwoToTheThirtyOneAreReportedAndNotRead) {
+  std::vector<uint8_t> bytes(0x80, 0);
+  bytes[0] = 0x40;
+  bytes[0x40] = 0x20;
+  bytes[0x60] = 0x10;
+  bytes[0x73] = 0x20;  // D = 0x20000000 steps: 0x80000000 bytes
+  Drive(0).Put("HUGE.TPG", bytes);
+  std::vector<uint8_t> buffer(16);
+  const struct {
+    bool withBuffer;
+    int32_t startStep;
+    int32_t stepCount;
+    uint32_t result;
+    uint32_t size;
+  } cases[] = {
+      {false, 0, -1, 0, 0x80000074u},         {true, 0, -1, ErrSizeInvalid, 0x80000074u},
+      {false, 0, 0x20000000, 0, 0x80000000u}, {true, 0, 0x20000000, ErrSizeInvalid, 7},
+      {false, 1, -1, 0, 0x7FFFFFFCu},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.startStep << " " << c.stepCount << (c.withBuffer ? " buffer" : ""));
+    uint32_t size = 7;
+    EXPECT_RC(c.result, ProgramRead(h.unit, 0, "HUGE", &size, c.withBuffer ? buffer.data() : nullptr,
+                                    c.startStep, c.stepCount));
+    EXPECT_EQ(c.size, size);
+    EXPECT_FALSE(AnyLocked(0));
+  }
 }
 
 TEST_P(Program, TypedFilesTakeTheirFixedTypes) {
