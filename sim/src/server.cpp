@@ -29,28 +29,61 @@ void Delay(std::chrono::milliseconds delay, const std::atomic<bool>& stop) {
   }
 }
 
-// A connection's thread and whether it has ended, so that a server that runs for long joins
-// the threads of connections gone instead of keeping one for each.
-struct Connection {
-  std::thread thread;
-  std::shared_ptr<std::atomic<bool>> ended = std::make_shared<std::atomic<bool>>(false);
+int64_t NowMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch()).count();
+}
+
+// What a connection's thread and the acceptor share: the socket (shut down to evict it), the
+// peer's address, when its last request ended, and whether its thread has ended.
+struct Link {
+  explicit Link(lx36net::Socket s, uint32_t from) : socket(std::move(s)), peer(from) {}
+  lx36net::Socket socket;
+  uint32_t peer;
+  std::atomic<int64_t> lastActiveMs{NowMs()};
+  std::atomic<bool> evicted{false};
+  std::atomic<bool> ended{false};
 };
 
-// Marks the connection ended however its thread leaves.
+// A connection's thread and its link, so that a server that runs for long joins the threads
+// of connections gone instead of keeping one for each.
+struct Connection {
+  std::thread thread;
+  std::shared_ptr<Link> link;
+};
+
+// However its thread leaves, the connection is closed at once and marked ended, under the
+// lock the acceptor evicts under, so that no shutdown ever reaches a descriptor reused since.
 struct EndedOnExit {
-  std::shared_ptr<std::atomic<bool>> ended;
-  ~EndedOnExit() { *ended = true; }
+  Link* link;
+  std::mutex* mutex;
+  ~EndedOnExit() {
+    const std::lock_guard<std::mutex> lock(*mutex);
+    link->socket.Close();
+    link->ended = true;
+  }
 };
 
 void JoinEnded(std::vector<Connection>* connections) {
   for (auto it = connections->begin(); it != connections->end();) {
-    if (*it->ended) {
+    if (it->link->ended) {
       it->thread.join();
       it = connections->erase(it);
     } else {
       ++it;
     }
   }
+}
+
+// The connection that has waited longest for a request among those not yet evicted, of one
+// peer or (peer null) of all; null when there is none.
+Link* LongestIdle(const std::vector<Connection>& connections, const uint32_t* peer) {
+  Link* idlest = nullptr;
+  for (const Connection& c : connections) {
+    Link* link = c.link.get();
+    if (link->evicted || link->ended || (peer != nullptr && link->peer != *peer)) continue;
+    if (idlest == nullptr || link->lastActiveMs < idlest->lastActiveMs) idlest = link;
+  }
+  return idlest;
 }
 
 int RemainingMs(Clock::time_point deadline) {
@@ -68,6 +101,7 @@ struct Server::State {
   std::atomic<bool> stop{false};
   std::atomic<int> accepted{0};
   std::atomic<int> refused{0};
+  std::atomic<int> evicted{0};
   std::thread main;
   std::mutex mutex;
   std::vector<Connection> connections;
@@ -77,7 +111,8 @@ namespace {
 
 // Serves one TCP connection until the peer ends it, a frame stalls past the read timeout, the
 // connection idles past the idle timeout, or the server stops.
-void ServeConnection(Server::State* st, Controller* controller, const lx36net::Socket& socket) {
+void ServeConnection(Server::State* st, Controller* controller, Link* link) {
+  const lx36net::Socket& socket = link->socket;
   const ServerOptions& options = st->options;
   const Coding coding = controller->coding();
   // A partial frame is always shorter than the largest request, so this always has a chunk free.
@@ -108,6 +143,7 @@ void ServeConnection(Server::State* st, Controller* controller, const lx36net::S
       if (length == 0 || length > have - used) break;
       std::vector<uint8_t> response = controller->Answer(pending.data() + used, length);
       used += length;
+      link->lastActiveMs = NowMs();
       Delay(controller->faults().TakeDelay(), st->stop);
       if (!response.empty() && lx36net::SendAll(socket, response.data(), response.size(),
                                                 options.readTimeoutMs, nullptr) != NetStatus::kOk) {
@@ -146,24 +182,44 @@ void ServeUdp(Server::State* st, Controller* controller) {
   }
 }
 
-// Starts a thread for the connection, unless the cap is reached or the system has no thread
-// (or memory) to give: then the connection is closed at once, and the others go on.
-void Admit(Server::State* st, Controller* controller, lx36net::Socket peer) {
+// Makes room for a connection from peer: when the peer already holds its share, or every
+// place is taken, the longest-idle connection (the peer's own, or of all) is shut down; its
+// thread ends at once and no longer counts.
+void MakeRoom(Server::State* st, uint32_t peer) {
+  int live = 0;
+  int ofPeer = 0;
+  for (const Connection& c : st->connections) {
+    if (c.link->evicted || c.link->ended) continue;
+    ++live;
+    if (c.link->peer == peer) ++ofPeer;
+  }
+  Link* victim = nullptr;
+  if (ofPeer >= st->options.maxPerPeer) {
+    victim = LongestIdle(st->connections, &peer);
+  } else if (live >= st->options.maxConnections) {
+    victim = LongestIdle(st->connections, nullptr);
+  }
+  if (victim == nullptr) return;
+  victim->evicted = true;
+  lx36net::ShutdownBoth(victim->socket);
+  ++st->evicted;
+}
+
+// Starts a thread for the connection, making room for it first; when the system has no thread
+// (or memory) to give, the connection is closed at once and the others go on.
+void Admit(Server::State* st, Controller* controller, lx36net::Socket peer, uint32_t from) {
   std::lock_guard<std::mutex> lock(st->mutex);
   JoinEnded(&st->connections);
-  if (static_cast<int>(st->connections.size()) >= st->options.maxConnections) {
-    ++st->refused;
-    return;
-  }
+  MakeRoom(st, from);
   try {
     Connection connection;
-    std::shared_ptr<std::atomic<bool>> ended = connection.ended;
+    connection.link = std::make_shared<Link>(std::move(peer), from);
     st->connections.reserve(st->connections.size() + 1);
-    auto socket = std::make_shared<lx36net::Socket>(std::move(peer));
-    connection.thread = std::thread([st, controller, ended, socket] {
-      const EndedOnExit mark{ended};
+    std::shared_ptr<Link> link = connection.link;
+    connection.thread = std::thread([st, controller, link] {
+      const EndedOnExit mark{link.get(), &st->mutex};
       try {
-        ServeConnection(st, controller, *socket);
+        ServeConnection(st, controller, link.get());
       } catch (const std::exception&) {
         // Out of memory for this connection: it ends, the server goes on.
       }
@@ -177,8 +233,9 @@ void Admit(Server::State* st, Controller* controller, lx36net::Socket peer) {
 void ServeTcp(Server::State* st, Controller* controller) {
   while (!st->stop) {
     lx36net::Socket peer;
+    lx36net::SocketAddress from;
     NetStatus a = lx36net::WaitReadable(st->listener, &st->waker.socket(), -1);
-    if (a == NetStatus::kOk) a = lx36net::TcpAccept(st->listener, 0, nullptr, &peer, nullptr);
+    if (a == NetStatus::kOk) a = lx36net::TcpAccept(st->listener, 0, nullptr, &peer, &from);
     if (a != NetStatus::kOk) {
       // A failing accept (no descriptor left, say) must not spin; a stop ends the loop at its head.
       if (a != NetStatus::kCanceled && a != NetStatus::kTimeout) {
@@ -187,7 +244,7 @@ void ServeTcp(Server::State* st, Controller* controller) {
       continue;
     }
     ++st->accepted;
-    Admit(st, controller, std::move(peer));
+    Admit(st, controller, std::move(peer), from.ipv4);
   }
 }
 
@@ -202,6 +259,8 @@ uint16_t Server::port() const { return state_ ? state_->port : 0; }
 int Server::connectionsAccepted() const { return state_ ? state_->accepted.load() : 0; }
 
 int Server::connectionsRefused() const { return state_ ? state_->refused.load() : 0; }
+
+int Server::connectionsEvicted() const { return state_ ? state_->evicted.load() : 0; }
 
 int Server::connectionsHeld() const {
   if (!state_) return 0;

@@ -26,21 +26,6 @@ bool ParseUnsigned(const std::string& text, int base, uint64_t most, uint64_t* v
   return true;
 }
 
-// "D100" is D, number 100; "X1F" is X, 0x1F; two-letter codes ("SM400", "DX10") go first.
-bool SplitDevice(const std::string& name, const DeviceSpec** device, uint32_t* number) {
-  for (size_t length : {size_t{2}, size_t{1}}) {
-    if (name.size() <= length) continue;
-    const DeviceSpec* d = FindDevice(name.substr(0, length));
-    uint64_t n = 0;
-    if (d != nullptr && ParseUnsigned(name.substr(length), d->radix, 0xFFFFFFFF, &n)) {
-      *device = d;
-      *number = static_cast<uint32_t>(n);
-      return true;
-    }
-  }
-  return false;
-}
-
 std::vector<uint64_t> Values(const json& value, uint64_t most, bool* ok) {
   std::vector<uint64_t> out;
   const json list = value.is_array() ? value : json::array({value});
@@ -187,6 +172,20 @@ std::string TimeNow() {
 }
 
 }  // namespace
+
+bool SplitDevice(const std::string& name, const DeviceSpec** device, uint32_t* number) {
+  for (size_t length : {size_t{2}, size_t{1}}) {
+    if (name.size() <= length) continue;
+    const DeviceSpec* d = FindDevice(name.substr(0, length));
+    uint64_t n = 0;
+    if (d != nullptr && ParseUnsigned(name.substr(length), d->radix, 0xFFFFFFFF, &n)) {
+      *device = d;
+      *number = static_cast<uint32_t>(n);
+      return true;
+    }
+  }
+  return false;
+}
 
 bool PreloadFile(const std::string& path, Controller& controller, std::string* error) {
   std::ifstream in(path);

@@ -6,8 +6,13 @@
 #include <string>
 
 #include "lx36sim/controller.h"
+#include "lx36sim/device_table.h"
 
 namespace lx36sim {
+
+// Splits a device name: "D100" is D, number 100; "X1F" is X, 0x1F (the device's own radix);
+// two-letter codes ("SM400", "DX10") go first. False when no device has that name.
+bool SplitDevice(const std::string& name, const DeviceSpec** device, uint32_t* number);
 
 // Loads a JSON preload file into the controller:
 //   {"devices": {"D100": [1, 2, 3], "M0": [1, 0, 1], "W1F": 7},   words, or points of bit devices

@@ -14,8 +14,11 @@
 #include "sim_requests.h"
 
 #if !defined(_WIN32)
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 // POSIX leaves declaring environ to the program; some C libraries declare it as well.
@@ -177,29 +180,83 @@ class GuardedServer : public TcpServer {
   Server guarded{sim};
 };
 
-TEST_F(GuardedServer, AConnectionOverTheCapIsClosedAndTheOthersAreServed) {
+// At the cap a new connection is served in place of the one that has waited longest for a
+// request, and the others go on.
+TEST_F(GuardedServer, AtTheCapTheLongestIdleMakesRoom) {
   lx36net::Socket a = Connect(guarded.port());
   lx36net::Socket b = Connect(guarded.port());
   Send(a, readD0);
-  Send(b, readD1);
   EXPECT_EQ(answerD0, Receive(a, answerD0.size()));
+  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  Send(b, readD1);
   EXPECT_EQ(answerD1, Receive(b, answerD1.size()));
   lx36net::Socket third = Connect(guarded.port());
-  EXPECT_EQ(lx36net::NetStatus::kClosed, EndOf(third));
-  EXPECT_EQ(1, guarded.connectionsRefused());
-  Send(a, readD1);
-  EXPECT_EQ(answerD1, Receive(a, answerD1.size())) << "the others go on";
-  // Once one has gone, a new connection is served again.
-  a.Close();
-  bool served = false;
-  for (int attempt = 0; attempt < 100 && !served; ++attempt) {
-    lx36net::Socket next = Connect(guarded.port());
-    Send(next, readD0);
-    served = Receive(next, answerD0.size()) == answerD0;
-    if (!served) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  EXPECT_TRUE(served);
+  Send(third, readD0);
+  EXPECT_EQ(answerD0, Receive(third, answerD0.size()));
+  EXPECT_EQ(lx36net::NetStatus::kClosed, EndOf(a)) << "the longest idle made room";
+  EXPECT_EQ(1, guarded.connectionsEvicted());
+  EXPECT_EQ(0, guarded.connectionsRefused());
+  Send(b, readD0);
+  EXPECT_EQ(answerD0, Receive(b, answerD0.size())) << "the others go on";
 }
+
+#if !defined(_WIN32)
+// A connection to port from the loopback address source (all of 127/8 is loopback).
+lx36net::Socket ConnectFrom(const char* source, uint16_t port) {
+  lx36net::Socket s(static_cast<lx36net::NativeSocket>(socket(AF_INET, SOCK_STREAM, 0)));
+  sockaddr_in from{};
+  from.sin_family = AF_INET;
+  inet_pton(AF_INET, source, &from.sin_addr);
+  sockaddr_in to{};
+  to.sin_family = AF_INET;
+  to.sin_port = htons(port);
+  inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
+  const int fd = static_cast<int>(s.native());
+  EXPECT_EQ(0, bind(fd, reinterpret_cast<sockaddr*>(&from), sizeof from)) << source;
+  EXPECT_EQ(0, connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to)) << source;
+  return s;
+}
+
+// A peer on 127.0.0.2 that opens connection after connection and keeps them never locks out a
+// client on 127.0.0.1: with a share per peer as large as the cap, the peer's longest idle
+// makes room; with a smaller share, the peer holds no more than it and the client takes a
+// free place. Either way the peer's newest connections are served.
+TEST(SimServerPeers, AClientIsServedWhileAnotherPeerHoldsTheCap) {
+  struct Case {
+    int perPeer;
+    int peerHeldAfter;  // the peer's connections still open once the client is in
+  } cases[] = {{4, 3}, {2, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.perPeer);
+    Controller sim(Coding::kAscii);
+    sim.model().SetWords("D", 0, {0x1111});
+    Server server(sim);
+    lx36sim::ServerOptions options;
+    options.maxConnections = 4;
+    options.maxPerPeer = c.perPeer;
+    ASSERT_TRUE(server.Start(options));
+    const std::string read = AsciiRequest("0401", "0000", "D*0000000001");
+    const std::string answer = AsciiResponse("0000", "1111");
+    std::vector<lx36net::Socket> peer;
+    for (int i = 0; i < 8; ++i) {
+      peer.push_back(ConnectFrom("127.0.0.2", server.port()));
+      Send(peer.back(), read);
+      EXPECT_EQ(answer, Receive(peer.back(), answer.size())) << "peer connection " << i;
+    }
+    lx36net::Socket client = ConnectFrom("127.0.0.1", server.port());
+    Send(client, read);
+    EXPECT_EQ(answer, Receive(client, answer.size()));
+    int open = 0;
+    for (const lx36net::Socket& p : peer) {
+      if (lx36net::SendAll(p, read.data(), read.size(), kWaitMs, nullptr) == lx36net::NetStatus::kOk &&
+          Receive(p, answer.size()) == answer) {
+        ++open;
+      }
+    }
+    EXPECT_EQ(c.peerHeldAfter, open);
+  }
+}
+#endif
 
 // A frame that does not complete within the read timeout (even one that keeps trickling in),
 // and a connection that sends nothing for the idle timeout, are closed; a connection whose
@@ -312,8 +369,8 @@ TEST(SimProgram, ServesAnotherProcessOverLoopback) {
 // refuses the connections it has no thread for and goes on serving; it never ends.
 TEST(SimProgram, RefusesWhatItCannotServeUnderAMemoryLimit) {
   const char* dir = std::getenv("LX36_MODULE_DIR");
-  const std::string command =
-      "ulimit -v 409600 && exec '" + std::string(dir != nullptr ? dir : ".") + "/lx36sim' --port 0 --binary";
+  const std::string command = "ulimit -v 409600 && exec '" + std::string(dir != nullptr ? dir : ".") +
+                              "/lx36sim' --port 0 --binary --max-per-peer 64 --max-connections 64";
   int out[2];
   ASSERT_EQ(0, pipe(out));
   posix_spawn_file_actions_t actions;

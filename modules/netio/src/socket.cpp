@@ -319,6 +319,14 @@ void ShutdownSend(const Socket& socket) {
 #endif
 }
 
+void ShutdownBoth(const Socket& socket) {
+#if defined(_WIN32)
+  ::shutdown(socket.native(), SD_BOTH);
+#else
+  ::shutdown(socket.native(), SHUT_RDWR);
+#endif
+}
+
 NetStatus UdpOpen(const char* host, uint16_t port, Socket* out, uint16_t* boundPort) {
   out->Close();
   Socket s;

@@ -1,8 +1,8 @@
 // Serves a Controller over TCP or UDP on a local address. Over TCP every connection is a
 // stream of request frames, each ended where its own data-length field says, and every frame
 // gets one response (none when a fault drops it); several connections are served at once and
-// share the controller, up to a cap. Over UDP every datagram is one request frame. Waits have
-// no wake-ups of their own: Stop wakes them all at once.
+// share the controller, up to a cap overall and one per peer address. Over UDP every datagram is one request
+// frame. Waits have no wake-ups of their own: Stop wakes them all at once.
 #ifndef LX36SIM_SERVER_H
 #define LX36SIM_SERVER_H
 
@@ -19,9 +19,13 @@ struct ServerOptions {
   std::string host = "127.0.0.1";
   uint16_t port = 0;  // 0: a free port, reported by Server::port()
   bool udp = false;
-  // TCP: connections served at once; one more is accepted and closed at once. A connection
-  // the system cannot give a thread is closed the same way, and the server goes on.
+  // TCP: connections served at once. A new connection beyond it is served in place of the
+  // connection that has waited longest for a request, which is closed. A connection the system
+  // cannot give a thread is closed at once, and the server goes on.
   int maxConnections = 64;
+  // TCP: connections of one peer address served at once; beyond it the peer's own
+  // longest-idle connection makes room, so that one peer never holds every place.
+  int maxPerPeer = 16;
   // TCP: a request frame must be whole within this many milliseconds of its first byte, and a
   // response must be taken by the peer within it; else the connection is closed.
   int readTimeoutMs = 5000;
@@ -47,8 +51,10 @@ class Server {
   void Stop();
   // Connections accepted (TCP) since Start, including those refused.
   int connectionsAccepted() const;
-  // Connections closed at once since Start: over the cap, or no thread to serve them.
+  // Connections closed at once since Start: no thread or memory to serve them.
   int connectionsRefused() const;
+  // Connections closed since Start to make room for a new one (at either cap).
+  int connectionsEvicted() const;
   // Connection threads the server still holds: those serving, and those ended since the last
   // accept (each accept joins the threads of connections that ended).
   int connectionsHeld() const;

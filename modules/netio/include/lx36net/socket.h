@@ -125,6 +125,8 @@ class Waker {
 
 // Half-closes the sending direction (the peer sees end of stream).
 void ShutdownSend(const Socket& socket);
+// Ends both directions: a wait on the socket in another thread wakes, and its reads see the end.
+void ShutdownBoth(const Socket& socket);
 
 // --- UDP ---
 
