@@ -26,7 +26,7 @@ std::string Quoted(const char* text) {
 
 void WriteCommands(std::FILE* out) {
   std::fputs("  commands = {\n", out);
-#define LX36_LUA_COMMAND(name, command, subcommand, meaning)                                 \
+#define LX36_LUA_COMMAND(name, command, subcommand, meaning)                                   \
   std::fprintf(out, "    {name = %s, command = 0x%04X, subcommand = 0x%04X, meaning = %s},\n", \
                Quoted(#name).c_str(), command, subcommand, Quoted(meaning).c_str());
   LX36_LUA_COMMANDS(LX36_LUA_COMMAND)
@@ -45,8 +45,9 @@ void WriteDevices(std::FILE* out) {
 
 void WriteEndCodes(std::FILE* out) {
   std::fputs("  end_codes = {\n", out);
-#define LX36_LUA_END_CODE(name, value, meaning) \
-  std::fprintf(out, "    {name = %s, code = 0x%04X, meaning = %s},\n", Quoted(#name).c_str(), value, Quoted(meaning).c_str());
+#define LX36_LUA_END_CODE(name, value, meaning)                                                      \
+  std::fprintf(out, "    {name = %s, code = 0x%04X, meaning = %s},\n", Quoted(#name).c_str(), value, \
+               Quoted(meaning).c_str());
   LX36_LUA_END_CODES(LX36_LUA_END_CODE)
 #undef LX36_LUA_END_CODE
   std::fputs("  },\n", out);
@@ -64,10 +65,11 @@ int main(int argc, char** argv) {
     std::perror(argv[1]);
     return 1;
   }
-  std::fputs("-- The command, device-code and end-code tables of the lx36 dissector, written by the\n"
-             "-- build (lx36_lua_tables) from the project's own lists. Not to be edited.\n"
-             "return {\n",
-             out);
+  std::fputs(
+      "-- The command, device-code and end-code tables of the lx36 dissector, written by the\n"
+      "-- build (lx36_lua_tables) from the project's own lists. Not to be edited.\n"
+      "return {\n",
+      out);
   WriteCommands(out);
   WriteDevices(out);
   WriteEndCodes(out);
