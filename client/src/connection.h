@@ -107,6 +107,9 @@ struct Lx36Client {
   std::vector<std::string> monitorDevices;
   uint64_t monitorGeneration = 0;
   int32_t monitorLimit = 0;
+  // Counts successful Lx36MonitorRegister calls: a group that registered knows whether its
+  // registration is still the one in force.
+  std::atomic<uint64_t> monitorRegistrations{0};
 };
 
 #endif

@@ -102,6 +102,7 @@ LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36MonitorRegister(Lx36Client* clien
     client->monitorDevices = std::move(kept);
     client->monitorGeneration = client->connection.openGeneration();
     client->monitorLimit = limit;
+    ++client->monitorRegistrations;
     return 0;
   });
 }

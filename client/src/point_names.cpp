@@ -48,6 +48,17 @@ std::string InRadix(int64_t value, uint32_t radix) {
 
 }  // namespace
 
+bool NamePrefix(const std::string& name, int32_t number, uint32_t radix, std::string* prefix) {
+  size_t length = NumberLength(name, number, radix);
+  if (length == 0) return false;
+  *prefix = name.substr(0, name.size() - length);
+  return true;
+}
+
+std::string PointName(const std::string& prefix, int64_t number, uint32_t radix) {
+  return prefix + InRadix(number, radix);
+}
+
 bool NamesOf(const char* const* devices, int32_t count, std::vector<CString>* names) {
   names->reserve(static_cast<size_t>(count));
   for (int32_t i = 0; i < count; ++i) {
@@ -70,13 +81,11 @@ uint32_t BitPointNames(Lx36CpuDeviceConvertFn convert, CpuModule* cpu, const cha
   if (rc != 0) return rc;
   if (kind != kBitDevice || (radix != 10 && radix != 16) || number < 0) return ErrDeviceInvalid;
   if (int64_t{number} + count > INT32_MAX) return ErrSizeInvalid;
-  std::string text(device);
-  size_t length = NumberLength(text, number, radix);
-  if (length == 0) return ErrDeviceInvalid;
-  std::string prefix = text.substr(0, text.size() - length);
+  std::string prefix;
+  if (!NamePrefix(device, number, radix, &prefix)) return ErrDeviceInvalid;
   names->reserve(static_cast<size_t>(count));
   for (int32_t i = 0; i < count; ++i) {
-    names->emplace_back((prefix + InRadix(int64_t{number} + i, radix)).c_str());
+    names->emplace_back(PointName(prefix, int64_t{number} + i, radix).c_str());
     if (names->back().NoMemory()) return ClientNoMemory;
   }
   return 0;

@@ -4,12 +4,20 @@
 #define LX36CLIENT_POINT_NAMES_H
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "lx36cpu/cpu_support.h"
 #include "lx36ether/lx36ether.h"
 
 namespace lx36client {
+
+// What precedes the number in name as the caller wrote it ("B" in "B01F", number 0x1F in radix
+// 16): false when name does not end in number written in radix.
+bool NamePrefix(const std::string& name, int32_t number, uint32_t radix, std::string* prefix);
+
+// prefix followed by number in radix, upper-case digits without leading zeros.
+std::string PointName(const std::string& prefix, int64_t number, uint32_t radix);
 
 // False when a name is null or memory ran out.
 bool NamesOf(const char* const* devices, int32_t count, std::vector<CString>* names);

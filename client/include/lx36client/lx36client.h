@@ -74,7 +74,11 @@ extern "C" {
   X(ClientUnitFailed, 0x01920006, "the driver or the port module could not create its object")       \
   X(ClientTextTooLong, 0x01920007, "the text does not fit in the words given for it")                \
   X(ClientRoomTooSmall, 0x01920008, "the caller's buffer has room for fewer values than arrived")    \
-  X(ClientCanceled, 0x01920009, "Lx36Cancel ended the call while it waited to reconnect")
+  X(ClientCanceled, 0x01920009, "Lx36Cancel ended the call while it waited to reconnect")            \
+  X(ClientTagInvalid, 0x0192000A,                                                                    \
+    "a tag or a line of a tag file is not valid; the group's message says why")                      \
+  X(ClientTagFailed, 0x0192000B, "a tag of the group was not read or written; its status says why")  \
+  X(ClientTagNotRead, 0x0192000C, "the tag has no value: no read of its group has filled it yet")
 
 enum Lx36ClientResultCode {
 #define LX36CLIENT_RESULT_ENUM(name, value, meaning) name = (value),
@@ -277,6 +281,120 @@ LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36FileWrite(Lx36Client* client, int
                                                          const void* data, int32_t size);
 LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36FileDelete(Lx36Client* client, int32_t drive,
                                                           const char* name);
+
+/* Tag groups: read any list of typed tags in few frames, again and again, and write some of them.
+ *
+ *   Lx36Group* g = NULL;
+ *   int32_t speed = 0, level = 0;
+ *   double v[4];
+ *   Lx36GroupCreate(c, 0, &g);
+ *   Lx36GroupAdd(g, "D100:int32", &speed);
+ *   Lx36GroupAdd(g, "D200:float32[4]", &level);
+ *   if (Lx36GroupRead(g) == 0) Lx36GroupGetNumbers(g, level, v, 4, NULL);
+ *   Lx36GroupDestroy(g);
+ *
+ * A tag is a device name, ':' and a type: bit, int16, uint16, int32, uint32, float32, float64,
+ * or text[N] (N words); a count in brackets makes an array ("D200:float32[4]", "M0:bit[16]").
+ * A bare name is one uint16 on a word device and one bit on a bit device; "D100.3" is one bit
+ * of a word. Word types on a bit device take 16 points a word. Values keep the word order of
+ * the typed calls above. Lx36GroupAdd refuses a bad tag (unknown type, a count that is not 1 to
+ * 1048576, a device the CPU-support module refuses, a bit type on a word device...) with
+ * ClientTagInvalid and says which tag and which rule in Lx36GroupMessage. A tag file holds one
+ * tag a line; '#' starts a comment; blank lines are skipped; a bad line adds none of the file.
+ *
+ * Lx36GroupRead plans the group's requests once (again after a tag is added) from the limits
+ * the unit reports, then reads: runs of one device as batch reads, merged across gaps when one
+ * request is cheaper than two, bit devices as words; scattered words, double words and bits as
+ * random reads; and, only for a group created with LX36_GROUP_MONITOR, a registered monitor for
+ * the scattered tags when it costs no more frames (a controller holds one registration for
+ * every host that talks to it, and the client one per connection: the group registers again
+ * when another call registered since). Each tag comes whole from one request. The read returns
+ * 0 when every tag was read, else ClientTagFailed, and every tag has its own status: 0, or why
+ * it failed (a request refused by the controller is retried tag by tag, so that the status
+ * names the tag at fault; after a transport failure the remaining tags get its code). A tag
+ * keeps its last good value while its status is not 0; the Get calls then return the status.
+ *
+ * Lx36GroupSet* stages a tag's value (checked against its type: ClientArgumentInvalid for a
+ * count other than its elements, a number out of the type's range or not whole for an integer
+ * type; ClientTextTooLong for a text longer than 2 * N characters); Lx36GroupWrite sends the staged values of
+ * the tags listed, and only those: runs as batch writes, the rest as random writes, one bit of a word by the
+ * driver's bit set. It returns 0 or ClientTagFailed with each written tag's status set.
+ *
+ * A group belongs to its client, which must outlive it; use one group from one thread at a time
+ * (its calls go through the client's serialised calls). */
+typedef struct Lx36Group Lx36Group;
+
+#define LX36_GROUP_MONITOR 1 /* flag: the group may register a monitor */
+
+/* Tag types, as Lx36TagInfo reports them. */
+#define LX36_TAG_BIT 0
+#define LX36_TAG_INT16 1
+#define LX36_TAG_UINT16 2
+#define LX36_TAG_INT32 3
+#define LX36_TAG_UINT32 4
+#define LX36_TAG_FLOAT32 5
+#define LX36_TAG_FLOAT64 6
+#define LX36_TAG_TEXT 7
+
+typedef struct Lx36TagInfo {
+  const char* text; /* the tag as added; valid while the group lives */
+  int32_t type;     /* LX36_TAG_... */
+  int32_t elements; /* values of an array (1 for a scalar and for text) */
+  int32_t isArray;  /* 1 when a count in brackets made an array */
+  int32_t words;    /* words of the whole value (0 for bits) */
+} Lx36TagInfo;
+
+/* flags: 0 or LX36_GROUP_MONITOR. */
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36GroupCreate(Lx36Client* client, int32_t flags,
+                                                           Lx36Group** group);
+/* Null: nothing. A monitor registration the group made stays with the client. */
+LX36CLIENT_EXPORT void LX36CLIENT_CALL Lx36GroupDestroy(Lx36Group* group);
+/* Adds one tag; *index (may be null) receives its index, 0 for the first tag. */
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36GroupAdd(Lx36Group* group, const char* tag, int32_t* index);
+/* Adds the tags of a tag file, in its order. */
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36GroupAddFile(Lx36Group* group, const char* path);
+/* Why the last refused add refused: "tags.txt:3: tag \"D1:int33\": unknown type ...". */
+LX36CLIENT_EXPORT const char* LX36CLIENT_CALL Lx36GroupMessage(Lx36Group* group);
+LX36CLIENT_EXPORT int32_t LX36CLIENT_CALL Lx36GroupCount(Lx36Group* group);
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36GroupTagInfo(Lx36Group* group, int32_t index,
+                                                            Lx36TagInfo* info);
+
+/* Reads every tag; see above. */
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36GroupRead(Lx36Group* group);
+/* The tag's status: 0, ClientTagNotRead before its first read, or the code that failed it. */
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36GroupStatus(Lx36Group* group, int32_t index);
+
+/* The tag's value as numbers, one a element (a bit 0 or 1; every type converts exactly): up to
+ * room into values, *count (may be null) the elements stored. ClientArgumentInvalid for a text
+ * tag, ClientRoomTooSmall (nothing stored) when room is less than its elements. */
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36GroupGetNumbers(Lx36Group* group, int32_t index,
+                                                               double* values, int32_t room, int32_t* count);
+/* A text tag's value, ending at its first 0 character, into text of size bytes (ClientRoomTooSmall
+ * when size < 2 * N + 1). */
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36GroupGetText(Lx36Group* group, int32_t index, char* text,
+                                                            size_t size);
+/* The words read for the tag (a bit device's bits: one word, 0 or 1, a bit). */
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36GroupGetWords(Lx36Group* group, int32_t index, uint16_t* words,
+                                                             int32_t room, int32_t* count);
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36GroupSetNumbers(Lx36Group* group, int32_t index,
+                                                               const double* values, int32_t count);
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36GroupSetText(Lx36Group* group, int32_t index,
+                                                            const char* text);
+/* Writes the staged values of count tags named by index (each staged; ClientArgumentInvalid,
+ * with nothing sent, when one is not). */
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36GroupWrite(Lx36Group* group, const int32_t* indexes,
+                                                          int32_t count);
+
+/* The frames a read sends, one line each with the tags it serves, and a last line with the
+ * frames per cycle (a monitor's registration not counted):
+ *   "frame 1: batch read D100, 12 words: D100:int32 D105:float32[4]"
+ * *length receives the text's length; text (size bytes, may be null to ask for the length)
+ * receives it with a terminator when it fits, else ClientRoomTooSmall with nothing written.
+ * Plans first when needed, which asks the unit for its limits. */
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36GroupPlan(Lx36Group* group, char* text, size_t size,
+                                                         size_t* length);
+/* The frames per cycle of the group's read plan. */
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36GroupFrames(Lx36Group* group, int32_t* frames);
 
 /* For hosts that call the driver themselves (lx36ctl does): the unit handle (null while the
  * connection is down), an entry point of the loaded driver, port module or CPU-support module
