@@ -319,4 +319,7 @@ struct Connection::TypedFns<float> {
 
 }  // namespace lx36
 
+// Tag groups: lx36::Group and its typed handles.
+#include "lx36client/lx36group.hpp"
+
 #endif
