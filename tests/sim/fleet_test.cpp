@@ -31,7 +31,7 @@ Bytes Exchange(uint16_t port, const Bytes& request) {
   EXPECT_EQ(lx36net::NetStatus::kOk, lx36net::ReceiveSome(s, buffer, sizeof buffer, &got, kWaitMs, nullptr));
   EXPECT_GE(got, 11u);
   EXPECT_EQ(0, simtest::EndCodeOf(Bytes(buffer, buffer + got)));
-  return Bytes(buffer + std::min<size_t>(got, 11), buffer + got);
+  return {buffer + std::min<size_t>(got, 11), buffer + got};
 }
 
 // D<number>, count words: 3 bytes of number, the device code, the count.
@@ -77,7 +77,7 @@ TEST(SimFleet, ServesIndependentControllersWhoseDevicesMove) {
 
 // Runs a shell command; its exit code, with stdout and stderr in *output.
 int RunShell(const std::string& command, std::string* output) {
-  FILE* p = popen((command + " 2>&1").c_str(), "r");
+  FILE* p = popen((command + " 2>&1").c_str(), "r");  // NOLINT(cert-env33-c): the cases are shell lines
   if (p == nullptr) return -1;
   char buffer[512];
   while (std::fgets(buffer, sizeof buffer, p) != nullptr) output->append(buffer);
