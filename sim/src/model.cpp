@@ -16,6 +16,30 @@ bool IsBcd(uint8_t b, uint8_t low, uint8_t high) {
 
 uint8_t ToBcd(int v) { return static_cast<uint8_t>((v / 10 % 10) << 4 | v % 10); }
 
+int FromBcd(uint8_t b) { return (b >> 4) * 10 + (b & 0x0F); }
+
+// Days since 1970-01-01 of a date of the proleptic Gregorian calendar, and back.
+int64_t DaysFromCivil(int64_t y, int m, int d) {
+  y -= m <= 2 ? 1 : 0;
+  int64_t era = (y >= 0 ? y : y - 399) / 400;
+  int64_t yoe = y - era * 400;
+  int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + doe - 719468;
+}
+
+void CivilFromDays(int64_t z, int64_t* y, int* m, int* d) {
+  z += 719468;
+  int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+  int64_t doe = z - era * 146097;
+  int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  int64_t mp = (5 * doy + 2) / 153;
+  *d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+  *m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+  *y = yoe + era * 400 + (*m <= 2 ? 1 : 0);
+}
+
 }  // namespace
 
 ClockData HostClock() {
@@ -31,6 +55,40 @@ ClockData HostClock() {
   c.second = ToBcd(t->tm_sec);
   c.dayOfWeek = static_cast<uint8_t>(t->tm_wday);
   return c;
+}
+
+ClockData ClockAfter(const ClockData& start, int64_t seconds) {
+  const ClockData& c = start;
+  bool valid = IsBcd(c.year, 0, 99) && IsBcd(c.month, 1, 12) && IsBcd(c.day, 1, 31) && IsBcd(c.hour, 0, 23) &&
+               IsBcd(c.minute, 0, 59) && IsBcd(c.second, 0, 59);
+  if (!valid || seconds == 0) return start;
+  int year = FromBcd(c.year);
+  int64_t days = DaysFromCivil(year < 80 ? 2000 + year : 1900 + year, FromBcd(c.month), FromBcd(c.day));
+  int64_t t = days * 86400 + FromBcd(c.hour) * 3600 + FromBcd(c.minute) * 60 + FromBcd(c.second) + seconds;
+  int64_t day = t >= 0 ? t / 86400 : (t - 86399) / 86400;
+  int64_t second = t - day * 86400;
+  int64_t y = 0;
+  int m = 0, d = 0;
+  CivilFromDays(day, &y, &m, &d);
+  ClockData out;
+  out.year = ToBcd(static_cast<int>(y % 100));
+  out.month = ToBcd(m);
+  out.day = ToBcd(d);
+  out.hour = ToBcd(static_cast<int>(second / 3600));
+  out.minute = ToBcd(static_cast<int>(second / 60 % 60));
+  out.second = ToBcd(static_cast<int>(second % 60));
+  out.dayOfWeek = static_cast<uint8_t>(((day % 7) + 11) % 7);  // 1970-01-01 was a Thursday
+  return out;
+}
+
+ClockData Model::clock() const {
+  auto elapsed = std::chrono::steady_clock::now() - clockSetAt_;
+  return ClockAfter(clock_, std::chrono::duration_cast<std::chrono::seconds>(elapsed).count());
+}
+
+void Model::SetClock(const ClockData& clock) {
+  clock_ = clock;
+  clockSetAt_ = std::chrono::steady_clock::now();
 }
 
 Model::Model() : bufferMemory_(kBufferMemoryWords, 0) {
@@ -92,10 +150,11 @@ void Model::AfterBitWrite(const DeviceSpec& d, uint32_t number, bool was, bool n
 
 void Model::LatchClock() {
   const DeviceSpec& sd = *FindDevice("SD");
-  WriteWord(sd, kSdClock, static_cast<uint16_t>(clock_.year << 8 | clock_.month));
-  WriteWord(sd, kSdClock + 1, static_cast<uint16_t>(clock_.day << 8 | clock_.hour));
-  WriteWord(sd, kSdClock + 2, static_cast<uint16_t>(clock_.minute << 8 | clock_.second));
-  WriteWord(sd, kSdClock + 3, clock_.dayOfWeek);
+  const ClockData now = clock();
+  WriteWord(sd, kSdClock, static_cast<uint16_t>(now.year << 8 | now.month));
+  WriteWord(sd, kSdClock + 1, static_cast<uint16_t>(now.day << 8 | now.hour));
+  WriteWord(sd, kSdClock + 2, static_cast<uint16_t>(now.minute << 8 | now.second));
+  WriteWord(sd, kSdClock + 3, now.dayOfWeek);
 }
 
 void Model::TakeClock() {
@@ -115,7 +174,7 @@ void Model::TakeClock() {
   bool valid = IsBcd(c.year, 0, 99) && IsBcd(c.month, 1, 12) && IsBcd(c.day, 1, 31) && IsBcd(c.hour, 0, 23) &&
                IsBcd(c.minute, 0, 59) && IsBcd(c.second, 0, 59) && w3 <= 6;
   bool accepted = valid && !refuseClock_;
-  if (accepted) clock_ = c;
+  if (accepted) SetClock(c);
   Cells(FindDevice("SM")->storage)[kSmClockRefused] = accepted ? 0 : 1;
 }
 

@@ -78,6 +78,34 @@ TEST(SimModel, Sm210PulseSetsTheClockOrReportsRefusalInSm211) {
   EXPECT_TRUE(m.Bit("SM", 211));
 }
 
+// The clock runs on from what was set: across midnight, a month's end, a leap day and a year.
+TEST(SimModel, TheClockMovesOnAcrossTheCalendar) {
+  struct Case {
+    ClockData start;
+    int64_t seconds;
+    ClockData expected;
+  };
+  const Case cases[] = {
+      {{0x26, 0x01, 0x01, 0x00, 0x00, 0x00, 0x04}, 61, {0x26, 0x01, 0x01, 0x00, 0x01, 0x01, 0x04}},
+      {{0x26, 0x01, 0x31, 0x23, 0x59, 0x59, 0x06}, 1, {0x26, 0x02, 0x01, 0x00, 0x00, 0x00, 0x00}},
+      {{0x28, 0x02, 0x28, 0x23, 0x59, 0x30, 0x01}, 30, {0x28, 0x02, 0x29, 0x00, 0x00, 0x00, 0x02}},
+      {{0x99, 0x12, 0x31, 0x23, 0x59, 0x59, 0x05}, 1, {0x00, 0x01, 0x01, 0x00, 0x00, 0x00, 0x06}},
+      {{0x26, 0x03, 0x01, 0x12, 0x00, 0x00, 0x00}, 86400 * 365, {0x27, 0x03, 0x01, 0x12, 0x00, 0x00, 0x01}},
+      {{0x26, 0x13, 0x01, 0x00, 0x00, 0x00, 0x00}, 5, {0x26, 0x13, 0x01, 0x00, 0x00, 0x00, 0x00}},  // no time
+  };
+  for (const Case& c : cases) {
+    ClockData got = lx36sim::ClockAfter(c.start, c.seconds);
+    const uint8_t want[] = {c.expected.year,   c.expected.month,  c.expected.day,      c.expected.hour,
+                            c.expected.minute, c.expected.second, c.expected.dayOfWeek};
+    const uint8_t have[] = {got.year, got.month, got.day, got.hour, got.minute, got.second, got.dayOfWeek};
+    for (size_t i = 0; i < sizeof(want); ++i) {
+      EXPECT_EQ(want[i], have[i]) << "field " << i << " after " << c.seconds << " s from 20" << std::hex
+                                  << int(c.start.year) << "-" << int(c.start.month) << "-"
+                                  << int(c.start.day);
+    }
+  }
+}
+
 TEST(SimModel, TheHostClockIsATimeTheControllerAccepts) {
   Model m;
   ClockData host = lx36sim::HostClock();

@@ -61,6 +61,12 @@ class Simulator:
         assert done.returncode == 0, done.stderr
         return json.loads(done.stdout)
 
+    def requests(self):
+        """The commands of the requests lx36sim --log has logged so far ("0403/0000", ...)."""
+        self.errors.seek(0)
+        fields = [line.split() for line in self.errors.read().splitlines()]
+        return [f[1] for f in fields if len(f) > 1 and "/" in f[1]]
+
     def words(self, device, count=1):
         return self.ctl("read", device, str(count))["values"]
 

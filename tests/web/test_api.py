@@ -76,6 +76,11 @@ def test_clock_set_is_read_back(web):
     assert reply["set"] == "2031-02-28T23:59:30" and reply["dayName"] == "Friday"
     clock = web.ok("GET", "/api/clock")
     assert clock["valid"] and clock["time"][:16] == "2031-02-28T23:59"
+    # The controller's clock runs on from the time set, across midnight and the month's end.
+    web.ok("POST", "/api/clock", {"time": "2031-02-28T23:59:59"})
+    time.sleep(1.2)
+    clock = web.ok("GET", "/api/clock")
+    assert clock["time"][:18] == "2031-03-01T00:00:0" and clock["dayName"] == "Saturday", clock
     assert web.ok("POST", "/api/clock", {})["set"][:2] in ("19", "20")  # the host's own time
 
 
@@ -262,6 +267,53 @@ def test_read_only_still_reads_and_samples(read_only):
     read_only.ok("POST", "/api/monitor", {"devices": ["D1000"], "intervalMs": 100})
     assert wait_for(lambda: read_only.ok("GET", "/api/monitor")["samples"])
     read_only.ok("POST", "/api/monitor/stop")
+
+
+@pytest.mark.parametrize("coding", ["ascii", "binary"])
+def test_read_only_samples_by_random_reads_and_never_registers(coding):
+    simulator = Simulator(coding, "--log")
+    web = Web("--host", "127.0.0.1", "--port", str(simulator.port), "--" + coding, "--read-only")
+    try:
+        simulator.ctl("write", "D1000", "321")
+        simulator.ctl("write", "M1600", "0x5678", "0x1234")
+        plan = web.ok("POST", "/api/monitor", {"devices": ["D1000", "K8M1600", "M1600"], "intervalMs": 100})
+        assert plan["reads"] == "DeviceRandomRead" and plan["limit"] == 0
+        assert wait_for(lambda: web.ok("GET", "/api/monitor")["samples"])
+        assert web.ok("GET", "/api/monitor")["samples"][-1]["values"] == [321, 0x12345678, 0]
+        web.ok("POST", "/api/monitor/stop")
+        commands = simulator.requests()
+        assert "0403/0000" in commands
+        assert not [c for c in commands if c.startswith(("0801", "0802"))], commands
+    finally:
+        web.stop()
+        simulator.stop()
+
+
+def test_sampling_stops_when_nobody_watches_and_resumes_for_a_new_stream():
+    simulator = Simulator("binary", "--log")
+    web = Web("--host", "127.0.0.1", "--port", str(simulator.port), "--binary", "--idle-stop", "1")
+    reads = lambda: simulator.requests().count("0802/0000")  # noqa: E731
+    quiet = lambda: (lambda before: time.sleep(0.6) or reads() == before)(reads())  # noqa: E731
+    events = f"{web.base}/api/monitor/events?token={web.token}"
+    try:
+        plan = web.ok("POST", "/api/monitor", {"devices": ["D0"], "intervalMs": 100})
+        assert plan["running"] and plan["idleStopMs"] == 1000 and plan["stopsInMs"] <= 1000
+        # Nobody opened a stream: sampling stops a second after the plan was made.
+        assert wait_for(quiet, timeout=4)
+        assert web.ok("GET", "/api/monitor")["paused"] is True
+        with urllib.request.urlopen(events, timeout=15) as stream:
+            read_event(stream, "sample")
+            time.sleep(1.5)  # longer than the idle stop: a stream keeps it going
+            assert not quiet() and web.ok("GET", "/api/monitor")["viewers"] == 1
+        # The stream closed: quiet within the idle stop and one sample that finds it gone.
+        closed = time.monotonic()
+        assert wait_for(quiet, timeout=4)
+        assert time.monotonic() - closed < 3
+        state = web.ok("GET", "/api/monitor")
+        assert (state["running"], state["paused"], state["viewers"]) == (False, True, 0)
+    finally:
+        web.stop()
+        simulator.stop()
 
 
 def test_a_class_without_an_operation_answers_501():

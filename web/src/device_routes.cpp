@@ -5,6 +5,7 @@
 #include "api_routes.h"
 #include "device_labels.h"
 #include "device_names.h"
+#include "random_read.h"
 
 namespace lx36web {
 namespace {
@@ -110,29 +111,19 @@ void Bit(ApiContext& context, const httplib::Request& req, httplib::Response& re
   });
 }
 
-void RandomRead(ApiContext& context, const httplib::Request& req, httplib::Response& res) {
+void RandomReadCall(ApiContext& context, const httplib::Request& req, httplib::Response& res) {
   std::vector<std::string> names;
   if (!req.has_param("devices")) return ReplyError(res, 400, "'devices' is missing");
   if (!SplitDeviceList(req.get_param_value("devices"), kMaxRandomDevices, res, &names)) return;
   context.link.Use([&](Session& session) {
     std::vector<int> valueCounts;
-    std::vector<CString> strings;
-    strings.reserve(names.size());
-    size_t total = 0;
     for (const std::string& name : names) {
       DeviceInfo info;
       if (!CheckDevice(session, name, res, &info)) return;
       valueCounts.push_back(lx36ctl::RandomValueCount(info.kind));
-      total += static_cast<size_t>(valueCounts.back());
-      strings.emplace_back(name.c_str());
     }
-    std::vector<uint16_t> values(total);
-    // The driver passes its last three arguments through unexamined; a zeroed pair, as the
-    // controller check itself uses.
-    int32_t zeros[2] = {0, 0};
-    uint32_t rc = session.api().DeviceRandomRead(
-        session.unit(), strings.data(), static_cast<int32_t>(strings.size()), 0,
-        reinterpret_cast<intptr_t>(&zeros[0]), reinterpret_cast<intptr_t>(&zeros[1]), values.data());
+    std::vector<uint16_t> values;
+    uint32_t rc = RandomRead(session, names, valueCounts, &values);
     if (rc != 0) return ReplyResult(res, "DeviceRandomRead", rc);
     Json devices = Json::array();
     size_t at = 0;
@@ -157,7 +148,7 @@ void AddDeviceRoutes(httplib::Server& server, ApiContext& context) {
   server.Post("/api/bit",
               [&context](const httplib::Request& req, httplib::Response& res) { Bit(context, req, res); });
   server.Get("/api/random-read", [&context](const httplib::Request& req, httplib::Response& res) {
-    RandomRead(context, req, res);
+    RandomReadCall(context, req, res);
   });
 }
 

@@ -48,7 +48,10 @@ int Main(int argc, char** argv) {
     std::fprintf(stderr, "lx36web: %s\n", error.c_str());
     return 3;
   }
-  MonitorSampler sampler(link);
+  SamplerOptions samplerOptions;
+  samplerOptions.readOnly = options.readOnly;
+  samplerOptions.idleStop = std::chrono::seconds(options.idleStopSeconds);
+  MonitorSampler sampler(link, samplerOptions);
   ApiContext context{link, sampler, options};
   const std::string token = NewAccessToken();
   WebServer server(context, token, options.chartJs);

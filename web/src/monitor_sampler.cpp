@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "api_reply.h"
+#include "random_read.h"
 
 namespace lx36web {
 namespace {
 
 using Json = nlohmann::json;
-using Clock = std::chrono::steady_clock;
 
 // Events kept for streams that fell behind; a stream further behind skips to the newest.
 constexpr size_t kKeptEvents = 256;
@@ -23,7 +23,8 @@ int64_t NowMs() {
 
 }  // namespace
 
-MonitorSampler::MonitorSampler(ControllerLink& link) : link_(link), thread_([this] { Run(); }) {}
+MonitorSampler::MonitorSampler(ControllerLink& link, const SamplerOptions& options)
+    : link_(link), options_(options), thread_([this] { Run(); }) {}
 
 MonitorSampler::~MonitorSampler() { Shutdown(); }
 
@@ -40,17 +41,20 @@ uint32_t MonitorSampler::Start(const MonitorPlan& plan, int32_t* limit) {
   std::vector<const char*> names;
   names.reserve(plan.devices.size());
   for (const std::string& device : plan.devices) names.push_back(device.c_str());
+  *limit = 0;
   // The registration and the switch to the new plan happen under the link's lock, so no read
   // of the old plan's sampling can come between them.
   return link_.Use([&](lx36ctl::Session& session) {
-    uint32_t rc = session.api().DeviceMonitorRegist(session.unit(), names.data(), limit,
-                                                    static_cast<int32_t>(names.size()));
+    uint32_t rc = options_.readOnly ? 0
+                                    : session.api().DeviceMonitorRegist(session.unit(), names.data(), limit,
+                                                                        static_cast<int32_t>(names.size()));
     if (rc != 0) return rc;
     {
       std::lock_guard<std::mutex> lock(mutex_);
       plan_ = plan;
       limit_ = *limit;
       running_ = true;
+      watchedUntil_ = Clock::now() + options_.idleStop;
       ++generation_;
       samples_.clear();
       lastError_ = nullptr;
@@ -59,6 +63,10 @@ uint32_t MonitorSampler::Start(const MonitorPlan& plan, int32_t* limit) {
     changed_.notify_all();
     return rc;
   });
+}
+
+bool MonitorSampler::Sampling(Clock::time_point now) const {
+  return running_ && (subscribers_ > 0 || now < watchedUntil_);
 }
 
 void MonitorSampler::Stop() {
@@ -72,12 +80,22 @@ void MonitorSampler::Stop() {
 }
 
 Json MonitorSampler::PlanJson() const {
-  return {{"running", running_},
-          {"devices", plan_.devices},
-          {"kinds", plan_.kinds},
-          {"intervalMs", plan_.intervalMs},
-          {"keepMinutes", plan_.keepMinutes},
-          {"limit", limit_}};
+  auto now = Clock::now();
+  bool sampling = Sampling(now);
+  Json plan = {{"running", sampling},
+               {"paused", running_ && !sampling},
+               {"devices", plan_.devices},
+               {"kinds", plan_.kinds},
+               {"intervalMs", plan_.intervalMs},
+               {"keepMinutes", plan_.keepMinutes},
+               {"limit", limit_},
+               {"reads", options_.readOnly ? "DeviceRandomRead" : "DeviceMonitorRead"},
+               {"viewers", subscribers_},
+               {"idleStopMs", options_.idleStop.count()}};
+  if (sampling && subscribers_ == 0) {
+    plan["stopsInMs"] = std::chrono::duration_cast<std::chrono::milliseconds>(watchedUntil_ - now).count();
+  }
+  return plan;
 }
 
 Json MonitorSampler::Snapshot() const {
@@ -102,6 +120,7 @@ std::shared_ptr<MonitorSubscriber> MonitorSampler::Subscribe() {
   ++subscribers_;
   auto subscriber = std::make_shared<MonitorSubscriber>();
   subscriber->nextEvent = nextEvent_;
+  changed_.notify_all();  // a paused plan resumes
   return subscriber;
 }
 
@@ -109,6 +128,7 @@ void MonitorSampler::Unsubscribe(const std::shared_ptr<MonitorSubscriber>& subsc
   if (subscriber == nullptr) return;
   std::lock_guard<std::mutex> lock(mutex_);
   if (subscribers_ > 0) --subscribers_;
+  if (subscribers_ == 0) watchedUntil_ = Clock::now() + options_.idleStop;
 }
 
 bool MonitorSampler::WaitEvents(MonitorSubscriber& subscriber, std::chrono::milliseconds timeout,
@@ -126,9 +146,19 @@ bool MonitorSampler::WaitEvents(MonitorSubscriber& subscriber, std::chrono::mill
 void MonitorSampler::Run() {
   std::unique_lock<std::mutex> lock(mutex_);
   auto due = Clock::now();
+  bool sampled = false;  // as the last plan event told the pages
   while (!shutdown_) {
-    if (!running_) {
-      changed_.wait(lock, [&] { return shutdown_ || running_; });
+    bool sampling = Sampling(Clock::now());
+    if (sampling != sampled) {
+      sampled = sampling;
+      Publish("plan", PlanJson());
+    }
+    if (!sampling) {
+      // Woken by a new plan, a stream that opens, a stop or the shutdown.
+      uint64_t generation = generation_;
+      size_t subscribers = subscribers_;
+      changed_.wait(lock,
+                    [&] { return shutdown_ || generation_ != generation || subscribers_ != subscribers; });
       due = Clock::now();
       continue;
     }
@@ -146,9 +176,18 @@ void MonitorSampler::Run() {
   }
 }
 
-void MonitorSampler::SampleOnce() {
-  std::vector<uint16_t> raw(kValueRoom);
+uint32_t MonitorSampler::ReadValues(lx36ctl::Session& session, const MonitorPlan& plan,
+                                    std::vector<uint16_t>* values) const {
+  if (options_.readOnly) return RandomRead(session, plan.devices, plan.valuesPerDevice, values);
+  values->assign(kValueRoom, 0);
   int32_t points = 0;
+  uint32_t rc = session.api().DeviceMonitorRead(session.unit(), &points, 0, 0, values->data());
+  values->resize(rc == 0 && points >= 0 ? std::min(static_cast<size_t>(points), kValueRoom) : 0);
+  return rc;
+}
+
+void MonitorSampler::SampleOnce() {
+  std::vector<uint16_t> raw;
   uint64_t generation = 0;
   MonitorPlan plan;
   uint32_t rc = link_.Use([&](lx36ctl::Session& session) {
@@ -157,17 +196,18 @@ void MonitorSampler::SampleOnce() {
       generation = generation_;
       plan = plan_;
     }
-    return session.api().DeviceMonitorRead(session.unit(), &points, 0, 0, raw.data());
+    return ReadValues(session, plan, &raw);
   });
   int64_t now = NowMs();
   std::lock_guard<std::mutex> lock(mutex_);
   if (generation != generation_ || !running_) return;
   size_t expected = 0;
   for (int n : plan.valuesPerDevice) expected += static_cast<size_t>(n);
-  if (rc != 0 || points < 0 || static_cast<size_t>(points) != expected) {
-    lastError_ = rc != 0 ? Json{{"operation", "DeviceMonitorRead"}, {"result", DescribeResult(rc)}}
-                         : Json{{"operation", "DeviceMonitorRead"},
-                                {"message", "the controller returned " + std::to_string(points) +
+  const char* operation = options_.readOnly ? "DeviceRandomRead" : "DeviceMonitorRead";
+  if (rc != 0 || raw.size() != expected) {
+    lastError_ = rc != 0 ? Json{{"operation", operation}, {"result", DescribeResult(rc)}}
+                         : Json{{"operation", operation},
+                                {"message", "the controller returned " + std::to_string(raw.size()) +
                                                 " values for " + std::to_string(expected) + " registered"}};
     Publish("error", {{"t", now}, {"error", lastError_}});
     return;

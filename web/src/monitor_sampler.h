@@ -1,6 +1,12 @@
-// The trend's data: devices registered with the controller's monitor (one registration, owned
-// here), read at a chosen interval on a thread of its own, the last minutes kept, and every new
-// sample handed to the event streams of the pages that watch.
+// The trend's data: devices read at a chosen interval on a thread of its own, the last minutes
+// kept, and every new sample handed to the event streams of the pages that watch. The devices
+// are registered with the controller's monitor (one registration, owned here), or, read-only,
+// read by random reads, which change no controller state (a monitor registration is shared by
+// every host of the controller).
+//
+// Sampling runs only while someone watches: while an event stream is open, and for idleStop
+// after the last one closed (or after the plan was made, when no stream opened). Then it pauses
+// with its plan kept, and the next stream that opens resumes it.
 #ifndef LX36WEB_MONITOR_SAMPLER_H
 #define LX36WEB_MONITOR_SAMPLER_H
 
@@ -32,6 +38,11 @@ struct MonitorSubscriber {
   uint64_t nextEvent = 0;
 };
 
+struct SamplerOptions {
+  bool readOnly = false;  // sample by random reads, never by a monitor registration
+  std::chrono::milliseconds idleStop{30000};
+};
+
 class MonitorSampler {
  public:
   static constexpr int64_t kMinIntervalMs = 100, kMaxIntervalMs = 60000;
@@ -39,15 +50,15 @@ class MonitorSampler {
   static constexpr size_t kMaxDevices = 32;
   static constexpr size_t kMaxSubscribers = 8;
 
-  explicit MonitorSampler(ControllerLink& link);
+  MonitorSampler(ControllerLink& link, const SamplerOptions& options);
   ~MonitorSampler();
   MonitorSampler(const MonitorSampler&) = delete;
   MonitorSampler& operator=(const MonitorSampler&) = delete;
 
-  // Registers plan.devices with the controller's monitor and samples them from now on, in
-  // place of what was sampled before; the kept samples are dropped. Returns the driver's code
-  // (the earlier registration and samples stay when it is not 0); *limit gets the entries one
-  // registration may hold.
+  // Samples plan.devices from now on, in place of what was sampled before (registering them with
+  // the controller's monitor unless read-only); the kept samples are dropped. Returns the
+  // driver's code (the earlier plan and samples stay when it is not 0); *limit gets the entries
+  // one registration may hold (0 read-only).
   uint32_t Start(const MonitorPlan& plan, int32_t* limit);
   void Stop();
   // Wakes every event stream and ends the sampling thread for good.
@@ -69,16 +80,23 @@ class MonitorSampler {
     std::vector<int64_t> values;
   };
 
+  using Clock = std::chrono::steady_clock;
+
   void Run();
   void SampleOnce();
+  // Under the lock: a plan is set and someone watches, or watched within idleStop.
+  bool Sampling(Clock::time_point now) const;
+  uint32_t ReadValues(lx36ctl::Session& session, const MonitorPlan& plan,
+                      std::vector<uint16_t>* values) const;
   void Publish(const std::string& event, const nlohmann::json& data);
   nlohmann::json PlanJson() const;
 
   ControllerLink& link_;
+  const SamplerOptions options_;
   mutable std::mutex mutex_;
   std::condition_variable changed_;
   MonitorPlan plan_;
-  bool running_ = false;
+  bool running_ = false;  // a plan is set (Start, until Stop)
   bool shutdown_ = false;
   uint64_t generation_ = 0;  // counts registrations, so a late read of an older one is dropped
   int32_t limit_ = 0;
@@ -87,6 +105,7 @@ class MonitorSampler {
   std::deque<std::pair<uint64_t, std::string>> events_;  // (number, event text)
   uint64_t nextEvent_ = 0;
   size_t subscribers_ = 0;
+  Clock::time_point watchedUntil_;  // with no stream open, sampling pauses from here
   std::thread thread_;
 };
 

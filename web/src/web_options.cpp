@@ -50,6 +50,12 @@ bool ParseWebOptions(int argc, char** argv, WebOptions* options, std::string* er
         return false;
       }
       options->webPort = static_cast<uint16_t>(port);
+    } else if (Is(arg, "--idle-stop")) {
+      if (!TakeValue(args, &i, "--idle-stop", &value, error)) return false;
+      if (!lx36ctl::ParseInteger(value, 0, 3600, &options->idleStopSeconds)) {
+        *error = "--idle-stop needs a number of seconds from 0 to 3600, not '" + value + "'";
+        return false;
+      }
     } else if (Is(arg, "--chart-js")) {
       if (!TakeValue(args, &i, "--chart-js", &options->chartJs, error)) return false;
     } else if (arg == "--read-only") {
@@ -94,7 +100,9 @@ void PrintUsage(FILE* out) {
       "web server\n"
       "  --listen ADDRESS            address to listen on (default 127.0.0.1)\n"
       "  --web-port N                port to listen on (default 8036; 0 picks a free one)\n"
-      "  --read-only                 refuse every write, clock setting and remote operation\n"
+      "  --read-only                 refuse every write, clock setting and remote operation;\n"
+      "                              the trend samples by random reads, never registering\n"
+      "  --idle-stop SECONDS         stop sampling this long after the last page left (default 30)\n"
       "  --chart-js FILE             the Chart.js file to serve (default: Debian's libjs-chart.js)\n"
       "  --help  --version\n"
       "\n"

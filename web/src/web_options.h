@@ -17,7 +17,8 @@ struct WebOptions {
   std::string listen = "127.0.0.1";
   uint16_t webPort = kDefaultWebPort;  // 0: a free port
   bool readOnly = false;
-  std::string chartJs;  // empty: looked for where Debian's libjs-chart.js puts it
+  int64_t idleStopSeconds = 30;  // sampling stops this long after the last page left
+  std::string chartJs;           // empty: looked for where Debian's libjs-chart.js puts it
   bool help = false;
   bool version = false;
 };

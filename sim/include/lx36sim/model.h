@@ -9,6 +9,7 @@
 #ifndef LX36SIM_MODEL_H
 #define LX36SIM_MODEL_H
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <string_view>
@@ -31,6 +32,10 @@ struct ClockData {
 // The host's local time in the controller's form (the program starts its clock with it; tests
 // keep the fixed default).
 ClockData HostClock();
+
+// start moved on by seconds, across days, months and years (two-digit years 80 to 99 are 1980
+// to 1999, the others 2000 to 2079). A start that is not a valid time is returned unchanged.
+ClockData ClockAfter(const ClockData& start, int64_t seconds);
 
 class Model {
  public:
@@ -76,8 +81,9 @@ class Model {
   void ClearLatches();              // L relays to 0
   void ClearDevices(bool latches);  // every device but SM/SD/file registers; L too when latches
 
-  const ClockData& clock() const { return clock_; }
-  void SetClock(const ClockData& clock) { clock_ = clock; }
+  // The clock ticks with the host's: the time last set (or the default), plus the seconds since.
+  ClockData clock() const;
+  void SetClock(const ClockData& clock);
   // When set, every clock setting is refused (SM211 reads 1 after the SM210 pulse).
   void SetRefuseClockSetting(bool on) { refuseClock_ = on; }
 
@@ -103,7 +109,8 @@ class Model {
   RunState runState_ = RunState::kRun;
   int resetCount_ = 0;
   int latchClearCount_ = 0;
-  ClockData clock_;
+  ClockData clock_;  // as set at clockSetAt_
+  std::chrono::steady_clock::time_point clockSetAt_ = std::chrono::steady_clock::now();
   bool refuseClock_ = false;
   FileSystem files_;
 };
