@@ -1,7 +1,9 @@
 #include "animation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <sstream>
 
 #include "test_rig.h"
@@ -25,13 +27,11 @@ bool ParseWave(const std::string& text, Wave* wave) {
     Wave wave;
   } kWaves[] = {
       {"ramp", Wave::kRamp}, {"square", Wave::kSquare}, {"sine", Wave::kSine}, {"walk", Wave::kWalk}};
-  for (const auto& w : kWaves) {
-    if (text == w.name) {
-      *wave = w.wave;
-      return true;
-    }
-  }
-  return false;
+  const auto* found =
+      std::find_if(std::begin(kWaves), std::end(kWaves), [&text](const auto& w) { return text == w.name; });
+  if (found == std::end(kWaves)) return false;
+  *wave = found->wave;
+  return true;
 }
 
 }  // namespace

@@ -222,6 +222,7 @@ TEST_P(Program, WholeWriteCreatesAMissingFileWithRoomForTheReservedSteps) {
 // nothing is allocated or sent for any of them.
 TEST_P(Program, WholeWriteChecksDriveNameSizeThenCreateSize) {
   const std::vector<uint8_t> data(10);
+  // NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding): fields in the order a case reads
   const struct {
     int32_t drive;
     const char* name;
