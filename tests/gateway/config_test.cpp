@@ -1,0 +1,84 @@
+// The configuration file: what it sets, and every rule it enforces named in the error.
+#include <gtest/gtest.h>
+
+#include "config.h"
+
+namespace {
+
+constexpr char kGood[] = R"(
+[broker]
+host = "10.0.0.1"
+port = 8883
+client_id = "north"
+[gateway]
+prefix = "plant/north"
+publish = "batch"
+refresh_s = 0
+metrics = "0.0.0.0:0"
+[[controller]]
+name = "press1"
+url = "tcp://10.0.0.5:5000"
+coding = "binary"
+period_ms = 250
+tags = [ { name = "speed", tag = "D100:i16", deadband = 2.5, writable = true }, { name = "run", tag = "M0:bool" } ]
+)";
+
+TEST(GateConfig, ReadsEverySetting) {
+  lx36gate::Config c;
+  std::string error;
+  ASSERT_TRUE(lx36gate::ParseConfig(kGood, "gate.toml", &c, &error)) << error;
+  EXPECT_EQ("10.0.0.1", c.broker.host);
+  EXPECT_EQ(8883, c.broker.port);
+  EXPECT_EQ("north", c.broker.clientId);
+  EXPECT_EQ("plant/north", c.prefix);
+  EXPECT_EQ(lx36gate::PublishMode::kBatch, c.publish);
+  EXPECT_EQ(0, c.refreshS);
+  EXPECT_EQ("0.0.0.0", c.metricsHost);
+  EXPECT_EQ(0, c.metricsPort);
+  ASSERT_EQ(1u, c.controllers.size());
+  const lx36gate::ControllerConfig& p = c.controllers[0];
+  EXPECT_EQ("tcp://10.0.0.5:5000?coding=binary", p.url);
+  EXPECT_EQ(250, p.periodMs);
+  ASSERT_EQ(2u, p.tags.size());
+  EXPECT_EQ(2.5, p.tags[0].deadband);
+  EXPECT_TRUE(p.tags[0].writable);
+  EXPECT_FALSE(p.tags[1].writable);
+  EXPECT_EQ(lx36gate::TagType::kBool, p.tags[1].type);
+}
+
+TEST(GateConfig, RefusesWhatItCannotUseNamingThePlaceAndTheRule) {
+  const std::string controller = "[[controller]]\nname = \"p\"\nurl = \"tcp://h\"\n";
+  const std::string tag = "tags = [ { name = \"a\", tag = \"D0\" } ]\n";
+  const struct {
+    std::string text;
+    const char* says;
+  } cases[] = {
+      {"[broker\n", "gate.toml:1: "},
+      {"", "controller: one [[controller]] or more"},
+      {"[brokr]\n" + controller + tag, "brokr: not a setting here"},
+      {"[broker]\nport = 70000\n" + controller + tag, "broker.port: an integer from 1 to 65535"},
+      {"[broker]\npassword_file = \"/nonexistent/pw\"\n" + controller + tag, "cannot read /nonexistent/pw"},
+      {"[gateway]\npublish = \"all\"\n" + controller + tag, "gateway.publish: tag or batch"},
+      {"[gateway]\nprefix = \"a/#\"\n" + controller + tag, "gateway.prefix: a topic without # or +"},
+      {"[gateway]\nmetrics = \"9136\"\n" + controller + tag, "gateway.metrics: HOST:PORT"},
+      {controller, "controller[0].tags: an array of one tag or more"},
+      {controller + "coding = \"hex\"\n" + tag, "controller[0].coding: ascii or binary"},
+      {controller + "period_ms = 1\n" + tag, "controller[0].period_ms: an integer from 10"},
+      {"[[controller]]\nname = \"a/b\"\nurl = \"x\"\n" + tag, "controller[0].name: 1 to 64 of"},
+      {controller + "tags = [ { name = \"a\", tag = \"Q\" } ]\n", "controller[0].tags[0].tag: tag \"Q\""},
+      {controller + "tags = [ { name = \"a\", tag = \"D0\", deadband = -1 } ]\n", "tags[0].deadband"},
+      {controller + "tags = [ { name = \"a\", tag = \"D0\", writable = 1 } ]\n",
+       "tags[0].writable: true or false"},
+      {controller + "tags = [ { name = \"a\", tag = \"D0\" }, { name = \"a\", tag = \"D1\" } ]\n",
+       "tags[1].name: \"a\" is taken"},
+      {controller + tag + controller + tag, "controller[1].name: \"p\" is taken"},
+  };
+  for (const auto& c : cases) {
+    lx36gate::Config config;
+    std::string error;
+    EXPECT_FALSE(lx36gate::ParseConfig(c.text, "gate.toml", &config, &error)) << c.text;
+    EXPECT_NE(std::string::npos, error.find(c.says)) << c.text << "\n" << error;
+  }
+}
+
+}  // namespace
