@@ -12,12 +12,14 @@
 
 #include <cstdint>
 
+#include "frame/request_codes.h"
+
 namespace lx36 {
 
 template <typename Codec>
 uint32_t BufferMemoryRead(const Codec& codec, uint32_t address, uint16_t points, uint16_t* values) {
   return codec.Exchange(
-      0x0613, 0x0000,
+      kRequestBufferMemoryRead,
       [&](auto& request) {
         request.U32(address);
         request.Count(points, 2);
@@ -27,7 +29,7 @@ uint32_t BufferMemoryRead(const Codec& codec, uint32_t address, uint16_t points,
 
 template <typename Codec>
 uint32_t BufferMemoryWrite(const Codec& codec, uint32_t address, uint16_t points, const uint16_t* values) {
-  return codec.Exchange(0x1613, 0x0000, [&](auto& request) {
+  return codec.Exchange(kRequestBufferMemoryWrite, [&](auto& request) {
     request.U32(address);
     request.Count(points, 2);
     request.Words(values, points);
@@ -46,14 +48,14 @@ inline auto ModulePlace(uint16_t module, uint32_t address, uint16_t bytes) {
 template <typename Codec>
 uint32_t ModuleBufferRead(const Codec& codec, uint16_t module, uint32_t address, uint16_t bytes,
                           uint8_t* data) {
-  return codec.Exchange(0x0601, 0x0000, ModulePlace(module, address, bytes),
+  return codec.Exchange(kRequestModuleBufferRead, ModulePlace(module, address, bytes),
                         [&](auto& response) { response.Bytes(data, bytes); });
 }
 
 template <typename Codec>
 uint32_t ModuleBufferWrite(const Codec& codec, uint16_t module, uint32_t address, uint16_t bytes,
                            const uint8_t* data) {
-  return codec.Exchange(0x1601, 0x0000, [&](auto& request) {
+  return codec.Exchange(kRequestModuleBufferWrite, [&](auto& request) {
     ModulePlace(module, address, bytes)(request);
     request.Bytes(data, bytes);
   });

@@ -14,7 +14,7 @@ namespace {
 
 template <typename Codec>
 uint32_t RemoteRunCommand(const Codec& codec, uint16_t mode, uint16_t clearMode) {
-  return codec.Exchange(0x1001, 0x0000, [&](auto& request) {
+  return codec.Exchange(kRequestRemoteRun, [&](auto& request) {
     request.U16(mode);
     request.U8(static_cast<uint8_t>(clearMode));
     request.U8(0);
@@ -23,14 +23,14 @@ uint32_t RemoteRunCommand(const Codec& codec, uint16_t mode, uint16_t clearMode)
 
 // Pause carries the caller's mode; stop, latch clear and reset the fixed word 0001.
 template <typename Codec>
-uint32_t RemoteWordCommand(const Codec& codec, uint16_t command, uint16_t word = 0x0001) {
-  return codec.Exchange(command, 0x0000, [&](auto& request) { request.U16(word); });
+uint32_t RemoteWordCommand(const Codec& codec, RequestCode command, uint16_t word = 0x0001) {
+  return codec.Exchange(command, [&](auto& request) { request.U16(word); });
 }
 
-constexpr uint16_t kStop = 0x1002;
-constexpr uint16_t kPause = 0x1003;
-constexpr uint16_t kLatchClear = 0x1005;
-constexpr uint16_t kReset = 0x1006;
+constexpr RequestCode kStop = kRequestRemoteStop;
+constexpr RequestCode kPause = kRequestRemotePause;
+constexpr RequestCode kLatchClear = kRequestRemoteLatchClear;
+constexpr RequestCode kReset = kRequestRemoteReset;
 
 }  // namespace
 

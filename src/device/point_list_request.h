@@ -12,6 +12,7 @@
 
 #include <cstdint>
 
+#include "frame/request_codes.h"
 #include "lx36ether/cstring.h"
 
 namespace lx36 {
@@ -28,28 +29,28 @@ inline auto PointList(const CString* names, uint16_t wordPoints, uint16_t double
 template <typename Codec>
 uint32_t RandomRead(const Codec& codec, const CString* names, uint16_t wordPoints, uint16_t doubleWordPoints,
                     uint16_t* words) {
-  return codec.Exchange(0x0403, 0x0000, PointList(names, wordPoints, doubleWordPoints), [&](auto& response) {
-    response.Words(words, static_cast<uint32_t>(wordPoints) + doubleWordPoints);
-  });
+  return codec.Exchange(
+      kRequestRandomRead, PointList(names, wordPoints, doubleWordPoints),
+      [&](auto& response) { response.Words(words, static_cast<uint32_t>(wordPoints) + doubleWordPoints); });
 }
 
 template <typename Codec>
 uint32_t MonitorRegist(const Codec& codec, const CString* names, uint16_t wordPoints,
                        uint16_t doubleWordPoints) {
-  return codec.Exchange(0x0801, 0x0000, PointList(names, wordPoints, doubleWordPoints));
+  return codec.Exchange(kRequestMonitorRegist, PointList(names, wordPoints, doubleWordPoints));
 }
 
 template <typename Codec>
 uint32_t MonitorRead(const Codec& codec, uint16_t points, uint16_t* raw) {
   return codec.Exchange(
-      0x0802, 0x0000, [](auto&) {}, [&](auto& response) { response.Words(raw, points); });
+      kRequestMonitorRead, [](auto&) {}, [&](auto& response) { response.Words(raw, points); });
 }
 
 // Only the word points carry values; the double-word count is sent as given.
 template <typename Codec>
 uint32_t RandomWriteWord(const Codec& codec, const CString* names, uint16_t wordPoints,
                          uint16_t doubleWordPoints, const uint16_t* values) {
-  return codec.Exchange(0x1402, 0x0000, [&](auto& request) {
+  return codec.Exchange(kRequestRandomWriteWord, [&](auto& request) {
     request.Count(wordPoints, 1);
     request.Count(doubleWordPoints, 1);
     request.DevicePoints(names, values, wordPoints, 2);
@@ -59,7 +60,7 @@ uint32_t RandomWriteWord(const Codec& codec, const CString* names, uint16_t word
 // Each value's low byte goes out: 1 sets, 0 resets.
 template <typename Codec>
 uint32_t RandomWriteBit(const Codec& codec, const CString* names, uint16_t points, const uint16_t* values) {
-  return codec.Exchange(0x1402, 0x0001, [&](auto& request) {
+  return codec.Exchange(kRequestRandomWriteBit, [&](auto& request) {
     request.Count(points, 1);
     request.DevicePoints(names, values, points, 1);
   });

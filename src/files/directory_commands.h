@@ -18,12 +18,10 @@
 #include "files/drive_block.h"
 #include "files/file_names.h"
 #include "frame/fields.h"
+#include "frame/request_codes.h"
 #include "lx36ether/lx36ether.h"
 
 namespace lx36 {
-
-constexpr uint16_t kCmdFileDirRead = 0x0201;
-constexpr uint16_t kCmdFileDirReadHeader = 0x0202;
 
 // The header text of a FileEntryLong.
 constexpr uint32_t kFileHeaderText = 32;
@@ -64,7 +62,7 @@ uint32_t FileDirectoryCommand(const Codec& codec, const EtherUnitTelk& unit, boo
                               uint8_t* records) {
   const size_t stride = withHeader ? sizeof(FileEntryLong) : sizeof(FileEntry);
   return codec.Exchange(
-      withHeader ? kCmdFileDirReadHeader : kCmdFileDirRead, 0x0000,
+      withHeader ? kRequestFileDirReadHeader : kRequestFileDirRead,
       [&](auto& request) { DirectoryRequest(request, unit, drive, firstFileNo, count); },
       [&](auto& response) {
         const uint16_t files = response.U16();
@@ -98,7 +96,7 @@ uint32_t FileDirectoryCommand(const Codec& codec, const EtherUnitTelk& unit, boo
 template <typename Codec>
 void FileDirectoryExtent(const Codec& codec, const EtherUnitTelk& unit, bool withHeader, uint16_t count) {
   (void)codec.Exchange(
-      withHeader ? kCmdFileDirReadHeader : kCmdFileDirRead, 0x0000,
+      withHeader ? kRequestFileDirReadHeader : kRequestFileDirRead,
       [&](auto& request) { DirectoryRequest(request, unit, 0, 1, count); },
       [&](auto& response) {
         response.U16();

@@ -18,12 +18,9 @@
 
 #include "files/drive_block.h"
 #include "files/file_names.h"
+#include "frame/request_codes.h"
 
 namespace lx36 {
-
-constexpr uint16_t kCmdFileModify = 0x1204;
-constexpr uint16_t kCmdFileDelete = 0x1205;
-constexpr uint16_t kCmdDriveArrange = 0x1207;
 
 // The file a change or deletion names: drive block, file number, its present name field.
 template <typename Writer>
@@ -46,7 +43,7 @@ void NewNameWithAttribute(Writer& request, const char* newName, uint8_t attribut
 template <typename Codec>
 uint32_t FileModifyTimeCommand(const Codec& codec, const EtherUnitTelk& unit, int32_t drive, uint16_t fileNo,
                                const char* field, uint16_t pattern, uint16_t timeWord, uint16_t dateWord) {
-  return codec.Exchange(kCmdFileModify, 0x0000, [&](auto& request) {
+  return codec.Exchange(kRequestFileModifyTime, [&](auto& request) {
     FileNamed(request, unit, drive, fileNo, field);
     request.U16(pattern);
     request.U16(timeWord);
@@ -58,7 +55,7 @@ template <typename Codec>
 uint32_t FileModifyCommand(const Codec& codec, const EtherUnitTelk& unit, int32_t drive, uint16_t fileNo,
                            const char* field, uint8_t attribute, uint16_t pattern, const char* newName,
                            uint32_t size) {
-  return codec.Exchange(kCmdFileModify, 0x0001, [&](auto& request) {
+  return codec.Exchange(kRequestFileModify, [&](auto& request) {
     FileNamed(request, unit, drive, fileNo, field);
     request.U16(pattern);
     NewNameWithAttribute(request, newName, attribute);
@@ -71,7 +68,7 @@ template <typename Codec>
 uint32_t FileModifyAllCommand(const Codec& codec, const EtherUnitTelk& unit, int32_t drive, uint16_t fileNo,
                               const char* field, uint8_t attribute, uint16_t pattern, const char* newName,
                               uint16_t timeWord, uint16_t dateWord, uint32_t size) {
-  return codec.Exchange(kCmdFileModify, 0x0002, [&](auto& request) {
+  return codec.Exchange(kRequestFileModifyAll, [&](auto& request) {
     FileNamed(request, unit, drive, fileNo, field);
     request.U16(pattern);
     NewNameWithAttribute(request, newName, attribute);
@@ -85,13 +82,13 @@ uint32_t FileModifyAllCommand(const Codec& codec, const EtherUnitTelk& unit, int
 template <typename Codec>
 uint32_t FileDeleteCommand(const Codec& codec, const EtherUnitTelk& unit, int32_t drive, const char* field,
                            uint16_t fileNo) {
-  return codec.Exchange(kCmdFileDelete, 0x0000,
+  return codec.Exchange(kRequestFileDelete,
                         [&](auto& request) { FileNamed(request, unit, drive, fileNo, field); });
 }
 
 template <typename Codec>
 uint32_t DriveArrangeCommand(const Codec& codec, const EtherUnitTelk& unit, int32_t drive) {
-  return codec.Exchange(kCmdDriveArrange, 0x0000, [&](auto& request) { DriveBlock(request, unit, drive); });
+  return codec.Exchange(kRequestDriveArrange, [&](auto& request) { DriveBlock(request, unit, drive); });
 }
 
 }  // namespace lx36

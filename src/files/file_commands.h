@@ -21,15 +21,9 @@
 
 #include "files/drive_block.h"
 #include "files/file_names.h"
+#include "frame/request_codes.h"
 
 namespace lx36 {
-
-constexpr uint16_t kCmdFileLock = 0x0808;
-constexpr uint16_t kCmdFileSearch = 0x0203;
-constexpr uint16_t kCmdFileCreate = 0x1202;
-constexpr uint16_t kCmdFileRead = 0x0206;
-constexpr uint16_t kCmdFileWrite = 0x1203;
-constexpr uint16_t kCmdFileCopy = 0x1206;
 
 // Mode 1 locks, mode 0 unlocks; any other mode is refused with ErrModeInvalid before anything is
 // sent.
@@ -37,7 +31,7 @@ template <typename Codec>
 uint32_t FileLockCommand(const Codec& codec, int32_t mode, int32_t drive, const char* field,
                          uint16_t fileNo) {
   if (mode != 0 && mode != 1) return ErrModeInvalid;
-  return codec.Exchange(kCmdFileLock, static_cast<uint16_t>(mode), [&](auto& request) {
+  return codec.Exchange(mode == 1 ? kRequestFileLock : kRequestFileUnlock, [&](auto& request) {
     request.U16(0);
     request.U16(static_cast<uint16_t>(drive));
     request.U16(fileNo);
@@ -49,7 +43,7 @@ template <typename Codec>
 uint32_t FileSearchCommand(const Codec& codec, const EtherUnitTelk& unit, int32_t drive, const char* field,
                            uint16_t* fileNo, uint32_t* size) {
   return codec.Exchange(
-      kCmdFileSearch, 0x0000,
+      kRequestFileSearch,
       [&](auto& request) {
         DriveBlock(request, unit, drive);
         request.Text(field, kFileNameField);
@@ -71,7 +65,7 @@ uint32_t FileCreateCommand(const Codec& codec, const EtherUnitTelk& unit, int32_
                            char* field, uint16_t* fileNo) {
   field[kFileAttributeAt] = ' ';
   return codec.Exchange(
-      kCmdFileCreate, 0x0000,
+      kRequestFileCreate,
       [&](auto& request) {
         DriveBlock(request, unit, drive);
         request.U16(0);
@@ -95,7 +89,7 @@ template <typename Codec>
 uint32_t FileReadCommand(const Codec& codec, const EtherUnitTelk& unit, int32_t drive, const char* field,
                          uint16_t fileNo, uint32_t offset, uint16_t bytes, uint8_t* destination) {
   return codec.Exchange(
-      kCmdFileRead, 0x0000,
+      kRequestFileRead,
       [&](auto& request) {
         DriveBlock(request, unit, drive);
         FileAt(request, fileNo, field, offset);
@@ -107,7 +101,7 @@ uint32_t FileReadCommand(const Codec& codec, const EtherUnitTelk& unit, int32_t 
 template <typename Codec>
 uint32_t FileWriteCommand(const Codec& codec, const EtherUnitTelk& unit, int32_t drive, const char* field,
                           uint16_t fileNo, uint32_t offset, uint16_t bytes, const uint8_t* source) {
-  return codec.Exchange(kCmdFileWrite, 0x0000, [&](auto& request) {
+  return codec.Exchange(kRequestFileWrite, [&](auto& request) {
     DriveBlock(request, unit, drive);
     FileAt(request, fileNo, field, offset);
     request.U16(bytes);
@@ -126,7 +120,7 @@ struct FileCopyEnd {
 template <typename Codec>
 uint32_t FileCopyCommand(const Codec& codec, const EtherUnitTelk& unit, const FileCopyEnd& source,
                          const FileCopyEnd& destination, uint16_t bytes) {
-  return codec.Exchange(kCmdFileCopy, 0x0000, [&](auto& request) {
+  return codec.Exchange(kRequestFileCopy, [&](auto& request) {
     DriveBlock(request, unit, source.drive);
     FileAt(request, source.fileNo, source.field, source.offset);
     request.U16(bytes);

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "frame/request_codes.h"
 #include "lx36ether/cstring.h"
 
 namespace lx36 {
@@ -22,19 +23,19 @@ inline auto BatchRun(const CString* pointName, uint16_t n) {
 
 template <typename Codec>
 uint32_t BatchReadBit(const Codec& codec, const CString* pointName, uint16_t n, uint16_t* values) {
-  return codec.Exchange(0x0401, 0x0001, BatchRun(pointName, n),
+  return codec.Exchange(kRequestBatchReadBit, BatchRun(pointName, n),
                         [&](auto& response) { response.Bits(values, n); });
 }
 
 template <typename Codec>
 uint32_t BatchReadWord(const Codec& codec, const CString* pointName, uint16_t n, uint16_t* values) {
-  return codec.Exchange(0x0401, 0x0000, BatchRun(pointName, n),
+  return codec.Exchange(kRequestBatchReadWord, BatchRun(pointName, n),
                         [&](auto& response) { response.Words(values, n); });
 }
 
 template <typename Codec>
 uint32_t BatchWriteWord(const Codec& codec, const CString* pointName, uint16_t n, const uint16_t* values) {
-  return codec.Exchange(0x1401, 0x0000, [&](auto& request) {
+  return codec.Exchange(kRequestBatchWriteWord, [&](auto& request) {
     BatchRun(pointName, n)(request);
     request.Words(values, n);
   });

@@ -5,10 +5,10 @@
 // ----------------------
 // A builder is one function template over the codec, written once for both codings:
 //
-//   // 0401/0000: n words from the point.
+//   // 0401/0000: n words from the point; the codes come from the command list.
 //   template <typename Codec>
 //   uint32_t BatchReadWord(const Codec& codec, const CString* pointName, uint16_t n, uint16_t* values) {
-//     return codec.Exchange(0x0401, 0x0000,
+//     return codec.Exchange(kRequestBatchReadWord,
 //         [&](auto& request) { request.Device(pointName); request.Count(n, 2); },
 //         [&](auto& response) { response.Words(values, n); });
 //   }
@@ -49,6 +49,7 @@
 #include "frame/field_reader.h"
 #include "frame/field_writer.h"
 #include "frame/frame_capacity.h"
+#include "frame/request_codes.h"
 #include "unit/ether_unit_vora.h"
 
 namespace lx36 {
@@ -139,6 +140,11 @@ class Codec : public CodecBase<Coding> {
   uint32_t Exchange(uint16_t command, uint16_t subcommand, Request request) const {
     return Exchange(command, subcommand, request, [](Reader&) {});
   }
+  // The request of the command list's entry code (frame/request_codes.h).
+  template <typename... Descriptions>
+  uint32_t Exchange(RequestCode code, Descriptions... descriptions) const {
+    return Exchange(code.command, code.subcommand, descriptions...);
+  }
 
  private:
   EtherUnitVora* unit_;
@@ -168,6 +174,10 @@ class CodecSizer : public CodecBase<Coding> {
   template <typename Request>
   uint32_t Exchange(uint16_t command, uint16_t subcommand, Request request) const {
     return Exchange(command, subcommand, request, [](Reader&) {});
+  }
+  template <typename... Descriptions>
+  uint32_t Exchange(RequestCode code, Descriptions... descriptions) const {
+    return Exchange(code.command, code.subcommand, descriptions...);
   }
 
  private:

@@ -139,3 +139,15 @@ def test_a_drive_keyword_is_shown_present_never_its_digits(tmp_path, coding):
     text, _ = tshark(path, "-V")
     assert "Drive keyword: present" in text and "SECRET.TXT" in text
     assert "739152" not in text and "529173" not in text
+
+
+@pytest.mark.parametrize("preference, decoded_as", [("Detected", "BatchReadWord"), ("Binary", "BatchReadWord"),
+                                                    ("ASCII", None)])
+def test_the_coding_is_detected_or_fixed_by_the_preference(tmp_path, preference, decoded_as):
+    capture = Capture()
+    capture.udp(binary_request(0x0401, 0, b"\x64\x00\x00\xA8\x03\x00"))
+    path = str(tmp_path / "binary.pcap")
+    capture.save(path)
+    pdu = decode(path, 5000, "-o", f"lx36.coding:{preference}").pdus[0]
+    assert pdu.name == decoded_as
+    assert pdu.experts == ([] if decoded_as else ["lx36.not_frame"])

@@ -334,10 +334,9 @@ local function clock_text(words)
                        b(words[2], false), b(words[3], true), b(words[3], false), b(words[4], false))
 end
 
-local function words_of_points(r, ctx, values_tree_label)
-  return function(i, v)
-    return string.format("%s: 0x%04X (%d)", values_tree_label(i), v, v)
-  end
+-- The text of word i of a run, named by point(i).
+local function word_label(point)
+  return function(i, v) return string.format("%s: 0x%04X (%d)", point(i), v, v) end
 end
 
 local function add_clock(r, start, device, words)
@@ -371,8 +370,12 @@ local function bits(r, n, label)
   local values = {}
   if r.ascii then
     for i = 0, n - 1 do
-      local v, range = r:number(0.5, "a bit point")
-      if not v then break end
+      local range = r:take(1, "a bit point")
+      local v = range and hex_value(range)
+      if not v then
+        if range then r:fault(ex.bad_hex, range, "a bit point: not a hexadecimal digit") end
+        break
+      end
       r.tree:add(f.bit, range, v):set_text(label(i) .. ": " .. v)
       values[#values + 1] = v
     end
@@ -412,7 +415,7 @@ layouts.BatchReadWord = {
   response = function(r, ctx)
     local start = r.pos
     local n = ctx.count or remaining_points(r, 2)
-    add_clock(r, start, ctx.device, r:numbers(f.word, n, 2, "a word", words_of_points(r, ctx, run_label(ctx))))
+    add_clock(r, start, ctx.device, r:numbers(f.word, n, 2, "a word", word_label(run_label(ctx))))
   end,
 }
 layouts.BatchWriteWord = {
@@ -420,13 +423,13 @@ layouts.BatchWriteWord = {
     layouts.BatchReadBit.request(r, ctx)
     local start = r.pos
     add_clock(r, start, ctx.device,
-              r:numbers(f.word, ctx.count or 0, 2, "a word", words_of_points(r, ctx, run_label(ctx))))
+              r:numbers(f.word, ctx.count or 0, 2, "a word", word_label(run_label(ctx))))
   end,
 }
 layouts.RandomRead = {
   request = point_list,
   response = function(r, ctx)
-    r:numbers(f.word, remaining_points(r, 2), 2, "a word", words_of_points(r, ctx, list_label(ctx)))
+    r:numbers(f.word, remaining_points(r, 2), 2, "a word", word_label(list_label(ctx)))
   end,
 }
 layouts.MonitorRegist = {request = point_list}
@@ -489,13 +492,13 @@ local function address_label(i) return "word " .. i end
 layouts.BufferMemoryRead = {
   request = word_place,
   response = function(r, ctx)
-    r:numbers(f.word, ctx.count or remaining_points(r, 2), 2, "a word", words_of_points(r, ctx, address_label))
+    r:numbers(f.word, ctx.count or remaining_points(r, 2), 2, "a word", word_label(address_label))
   end,
 }
 layouts.BufferMemoryWrite = {
   request = function(r, ctx)
     word_place(r, ctx)
-    r:numbers(f.word, ctx.count or 0, 2, "a word", words_of_points(r, ctx, address_label))
+    r:numbers(f.word, ctx.count or 0, 2, "a word", word_label(address_label))
   end,
 }
 local function module_place(r, ctx)
@@ -707,8 +710,8 @@ end
 
 local function dissect_frame(tvb, pinfo, tree, index, ascii, response, declared)
   local root = tree:add(lx36, tvb(), "lx36 " .. (response and "response" or "request"))
-  root:add(f.coding, tvb(0, 0), ascii and "ASCII" or "binary")
-  root:add(f.response, tvb(0, 0), response)
+  root:add(f.coding, tvb(0, 0), ascii and "ASCII" or "binary"):set_generated()
+  root:add(f.response, tvb(0, 0), response):set_generated()
   local r = new_reader(tvb, 0, ascii, root)
   local key = pinfo.number .. "/" .. index
   local conn = connection(pinfo, response)
@@ -730,7 +733,7 @@ local function dissect_frame(tvb, pinfo, tree, index, ascii, response, declared)
     end
     if entry then
       item:append_text(" (" .. entry.meaning .. ")")
-      root:add(f.name, tvb(0, 0), entry.name)
+      root:add(f.name, tvb(0, 0), entry.name):set_generated()
       local layout = layouts[entry.name]
       -- The first dissection keeps what the response and later requests need.
       local first = not record.dissected
@@ -752,7 +755,7 @@ local function dissect_frame(tvb, pinfo, tree, index, ascii, response, declared)
               or text .. ": a command the driver does not send")
       info = string.format("%04X/%04X", command, subcommand)
     end
-    if record.response_frame then root:add(f.response_in, tvb(0, 0), record.response_frame) end
+    if record.response_frame then root:add(f.response_in, tvb(0, 0), record.response_frame):set_generated() end
     info = "Request " .. (info or "")
   else
     local length, end_code = header(r, true)
@@ -768,18 +771,19 @@ local function dissect_frame(tvb, pinfo, tree, index, ascii, response, declared)
     end
     info = "Response"
     if record then
-      root:add(f.request_in, tvb(0, 0), record.frame)
-      root:add(f.time, tvb(0, 0), NSTime.new(math.floor(record.response_time),
-                                             math.floor((record.response_time % 1) * 1e9 + 0.5)))
+      root:add(f.request_in, tvb(0, 0), record.frame):set_generated()
+      local seconds = math.floor(record.response_time)
+      local time = NSTime.new(seconds, math.floor((record.response_time - seconds) * 1e9 + 0.5))
+      root:add(f.time, tvb(0, 0), time):set_generated()
       if record.entry then
-        root:add(f.name, tvb(0, 0), record.entry.name)
+        root:add(f.name, tvb(0, 0), record.entry.name):set_generated()
         info = info .. " " .. record.entry.name
       end
     elseif end_code then
       root:add_tvb_expert_info(ex.unpaired, tvb(0, 0), "No request of this connection waits for this response")
     end
     if end_code and end_code ~= 0 then
-      root:add(f.end_name, tvb(0, 0), end_name[end_code] or "unknown end code")
+      root:add(f.end_name, tvb(0, 0), end_name[end_code] or "unknown end code"):set_generated()
       root:add_tvb_expert_info(ex.end_code, tvb(0, 0), string.format("End code %04X: %s", end_code,
                                end_meaning[end_code] or "not a code of the simulated controller"))
       info = info .. string.format(" end %04X", end_code)
