@@ -6,9 +6,14 @@
 #                 the controller end-code list it reads (include/lx36sim/end_code_list.h)
 #   modules       LX36_INSTALL_MODULEDIR: lib/lx36ether/ (Windows: bin/, beside the DLL); hosts
 #                 load them by file name from there and never link them
-#   programs      bin/lx36ctl, bin/lx36sim, and the client library lx36ctl uses (lib/liblx36client)
-#   for builds    lib/cmake/lx36ether/ (target lx36ether::lx36ether) and lib/pkgconfig/lx36ether.pc,
-#                 both for the driver alone; both tell the module folder.
+#   client        lib/liblx36client.so.<version> with its soname and link name, include/lx36client/
+#                 (Windows: bin/lx36client.dll, lib/liblx36client.dll.a, lib/lx36client.def and
+#                 lib/lx36client.lib for MSVC)
+#   programs      bin/lx36ctl, bin/lx36sim, bin/lx36web
+#   for builds    lib/cmake/lx36ether/ (targets lx36ether::lx36ether and lx36ether::lx36client),
+#                 lib/pkgconfig/lx36ether.pc (the driver alone; tells the module folder) and
+#                 lib/pkgconfig/lx36client.pc
+# where lib is Debian's multiarch folder (lib/x86_64-linux-gnu) on Linux.
 include(CMakePackageConfigHelpers)
 set(lx36_cmakedir ${CMAKE_INSTALL_LIBDIR}/cmake/lx36ether)
 
@@ -34,17 +39,33 @@ install(TARGETS lx36port lx36cpu
         RUNTIME DESTINATION ${LX36_INSTALL_MODULEDIR}
         LIBRARY DESTINATION ${LX36_INSTALL_MODULEDIR}
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT unused EXCLUDE_FROM_ALL)
-# lx36ctl reaches the driver through the client library, which goes beside the driver; neither
-# package file offers it.
-install(TARGETS lx36client
+# The client library goes beside the driver, which it loads by name, with its headers, its link
+# name and its own package files (target lx36ether::lx36client, lx36client.pc); Windows adds
+# the .def and the MSVC import library made from it.
+install(TARGETS lx36client EXPORT lx36etherTargets
         RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
-        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} NAMELINK_SKIP
-        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT unused EXCLUDE_FROM_ALL)
+        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+        INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/client/include/lx36client DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+if(WIN32)
+  install(FILES $<TARGET_PROPERTY:lx36client,LX36_MSVC_FILES> DESTINATION ${CMAKE_INSTALL_LIBDIR})
+endif()
+# The programs find the libraries relative to their own folder. lx36web serves its page from
+# copies compiled into it and Chart.js from Debian's libjs-chart.js (--chart-js names another).
+set(lx36_programs lx36ctl lx36sim)
+if(TARGET lx36web)
+  list(APPEND lx36_programs lx36web)
+endif()
 if(NOT WIN32)
   file(RELATIVE_PATH lx36_bin_to_lib /p/${CMAKE_INSTALL_BINDIR} /p/${CMAKE_INSTALL_LIBDIR})
-  set_target_properties(lx36ctl PROPERTIES INSTALL_RPATH "$ORIGIN/${lx36_bin_to_lib}")
+  foreach(program lx36ctl lx36web)
+    if(TARGET ${program})
+      set_target_properties(${program} PROPERTIES INSTALL_RPATH "$ORIGIN/${lx36_bin_to_lib}")
+    endif()
+  endforeach()
 endif()
-install(TARGETS lx36ctl lx36sim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS ${lx36_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 install(EXPORT lx36etherTargets NAMESPACE lx36ether:: DESTINATION ${lx36_cmakedir})
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/lx36etherConfig.cmake.in
@@ -57,7 +78,9 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/lx36etherConfig.cmake
               ${CMAKE_CURRENT_BINARY_DIR}/lx36etherConfigVersion.cmake
         DESTINATION ${lx36_cmakedir})
 
-# The .pc file finds the prefix from its own place, so it holds wherever the tree is unpacked.
+# The .pc files find the prefix from their own place, so they hold wherever the tree is unpacked.
 file(RELATIVE_PATH lx36_pc_to_prefix /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
-configure_file(${CMAKE_CURRENT_LIST_DIR}/lx36ether.pc.in ${CMAKE_CURRENT_BINARY_DIR}/lx36ether.pc @ONLY)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/lx36ether.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+foreach(pc lx36ether lx36client)
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/${pc}.pc.in ${CMAKE_CURRENT_BINARY_DIR}/${pc}.pc @ONLY)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${pc}.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+endforeach()

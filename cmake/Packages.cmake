@@ -2,6 +2,10 @@
 # (`cpack` in the build folder). tests/packaging checks what they hold.
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/CHANGELOG.md
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
+if(NOT WIN32)
+  # A Debian package states its licence in the doc folder's copyright file.
+  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
+endif()
 
 set(CPACK_PACKAGE_NAME lx36ether)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -26,7 +30,9 @@ else()
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
   set(CPACK_DEBIAN_PACKAGE_SECTION libs)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libstdc++6, libgcc-s1")
+  # lx36web's trend plots use Debian's Chart.js.
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libjs-chart.js")
   set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-      "The driver liblx36ether.so with its headers, CMake package and pkg-config file, the\nreference port and CPU-support modules (loaded by name from /usr/lib/lx36ether), the\ncontroller simulator lx36sim and the command-line host lx36ctl.")
+      "The driver liblx36ether.so and the client library liblx36client.so with their headers,\nCMake package and pkg-config files, the reference port and CPU-support modules (loaded by\nname from /usr/${LX36_INSTALL_MODULEDIR}), the controller simulator lx36sim, the command-line\nhost lx36ctl and the page lx36web.")
 endif()
 include(CPack)

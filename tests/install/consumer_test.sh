@@ -2,9 +2,10 @@
 # Installs the build into a scratch prefix, builds the consumer's C and C++ hosts against it
 # twice (the CMake package, then pkg-config with the compilers alone) and runs each against a
 # separate lx36sim process, in ASCII and in binary coding.
-#   consumer_test.sh BUILD_DIR SCRATCH_DIR C_COMPILER CXX_COMPILER
+# Then the README's snippets and the examples against the same install (snippets_check.sh).
+#   consumer_test.sh BUILD_DIR SCRATCH_DIR C_COMPILER CXX_COMPILER SOURCE_DIR
 set -euo pipefail
-build=$1 scratch=$2 cc=$3 cxx=$4
+build=$1 scratch=$2 cc=$3 cxx=$4 source=$5
 here="$(cd "$(dirname "$0")" && pwd)"
 consumer="$here/consumer"
 
@@ -68,3 +69,4 @@ for coding in ascii binary; do
   done
 done
 echo "== the installed driver serves C and C++ hosts both ways"
+bash "$here/snippets_check.sh" "$prefix" "$scratch/snippets" "$cc" "$cxx" "$source"

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Makes the .deb with CPack, unpacks it into a scratch root and runs lx36ctl from there: the
 # version, then a read through the packaged driver and modules against lx36ctl's embedded
-# simulator.
-#   check_deb.sh BUILD_DIR SCRATCH_DIR VERSION
+# simulator; then the README's snippets and the examples built against the unpacked package
+# where it lies (its pkg-config files and CMake package find their own place).
+#   check_deb.sh BUILD_DIR SCRATCH_DIR VERSION LIBDIR MODULEDIR C_COMPILER CXX_COMPILER SOURCE_DIR
 set -euo pipefail
-build=$1 scratch=$2 version=$3
+build=$1 scratch=$2 version=$3 libdir=$4 moduledir=$5 cc=$6 cxx=$7 source=$8
 rm -rf "$scratch"
 mkdir -p "$scratch/root"
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch" >/dev/null
@@ -21,9 +22,14 @@ for expected in "Package: lx36ether" "Version: $version" "Architecture: amd64"; 
 done
 
 contents="$(dpkg-deb --contents "$deb" | awk '{print $6}')"
-for file in ./usr/bin/lx36ctl ./usr/bin/lx36sim ./usr/lib/liblx36ether.so.0 ./usr/lib/lx36ether/lx36port.so \
-  ./usr/lib/lx36ether/lx36cpu.so ./usr/include/lx36ether/lx36ether.h ./usr/lib/pkgconfig/lx36ether.pc \
-  ./usr/lib/cmake/lx36ether/lx36etherConfig.cmake ./usr/share/doc/lx36ether/LICENSE; do
+lib=./usr/$libdir
+for file in ./usr/bin/lx36ctl ./usr/bin/lx36sim ./usr/bin/lx36web "$lib/liblx36ether.so.0" "$lib/liblx36ether.so" \
+  "$lib/liblx36client.so.0" "$lib/liblx36client.so" "./usr/$moduledir/lx36port.so" "./usr/$moduledir/lx36cpu.so" \
+  ./usr/include/lx36ether/lx36ether.h ./usr/include/lx36client/lx36client.h ./usr/include/lx36client/lx36client.hpp \
+  "$lib/pkgconfig/lx36ether.pc" "$lib/pkgconfig/lx36client.pc" "$lib/cmake/lx36ether/lx36etherConfig.cmake" \
+  ./usr/share/doc/lx36ether/LICENSE ./usr/share/doc/lx36ether/copyright ./usr/share/doc/lx36ether/docs/loading.md \
+  ./usr/share/doc/lx36ether/docs/operations/ClockDataRead.md ./usr/share/man/man1/lx36ctl.1 \
+  ./usr/share/man/man1/lx36sim.1 ./usr/share/man/man1/lx36web.1; do
   grep -q "^$file" <<<"$contents" || {
     echo "the package lacks $file"
     exit 1
@@ -38,4 +44,6 @@ ctl="$scratch/root/usr/bin/lx36ctl"
 }
 # Nothing points it at a folder: it finds the driver and the modules where the package put them.
 env -u LX36_MODULE_DIR "$ctl" --json read D100 2
-echo "== the package's lx36ctl runs"
+"$scratch/root/usr/bin/lx36web" --help >/dev/null
+echo "== the package's lx36ctl and lx36web run"
+bash "$source/tests/install/snippets_check.sh" "$scratch/root/usr" "$scratch/snippets" "$cc" "$cxx" "$source"
