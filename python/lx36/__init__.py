@@ -17,6 +17,11 @@ Connection is a context manager and offers:
                       identify, status, error_information
     memory            read_buffer, write_buffer, read_module, write_module
     files             read_file, write_file, delete_file
+    tag groups        group([tag, ...]) gives a Group whose read() returns {tag: value} in few
+                      frames, with status {tag: None or the error's name}; write({tag: value})
+
+lx36.aio offers the same calls to await under asyncio, each connection with a worker thread of
+its own: async with lx36.aio.connect(url) as plc: values = await (await plc.group(tags)).read().
 
 Every value written is checked before anything is sent: a word outside 0..65535, an integer
 outside its type, a finite float beyond a 32-bit float's range or text longer than its words
@@ -32,5 +37,7 @@ reconnect policy and the thread rule, which hold here unchanged.
 
 from ._native import Clock, Status
 from .connection import Connection, Error, connect, error_text
+from . import aio
+from .group import Group
 
-__all__ = ["Clock", "Connection", "Error", "Status", "connect", "error_text"]
+__all__ = ["Clock", "Connection", "Error", "Group", "Status", "aio", "connect", "error_text"]

@@ -3,8 +3,8 @@
 import ctypes
 import os
 import sys
-from ctypes import POINTER, c_char, c_char_p, c_float, c_int16, c_int32, c_size_t, c_uint8, c_uint16
-from ctypes import c_uint32, c_void_p
+from ctypes import POINTER, c_char, c_char_p, c_double, c_float, c_int16, c_int32, c_size_t, c_uint8
+from ctypes import c_uint16, c_uint32, c_void_p
 
 
 class Clock(ctypes.Structure):
@@ -26,6 +26,13 @@ class Status(ctypes.Structure):
 
     _fields_ = [("state", c_uint16), ("switch_code", c_uint16), ("scan_value_520", c_uint16),
                 ("scan_value_524", c_uint16), ("scan_value_526", c_uint16)]
+
+
+class TagInfo(ctypes.Structure):
+    """What a group knows of one of its tags: its text, type, elements, array flag and words."""
+
+    _fields_ = [("text", c_char_p), ("type", c_int32), ("elements", c_int32), ("is_array", c_int32),
+                ("words", c_int32)]
 
 
 # A wheel carries liblx36client, the driver and the reference modules in this folder; the
@@ -99,12 +106,30 @@ def _load():
         "Lx36FileRead": (handle, c_int32, c_char_p, c_void_p, c_int32, POINTER(c_int32)),
         "Lx36FileWrite": (handle, c_int32, c_char_p, c_char_p, c_int32),
         "Lx36FileDelete": (handle, c_int32, c_char_p),
+        "Lx36GroupCreate": (handle, c_int32, POINTER(c_void_p)),
+        "Lx36GroupDestroy": (c_void_p,),
+        "Lx36GroupAdd": (c_void_p, c_char_p, POINTER(c_int32)),
+        "Lx36GroupAddFile": (c_void_p, c_char_p),
+        "Lx36GroupMessage": (c_void_p,),
+        "Lx36GroupCount": (c_void_p,),
+        "Lx36GroupTagInfo": (c_void_p, c_int32, POINTER(TagInfo)),
+        "Lx36GroupRead": (c_void_p,),
+        "Lx36GroupStatus": (c_void_p, c_int32),
+        "Lx36GroupGetNumbers": (c_void_p, c_int32, POINTER(c_double), c_int32, POINTER(c_int32)),
+        "Lx36GroupGetText": (c_void_p, c_int32, POINTER(c_char), c_size_t),
+        "Lx36GroupSetNumbers": (c_void_p, c_int32, POINTER(c_double), c_int32),
+        "Lx36GroupSetText": (c_void_p, c_int32, c_char_p),
+        "Lx36GroupWrite": (c_void_p, POINTER(c_int32), c_int32),
+        "Lx36GroupPlan": (c_void_p, POINTER(c_char), c_size_t, POINTER(c_size_t)),
+        "Lx36GroupFrames": (c_void_p, POINTER(c_int32)),
     }
-    texts = {"Lx36OpenMessage", "Lx36ErrorName", "Lx36ErrorMeaning", "Lx36ErrorSource", "Lx36ErrorText"}
+    texts = {"Lx36OpenMessage", "Lx36ErrorName", "Lx36ErrorMeaning", "Lx36ErrorSource", "Lx36ErrorText",
+             "Lx36GroupMessage"}
+    results = {"Lx36Close": None, "Lx36GroupDestroy": None, "Lx36GroupCount": c_int32}
     for name, arguments in signatures.items():
         fn = getattr(lib, name)
         fn.argtypes = list(arguments)
-        fn.restype = c_char_p if name in texts else (None if name == "Lx36Close" else c_uint32)
+        fn.restype = c_char_p if name in texts else results.get(name, c_uint32)
     lib.Lx36IsConnected.restype = c_int32
     return lib
 

@@ -285,3 +285,9 @@ class Connection:
     def delete_file(self, drive, name):
         """Deletes the file."""
         _check(lib.Lx36FileDelete(self._handle, drive, name.encode()))
+
+    def group(self, tags=(), monitor=False):
+        """A tag group on this connection (lx36.group.Group): tags is a list of tag strings
+        such as "D100:int32"; monitor=True lets its reads use a registered monitor."""
+        from .group import Group  # the group module builds on this one
+        return Group(self, tags, monitor)

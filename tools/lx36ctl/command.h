@@ -135,6 +135,9 @@ int RunProgram(CommandContext& context);
 int RunParam(CommandContext& context);
 int RunComments(CommandContext& context);
 int RunInitial(CommandContext& context);
+int RunReadTags(CommandContext& context);
+int RunPoll(CommandContext& context);
+int RunPlan(CommandContext& context);
 
 }  // namespace lx36ctl
 

@@ -55,6 +55,27 @@ const std::vector<CommandInfo>& Commands() {
        "from its frame buffer (a digit-specified device of 5 to 8 digits takes two).\n"
        "Nothing is registered. JSON: {\"limit\", \"other\"}.\n",
        RunMonitorLimit, false},
+      {"read-tags", "read-tags FILE|TAG...", "read typed tags through a tag group, in few frames",
+       "Reads every tag once through a tag group: a TAG is DEVICE[:TYPE[N]] with the types bit,\n"
+       "int16, uint16, int32, uint32, float32, float64 and text[N] (N words), [N] on another type\n"
+       "an array (D100:int32 M0 D200:float32[4] D300:text[8]); a bare name is one uint16 on a word\n"
+       "device, one bit on a bit device. An argument naming an existing file is a tag file: one\n"
+       "tag a line, # comments. A tag that fails shows why; the others are still read.\n"
+       "JSON: {\"frames\", \"tags\": [{\"tag\", \"value\" (null when failed), \"status\"}]}.\n",
+       RunReadTags, false},
+      {"poll", "poll FILE|TAG... --every MS [--csv|--json] [--cycles N]",
+       "read a tag group every MS milliseconds, a line per cycle",
+       "Reads the tags (as read-tags takes them) every MS milliseconds at a fixed rate, N times\n"
+       "(default 0: until Ctrl-C), and writes a line per cycle with the read's local time in\n"
+       "milliseconds (2027-01-03T15:27:48.087): as text, as CSV (a header of time and the tags, an\n"
+       "array one column an element, a failed tag an empty cell) or as JSON lines\n"
+       "({\"time\", \"values\": {TAG: value or null}, \"status\": {TAG: null or the error's name}}).\n",
+       RunPoll, false},
+      {"plan", "plan FILE|TAG...", "the frames a read of the tags sends, with the tags each serves",
+       "Plans a tag group (as read-tags takes its tags) under the limits the unit reports and prints\n"
+       "its frames, one line each with the tags it serves, then the frames per cycle. Nothing is\n"
+       "read. JSON: {\"frames\", \"plan\": [lines]}.\n",
+       RunPlan, false},
       {"run", "run [--mode 1|3] [--clear 0|1|2]", "remote RUN (RemoteRun)",
        "Puts the controller into RUN. --mode (default 1) and --clear (default 0) go into the\n"
        "remote operation record; the driver refuses other values. Needs --yes with --host.\n",

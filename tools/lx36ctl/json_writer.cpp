@@ -57,6 +57,11 @@ JsonObject& JsonObject::Add(const std::string& key, const JsonObject& value) {
   return *this;
 }
 
+JsonObject& JsonObject::AddJson(const std::string& key, const nlohmann::ordered_json& value) {
+  value_[key] = value;
+  return *this;
+}
+
 JsonObject& JsonObject::Add(const std::string& key, const std::vector<JsonObject>& values) {
   nlohmann::ordered_json list = nlohmann::ordered_json::array();
   for (const JsonObject& value : values) list.push_back(value.value_);

@@ -22,6 +22,8 @@ class JsonObject {
   JsonObject& Add(const std::string& key, const std::vector<std::string>& values);
   JsonObject& Add(const std::string& key, const JsonObject& value);
   JsonObject& Add(const std::string& key, const std::vector<JsonObject>& values);
+  // Any value already built as JSON (null, a number, an array ...).
+  JsonObject& AddJson(const std::string& key, const nlohmann::ordered_json& value);
   // Adds every member of other after the members already here.
   JsonObject& Append(const JsonObject& other);
 

@@ -41,6 +41,8 @@ class Session {
   int Start(std::string* message, uint32_t* result = nullptr);
 
   const DriverApi& api() const { return api_; }
+  // The client connection under the unit (for the client's own calls, such as tag groups).
+  Lx36Client* client() const { return client_; }
   void* unit() const { return unit_; }
   bool embedded() const { return options_.host.empty(); }
   // The address and port the port module talks to.
