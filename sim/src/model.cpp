@@ -64,11 +64,13 @@ ClockData ClockAfter(const ClockData& start, int64_t seconds) {
   if (!valid || seconds == 0) return start;
   int year = FromBcd(c.year);
   int64_t days = DaysFromCivil(year < 80 ? 2000 + year : 1900 + year, FromBcd(c.month), FromBcd(c.day));
-  int64_t t = days * 86400 + FromBcd(c.hour) * 3600 + FromBcd(c.minute) * 60 + FromBcd(c.second) + seconds;
+  int64_t t = days * int64_t{86400} + FromBcd(c.hour) * int64_t{3600} + FromBcd(c.minute) * int64_t{60} +
+              FromBcd(c.second) + seconds;
   int64_t day = t >= 0 ? t / 86400 : (t - 86399) / 86400;
   int64_t second = t - day * 86400;
   int64_t y = 0;
-  int m = 0, d = 0;
+  int m = 0;
+  int d = 0;
   CivilFromDays(day, &y, &m, &d);
   ClockData out;
   out.year = ToBcd(static_cast<int>(y % 100));

@@ -55,7 +55,7 @@ class GroupTest : public ClientTest {
     size_t length = 0;
     EXPECT_CLIENT_RC(0, Lx36GroupPlan(group, nullptr, 0, &length));
     std::string text(length + 1, '\0');
-    EXPECT_CLIENT_RC(0, Lx36GroupPlan(group, &text[0], text.size(), &length));
+    EXPECT_CLIENT_RC(0, Lx36GroupPlan(group, text.data(), text.size(), &length));
     text.resize(length);
     return text;
   }
@@ -188,7 +188,12 @@ TEST_P(GroupTest, BadTagsAreRefusedNamingTheTagAndTheRule) {
 TEST_P(GroupTest, AWriteSendsOnlyTheTagsGiven) {
   model().SetWords("D*", 300, {11, 22, 33, 44, 55, 66});
   Make({"D300", "D301:int32", "D303", "D304:int16", "M10", "X3:bit[2]", "D310.F", "D320:text[2]", "D305"});
-  const double d300[] = {1000}, d301[] = {-70000}, d304[] = {-5}, m10[] = {1}, x3[] = {1, 1}, bit[] = {1};
+  const double d300[] = {1000};
+  const double d301[] = {-70000};
+  const double d304[] = {-5};
+  const double m10[] = {1};
+  const double x3[] = {1, 1};
+  const double bit[] = {1};
   ASSERT_CLIENT_OK(Lx36GroupSetNumbers(group, 0, d300, 1));
   ASSERT_CLIENT_OK(Lx36GroupSetNumbers(group, 1, d301, 1));
   ASSERT_CLIENT_OK(Lx36GroupSetNumbers(group, 3, d304, 1));
@@ -198,7 +203,7 @@ TEST_P(GroupTest, AWriteSendsOnlyTheTagsGiven) {
   ASSERT_CLIENT_OK(Lx36GroupSetText(group, 7, "ok"));
   const int32_t some[] = {0, 1, 3, 4, 5, 6, 7};
   ASSERT_CLIENT_OK(Lx36GroupWrite(group, some, 7));
-  const uint32_t minus70000 = static_cast<uint32_t>(-70000);
+  const auto minus70000 = static_cast<uint32_t>(-70000);
   EXPECT_EQ((std::vector<uint16_t>{1000, static_cast<uint16_t>(minus70000 & 0xFFFF),
                                    static_cast<uint16_t>(minus70000 >> 16), 44, 0xFFFB, 66}),
             model().Words("D*", 300, 6));

@@ -84,7 +84,7 @@ template <typename T>
 struct TagValue {
   static T Get(Lx36Group* group, int32_t index) { return static_cast<T>(Numbers(group, index).front()); }
   static void Set(Lx36Group* group, int32_t index, const T& value) {
-    const double number = static_cast<double>(value);
+    const auto number = static_cast<double>(value);
     Check(Lx36GroupSetNumbers(group, index, &number, 1));
   }
 };

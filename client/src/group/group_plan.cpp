@@ -24,7 +24,8 @@ uint32_t AskLimits(Lx36Group* group, PlanLimits* limits) {
       Lx36Entry(group->client, LX36_MODULE_CPU, "RequestManagePointGet1"));
   if (ask == nullptr) return ClientEntryMissing;
   void* handle = group->client->connection.cpuModule()->slot[1];
-  uint16_t batch = 0, random = 0;
+  uint16_t batch = 0;
+  uint16_t random = 0;
   // As the driver does, the answer's value counts and not its code; a limit of 0 plans nothing.
   ask(handle, kLimitBatchRead, &batch);
   ask(handle, kLimitRandomRead, &random);
@@ -65,7 +66,7 @@ void AddTagItem(Lx36Group* group, int32_t index, std::vector<PlanItem>* planItem
     plan.points = static_cast<int32_t>(item.names.size());
   } else {
     for (int32_t w = 0; w < tag.words; ++w) {
-      item.names.push_back(WordOfBits(space, tag.number + 16 * w));
+      item.names.push_back(WordOfBits(space, tag.number + 16 * static_cast<int64_t>(w)));
       plan.points += tag.number % 16 == 0 ? 1 : 2;
     }
   }
@@ -115,7 +116,7 @@ void BuildItems(Lx36Group* group, std::vector<PlanItem>* planItems) {
     const PlanItem& plan = (*planItems)[i];
     if (!plan.bits || !item.names.empty()) continue;
     bitSpace = &group->spaces[static_cast<size_t>(plan.space)];
-    for (int32_t p = 0; p < plan.points; ++p) item.names.push_back(WordOfBits(*bitSpace, item.base + 16 * p));
+    for (int32_t p = 0; p < plan.points; ++p) item.names.push_back(WordOfBits(*bitSpace, item.base + 16 * static_cast<int64_t>(p)));
   }
 }
 

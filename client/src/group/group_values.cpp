@@ -54,7 +54,7 @@ bool InRange(double v, double low, double high) { return std::floor(v) == v && v
 // The words of value v as element i of tag: false when v does not fit the type.
 bool PutElement(const GroupTag& tag, double v, int32_t i, std::vector<uint16_t>* words) {
   auto putTwo = [&](uint32_t bits) {
-    (*words)[2 * i] = static_cast<uint16_t>(bits & 0xFFFF);
+    (*words)[2 * static_cast<size_t>(i)] = static_cast<uint16_t>(bits & 0xFFFF);
     (*words)[2 * i + 1] = static_cast<uint16_t>(bits >> 16);
   };
   switch (tag.form.type) {

@@ -87,7 +87,9 @@ class Writer {
 };
 
 uint32_t Write(Lx36Group* group, const std::vector<int32_t>& indexes) {
-  std::vector<int32_t> wordTags, bitTags, wordBits;
+  std::vector<int32_t> wordTags;
+  std::vector<int32_t> bitTags;
+  std::vector<int32_t> wordBits;
   for (int32_t index : indexes) {
     const GroupTag& tag = group->tags[static_cast<size_t>(index)];
     if (tag.bitOfWord >= 0) {

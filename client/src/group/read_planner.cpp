@@ -64,7 +64,7 @@ void PlanSpace(const std::vector<PlanItem>& items, std::vector<int32_t> order, c
     request.bits = bits;
     request.start = items[order[static_cast<size_t>(choice.first)]].start;
     request.end = request.start;
-    for (size_t k = static_cast<size_t>(choice.first); k < i; ++k) {
+    for (auto k = static_cast<size_t>(choice.first); k < i; ++k) {
       request.items.push_back(order[k]);
       request.end = std::max(request.end, items[order[k]].end);
     }
