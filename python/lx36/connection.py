@@ -29,9 +29,11 @@ def error_text(code):
     return lib.Lx36ErrorText(code).decode()
 
 
-def _check(code):
+def _check(code, context=""):
+    """Raises Error for a failed call; context (the device or file the call was about) leads
+    its message."""
     if code != 0:
-        raise Error(code)
+        raise Error(code, context)
 
 
 def _names(devices):
@@ -80,12 +82,12 @@ class Connection:
 
     def _read(self, fn, ctype, device, count):
         values = (ctype * max(count, 1))()
-        _check(fn(self._handle, device.encode(), count, values))
+        _check(fn(self._handle, device.encode(), count, values), device)
         return list(values[:count])
 
     def _write(self, fn, ctype, device, values):
         array = (ctype * max(len(values), 1))(*values)
-        _check(fn(self._handle, device.encode(), len(values), array))
+        _check(fn(self._handle, device.encode(), len(values), array), device)
 
     # Words and bits.
     def read_words(self, device, count):
@@ -107,13 +109,13 @@ class Connection:
 
     def set_bit(self, device, on=True):
         """Sets one bit device on (or off)."""
-        _check(lib.Lx36SetBit(self._handle, device.encode(), 1 if on else 0))
+        _check(lib.Lx36SetBit(self._handle, device.encode(), 1 if on else 0), device)
 
     def read_random(self, devices):
         """One word (or the bit as 0/1) of each named device, in the order given."""
         names, count = _names(devices)
         values = (c_uint16 * max(count, 1))()
-        _check(lib.Lx36ReadRandom(self._handle, names, count, values))
+        _check(lib.Lx36ReadRandom(self._handle, names, count, values), ", ".join(devices))
         return list(values[:count])
 
     def write_random(self, points):
@@ -122,7 +124,7 @@ class Connection:
         pairs = list(points.items()) if isinstance(points, dict) else list(points)
         names, count = _names([name for name, _ in pairs])
         values = (c_uint16 * max(count, 1))(*[checks.integer(name, value) for name, value in pairs])
-        _check(lib.Lx36WriteRandom(self._handle, names, count, values))
+        _check(lib.Lx36WriteRandom(self._handle, names, count, values), ", ".join(name for name, _ in pairs))
 
     # Typed values: two words for 32 bits, the low word first.
     def read_int16(self, device, count=1):
@@ -161,20 +163,20 @@ class Connection:
     def read_text(self, device, words):
         """Text of at most 2 * words characters, two a word, the first in the low byte."""
         buffer = ctypes.create_string_buffer(max(words, 0) * 2 + 1)
-        _check(lib.Lx36ReadText(self._handle, device.encode(), words, buffer, len(buffer)))
+        _check(lib.Lx36ReadText(self._handle, device.encode(), words, buffer, len(buffer)), device)
         return buffer.value.decode("latin-1")
 
     def write_text(self, device, words, text):
         """Writes text into words words from device on, two characters a word, the rest
         cleared; text longer than 2 * words characters raises ValueError."""
         encoded = checks.text(device, words, text)
-        _check(lib.Lx36WriteText(self._handle, device.encode(), words, encoded))
+        _check(lib.Lx36WriteText(self._handle, device.encode(), words, encoded), device)
 
     # Monitor.
     def monitor_register(self, devices):
         """Registers the devices that monitor_read() then reads in one exchange."""
         names, count = _names(devices)
-        _check(lib.Lx36MonitorRegister(self._handle, names, count))
+        _check(lib.Lx36MonitorRegister(self._handle, names, count), ", ".join(devices))
 
     def monitor_read(self):
         """The registered devices' values, in the order registered."""

@@ -72,6 +72,7 @@ def test_failures_raise_with_code_name_and_meaning(sim):
         with pytest.raises(lx36.Error) as refused:
             plc.read_words("QQ0", 1)
         assert refused.value.name == "CpuDeviceUnknown"
+        assert str(refused.value).startswith("QQ0: CpuDeviceUnknown")
         assert refused.value.source == "CPU-support module"
         assert refused.value.end_code is None
     with lx36.connect(sim.url("class=vora")) as plc:
