@@ -294,20 +294,22 @@ return function(lx36, f, ex, reader)
       r:time_date()
     end,
   }
+  -- The file, the change pattern and the new name with its attribute of 1204/0001 and 0002.
+  local function renamed(r, ctx)
+    file_named(r, ctx)
+    r:add(f.pattern, 2, "the change pattern")
+    new_name(r)
+  end
   layouts.FileModify = {
     request = function(r, ctx)
-      file_named(r, ctx)
-      r:add(f.pattern, 2, "the change pattern")
-      new_name(r)
+      renamed(r, ctx)
       r:add(f.size, 4, "the size")
       r:fixed(2, "the reserved word")
     end,
   }
   layouts.FileModifyAll = {
     request = function(r, ctx)
-      file_named(r, ctx)
-      r:add(f.pattern, 2, "the change pattern")
-      new_name(r)
+      renamed(r, ctx)
       r:time_date()
       r:add(f.size, 4, "the size")
       r:fixed(2, "the reserved word")
