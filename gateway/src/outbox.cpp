@@ -75,27 +75,32 @@ void Outbox::Acknowledged(int mid) {
 void Outbox::Run() {
   std::unique_lock<std::mutex> lock(mutex_);
   bool held = journal_->depth() > 0;  // a run before left messages: replay them first
+  auto synced = Clock::now();
   while (!stop_) {
-    wake_.wait_for(lock, kSyncEvery);
-    if (stop_) break;
-    lock.unlock();
-    journal_->Sync();
-    lock.lock();
-    if (!connected_ || direct_) continue;
-    if (journal_->depth() > 0) {
-      held = true;
-      Replay(&lock);
-      continue;
-    }
-    // Empty while connected: new messages go straight from here on, in order after the last.
-    direct_ = true;
-    if (held) {
-      held = false;
-      const long dropped = journal_->TakeDropped();
+    if (Clock::now() - synced >= kSyncEvery) {
       lock.unlock();
-      if (onDrained_) onDrained_(dropped);
+      journal_->Sync();
       lock.lock();
+      synced = Clock::now();
     }
+    if (connected_ && !direct_) {
+      // Batch after batch while the broker takes them; new messages join the journal's end
+      // meanwhile, so the check for empty and the switch to sending straight are one step.
+      if (journal_->depth() > 0) {
+        held = true;
+        Replay(&lock);
+        continue;
+      }
+      direct_ = true;
+      if (held) {
+        held = false;
+        const long dropped = journal_->TakeDropped();
+        lock.unlock();
+        if (onDrained_) onDrained_(dropped);
+        lock.lock();
+      }
+    }
+    wake_.wait_for(lock, kSyncEvery);
   }
 }
 
@@ -106,8 +111,11 @@ void Outbox::Replay(std::unique_lock<std::mutex>* lock) {
   replaying_.clear();
   for (const Message& m : batch) {
     int mid = 0;
-    if (m.topic.empty()) continue;  // unreadable in the journal: skipped
-    if (!broker_->Publish(m, &mid)) return;
+    if (m.topic.empty()) continue;     // unreadable in the journal: skipped
+    if (!broker_->Publish(m, &mid)) {  // the connection went meanwhile: a short wait, not a spin
+      wake_.wait_for(*lock, kSyncEvery);
+      return;
+    }
     replaying_.insert(mid);
   }
   const bool acknowledged = wake_.wait_for(*lock, kAckWait, [&] {

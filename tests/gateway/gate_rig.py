@@ -3,6 +3,7 @@ broker (persistent, so that it can be stopped and started again on the same port
 serving several controllers, lx36gate with a configuration written for the test, and
 mosquitto_sub / mosquitto_pub as the broker's other clients."""
 
+import getpass
 import json
 import os
 import re
@@ -70,7 +71,8 @@ class Broker:
         self.folder = folder
         self.conf = os.path.join(folder, "mosquitto.conf")
         with open(self.conf, "w", encoding="utf-8") as f:
-            f.write(f"listener {self.port} 127.0.0.1\nallow_anonymous true\n"
+            # Run as root, mosquitto would drop to its own user and could not save its state here.
+            f.write(f"user {getpass.getuser()}\nlistener {self.port} 127.0.0.1\nallow_anonymous true\n"
                     f"persistence true\npersistence_location {folder}/\nmax_queued_messages 0\n"
                     "max_inflight_messages 0\n")
         self.process = None
