@@ -59,7 +59,7 @@ class Pdu:
             if key == "_ws.expert":
                 for expert in value if isinstance(value, list) else [value]:
                     self.experts += [k for k in expert if k.startswith("lx36.")]
-            elif key.startswith("lx36.") and not isinstance(value, dict):
+            elif key.startswith("lx36.") and not key.endswith("_tree"):
                 self.fields.setdefault(key, []).extend(value if isinstance(value, list) else [value])
             else:
                 self._collect(value)

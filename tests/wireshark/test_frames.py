@@ -51,6 +51,10 @@ MALFORMED = [
     ("binary unknown device code", binary_request(0x0401, 0, b"\x64\x00\x00\xEE\x03\x00"), "lx36.bad_device"),
     ("binary write shorter than its count", binary_request(0x1401, 0, b"\x64\x00\x00\xA8\x03\x00\x01\x00"),
      "lx36.short"),
+    ("ascii stop without its fixed word 0001", ascii_request("1002", "0000", "0002"), "lx36.unexpected_value"),
+    ("binary create with a reserved word set", binary_request(0x1202, 0, b"\x00" + b"\x00" * 3 + b"\x00\x00"
+                                                              + b"\x07\x00\x00\x00" + b"NOTE    TXT " + b"\x10\x00\x00\x00"
+                                                              + b"\x00\x00"), "lx36.unexpected_value"),
     ("neither coding", b"HELLO", "lx36.not_frame"),
 ]
 

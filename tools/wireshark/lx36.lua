@@ -120,10 +120,13 @@ local ex = {
                               expert.severity.ERROR),
   unpaired = ProtoExpert.new("lx36.unpaired", "Response without a request", expert.group.SEQUENCE,
                              expert.severity.WARN),
+  unexpected = ProtoExpert.new("lx36.unexpected_value", "A fixed field holds another value", expert.group.PROTOCOL,
+                                expert.severity.WARN),
   end_code = ProtoExpert.new("lx36.refused", "The controller refused the request", expert.group.RESPONSE_CODE,
                              expert.severity.NOTE),
 }
-lx36.experts = {ex.short, ex.bad_hex, ex.length, ex.unknown, ex.device, ex.not_frame, ex.unpaired, ex.end_code}
+lx36.experts = {ex.short, ex.bad_hex, ex.length, ex.unknown, ex.device, ex.not_frame, ex.unpaired, ex.unexpected,
+                ex.end_code}
 
 local CODING_AUTO, CODING_ASCII, CODING_BINARY = 0, 1, 2
 lx36.prefs.port = Pref.uint("Port", 5000, "TCP and UDP port of the controller's Ethernet module")

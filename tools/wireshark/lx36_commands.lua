@@ -164,7 +164,7 @@ return function(lx36, f, ex, reader)
       r:fixed(1, "the reserved byte")
     end,
   }
-  local fixed_word = {request = function(r) r:fixed(2, "the fixed word") end}
+  local fixed_word = {request = function(r) r:fixed(2, "the fixed word", 1) end}
   layouts.RemoteStop, layouts.RemoteLatchClear, layouts.RemoteReset = fixed_word, fixed_word, fixed_word
   layouts.RemotePause = {request = function(r) r:add(f.run_mode, 2, "the mode") end}
 
@@ -325,7 +325,7 @@ return function(lx36, f, ex, reader)
       ctx.name = r:file_at()
       r.tree = outer
       r:add(f.bytes, 2, "the byte count")
-      r:fixed(2, "the fixed word")
+      r:fixed(2, "the fixed word", 1)
       r.tree = r.tree:add(lx36, r.tvb(r.pos, 0), "Destination")
       r:drive()
       r:file_at()

@@ -196,7 +196,16 @@ return function(lx36, f, ex, device_of_text, device_of_code)
     return name
   end
 
-  function Reader:fixed(n, what) return self:add(f.fixed, n, what) end
+  -- A field the command fixes (expected, default 0): another value is flagged, reading goes on.
+  function Reader:fixed(n, what, expected)
+    expected = expected or 0
+    local value, item = self:add(f.fixed, n, what)
+    if value and value ~= expected then
+      item:add_proto_expert_info(ex.unexpected, string.format("%s is 0x%X where the command has 0x%X", what, value,
+                                                              expected))
+    end
+    return value
+  end
 
   return {new_reader = new_reader, hex_value = hex_value, point_name = point_name, trimmed = trimmed,
           field_of = field_of}

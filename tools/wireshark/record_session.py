@@ -36,7 +36,12 @@ STEPS = [
     ["random-write", "D200=7", "W10=0x1234"],
     ["bit-on", "M0", "Y1F"],
     ["bit-off", "M0"],
+    ["blocks", "read", "D100:3", "M0:2"],
+    ["blocks", "write", "D100=1,2,0x1F", "M16=0xFF"],
     ["monitor", "D100", "M0", "--repeat", "2", "--interval", "1"],
+    ["identify"],
+    ["status"],
+    ["errors"],
     ["clock"],
     ["clock", "set", "2027-01-02T03:04:06"],
     ["stop"],
@@ -126,7 +131,7 @@ def run_steps(bin_dir, port, coding, udp, work, steps, mark_port):
         args = [a.replace("{work}", work) for a in step]
         done = subprocess.run(base + args, capture_output=True, text=True, timeout=60, check=False)
         try:
-            output = json.loads(done.stdout)
+            output = json.loads(done.stdout.replace(work, "{work}"))
         except json.JSONDecodeError:
             output = {"unparsed": done.stdout, "stderr": done.stderr}
         outputs.append({"args": step, "exit": done.returncode, "output": output})
