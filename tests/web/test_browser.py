@@ -1,13 +1,18 @@
 """The page in a real headless Chromium, against lx36web and lx36sim: two devices added to the
 trend follow values written into the simulator, a value edited in the device table lands in
-the simulator, drive 0's files are listed, and a screenshot is saved into the build folder."""
+the simulator, drive 0's files are listed; the time axis reads in order over a few seconds, ten
+minutes and a day across midnight; each signal fills its own lane. Screenshots of each state are
+saved into the build folder."""
 
+import datetime
 import os
+import re
 import time
 
 import pytest
 from selenium.common.exceptions import StaleElementReferenceException
 from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support import expected_conditions as ready
 from selenium.webdriver.support.ui import WebDriverWait
 
@@ -38,17 +43,29 @@ def charted(driver):
     return {s["label"]: s["last"] for s in driver.execute_script("return window.lx36web.charted()")}
 
 
+def open_page(driver, web):
+    """The page loaded afresh (a new URL differing only after # would not reload it)."""
+    driver.get("about:blank")
+    driver.get(web.url)
+
+
+def shot(driver, name):
+    folder = os.environ.get("LX36WEB_SCREENSHOT_DIR", os.getcwd())
+    assert driver.save_screenshot(os.path.join(folder, f"lx36web-{name}.png"))
+
+
 def add_to_trend(driver, device):
     field = driver.find_element(By.ID, "trend-device")
     field.send_keys(device)
     driver.find_element(By.ID, "trend-add").click()
+    waiter(driver).until(lambda d: field.get_attribute("value") == "")  # taken: the field empties
 
 
 def test_trend_follows_the_simulator_and_a_table_edit_lands_in_it(setup):
     sim, web, driver = setup
     wait = waiter(driver)
     sim.ctl("write", "D200", "100")
-    driver.get(web.url)
+    open_page(driver, web)
     wait.until(lambda d: d.find_element(By.ID, "model").text == "T4RCPU")
     assert driver.find_element(By.ID, "run-state").text in ("RUN", "STOP", "PAUSE")
     assert driver.execute_script("return typeof Chart") == "function"
@@ -90,8 +107,7 @@ def test_trend_follows_the_simulator_and_a_table_edit_lands_in_it(setup):
     driver.find_element(By.ID, "drive-list").click()
     wait.until(lambda d: d.find_elements(By.CSS_SELECTOR, "tr[data-file='MAIN.TPG']"))
 
-    shots = os.environ.get("LX36WEB_SCREENSHOT_DIR", os.getcwd())
-    assert driver.save_screenshot(os.path.join(shots, "lx36web-browser.png"))
+    shot(driver, "browser")
 
 
 def test_a_cancelled_edit_writes_nothing(setup):
@@ -109,3 +125,144 @@ def test_a_cancelled_edit_writes_nothing(setup):
     wait.until(ready.visibility_of_element_located((By.ID, "confirm-cancel"))).click()
     time.sleep(0.5)
     assert sim.words("D302") == [5]
+
+
+# ---- the time axis -------------------------------------------------------------------------
+
+MONTHS = {m: i + 1 for i, m in enumerate("Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec".split())}
+
+
+def label_times(ticks):
+    """The labels as times, the date carried from the last label that shows one."""
+    day, times = None, []
+    for tick in ticks:
+        lines = tick["label"] if isinstance(tick["label"], list) else [tick["label"]]
+        if len(lines) > 1:
+            d, month, year = lines[1].split()
+            day = datetime.date(int(year), MONTHS[month], int(d))
+        clock = re.fullmatch(r"(\d\d):(\d\d)(?::(\d\d)(?:\.(\d\d\d))?)?", lines[0])
+        assert clock and day, ticks
+        h, m, sec, ms = (int(g or 0) for g in clock.groups())
+        times.append(datetime.datetime.combine(day, datetime.time(h, m, sec, ms * 1000)))
+    return times
+
+
+# (window, sample step) in ms; the day starts at noon so that it crosses midnight.
+WINDOWS = [("10s", 10_000, 100), ("10min", 600_000, 1000), ("24h", 86_400_000, 60_000)]
+
+
+@pytest.mark.parametrize("name, window, step", WINDOWS)
+def test_the_time_axis_reads_in_order(setup, name, window, step):
+    _, web, driver = setup
+    open_page(driver, web)
+    waiter(driver).until(lambda d: d.execute_script("return !!window.lx36web.trend.chart"))
+    ticks = driver.execute_script("""
+        const [window, step] = arguments;
+        const start = new Date(2027, 0, 3, 12, 0, 0).getTime();
+        const samples = [];
+        for (let t = start; t <= start + window; t += step) samples.push({t, values: [(t / step) % 100]});
+        lx36web.inject({devices: ['D100'], kinds: ['word'], samples});
+        return lx36web.axis();""", window, step)
+    times = label_times(ticks)
+    assert len(times) >= 3 and all(a < b for a, b in zip(times, times[1:])), ticks
+    assert all(":" in (t["label"][0] if isinstance(t["label"], list) else t["label"]) for t in ticks)
+    if name == "24h":  # the date shows again where the day changes
+        assert len({t.date() for t in times}) == 2 and sum(isinstance(t["label"], list) for t in ticks) == 2
+    zone = driver.execute_script("return Intl.DateTimeFormat().resolvedOptions().timeZone")
+    assert zone in driver.execute_script("return lx36web.trend.chart.options.scales.x.title.text")
+    shot(driver, "axis-" + name)
+
+
+# ---- lanes ---------------------------------------------------------------------------------
+
+def test_each_signal_fills_its_own_lane_and_bits_get_one_only_when_trended(setup):
+    sim, web, driver = setup
+    wait = waiter(driver)
+    sim.ctl("write", "D100", "0", "0")
+    sim.ctl("bit-off", "M20")
+    web.ok("POST", "/api/monitor/stop")
+    open_page(driver, web)
+    wait.until(lambda d: d.find_element(By.ID, "model").text == "T4RCPU")
+    driver.find_element(By.ID, "trend-interval").find_element(By.CSS_SELECTOR, "option[value='200']").click()
+    add_to_trend(driver, "D100")
+    wait.until(lambda d: "D100" in charted(d))
+    add_to_trend(driver, "D101")
+    wait.until(lambda d: charted(d) == {"D100": 0, "D101": 0})
+    assert driver.execute_script("return Object.keys(lx36web.trend.chart.scales)").count("x") == 1
+    assert len(driver.execute_script("return Object.keys(lx36web.trend.chart.scales)")) == 3  # no bit lane
+    sim.ctl("write", "D100", "5", "48879")
+    wait.until(lambda d: charted(d) == {"D100": 5, "D101": 48879})
+    for lane in driver.execute_script("return lx36web.lanes()"):
+        assert (lane["high"] - lane["low"]) / (lane["max"] - lane["min"]) >= 0.8, lane
+    shot(driver, "lanes")
+    add_to_trend(driver, "M20")
+    wait.until(lambda d: set(charted(d)) == {"D100", "D101", "M20"})
+    bit = driver.execute_script("return lx36web.lanes()")[2]
+    assert (bit["min"], bit["max"]) == (-0.2, 1.2)
+    assert bit["bottom"] - bit["top"] < driver.execute_script("return lx36web.lanes()")[0]["bottom"] - \
+        driver.execute_script("return lx36web.lanes()")[0]["top"]
+
+
+# ---- error information, a phone, the keyboard ------------------------------------------------
+
+def test_error_words_show_their_names_and_the_raw_words_are_one_click_away(setup):
+    sim, web, driver = setup
+    wait = waiter(driver)
+    sim.ctl("write", "SD0", "0xC10A", "0x2701", "0x0315", "0x0405", "1234", "0", "0x40")
+    try:
+        open_page(driver, web)
+        wait.until(lambda d: "0xC10A" in d.find_element(By.ID, "error-table").text)
+        rows = {row.find_element(By.TAG_NAME, "th").text: row.find_element(By.TAG_NAME, "td").text
+                for row in driver.find_elements(By.CSS_SELECTOR, "#error-table tr")}
+        assert "run state does not allow" in rows["error code"]
+        assert rows["time of the error"] == "2027-01-03 15:04:05"
+        assert (rows["error step"], rows["module"]) == ("1234", "I/O 0x0040")
+        raw = driver.find_element(By.ID, "error-raw")
+        assert not raw.is_displayed()
+        driver.find_element(By.CSS_SELECTOR, "#error-words summary").click()
+        assert raw.is_displayed() and "0xC10A" in raw.text
+        driver.execute_script("document.getElementById('errors').scrollIntoView()")
+        shot(driver, "errors")
+    finally:
+        sim.ctl("write", "SD0", *["0"] * 7)
+
+
+def test_a_phone_wide_viewport_scrolls_only_down(setup):
+    _, web, driver = setup
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                           {"width": 400, "height": 860, "deviceScaleFactor": 1, "mobile": True})
+    web.ok("POST", "/api/monitor/stop")
+    try:
+        open_page(driver, web)
+        waiter(driver).until(lambda d: d.find_element(By.ID, "model").text == "T4RCPU")
+        add_to_trend(driver, "D100")
+        width, room = driver.execute_script(
+            "return [document.documentElement.scrollWidth, document.documentElement.clientWidth]")
+        assert room == 400 and width <= room
+        shot(driver, "phone")
+    finally:
+        driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+
+def test_the_keyboard_reaches_the_trend_and_the_error_words(setup):
+    _, web, driver = setup
+    wait = waiter(driver)
+    web.ok("POST", "/api/monitor/stop")
+    open_page(driver, web)
+    wait.until(lambda d: d.find_element(By.ID, "model").text == "T4RCPU")
+    field = driver.find_element(By.ID, "trend-device")
+    field.send_keys("NOPE7" + Keys.ENTER)
+    wait.until(lambda d: field.get_attribute("aria-invalid") == "true")
+    assert field.get_attribute("value") == "NOPE7"  # a refused device keeps what was typed
+    field.clear()
+    field.send_keys("D100" + Keys.ENTER)
+    wait.until(lambda d: "D100" in charted(d) and field.get_attribute("value") == "")
+    time.sleep(1.5)  # a few samples to zoom into
+    chart = driver.find_element(By.ID, "trend-chart")
+    chart.send_keys("+")
+    assert driver.execute_script("return lx36web.trend.chart.isZoomedOrPanned()")
+    chart.send_keys(Keys.ARROW_LEFT, "0")
+    assert not driver.execute_script("return lx36web.trend.chart.isZoomedOrPanned()")
+    summary = driver.find_element(By.CSS_SELECTOR, "#error-words summary")
+    summary.send_keys(Keys.ENTER)
+    assert driver.find_element(By.ID, "error-raw").is_displayed()

@@ -53,7 +53,7 @@ function note(kind, text, result) {
   const item = document.createElement('li');
   item.className = kind;
   const time = document.createElement('time');
-  time.textContent = new Date().toLocaleTimeString();
+  time.textContent = clockText(Date.now(), 1000);
   item.append(time);
   if (result) {
     const name = document.createElement('b');
@@ -118,149 +118,6 @@ async function pollHeader() {
   } catch (e) {
     $('clock').textContent = '-';
   }
-}
-
-// ---- trend ----------------------------------------------------------------------------------
-
-const trend = {
-  devices: [],
-  kinds: [],
-  keepMinutes: 10,
-  paused: false,
-  samples: [], // {t, values}
-  chart: null,
-};
-
-const palette = ['#1f6feb', '#cf222e', '#1a7f37', '#9a6700', '#8250df', '#bf3989', '#0a7ea4', '#57606a'];
-
-function makeChart() {
-  if (typeof Chart === 'undefined') {
-    $('trend-note').textContent = 'Chart.js is not available: the samples are kept and the CSV works.';
-    return;
-  }
-  trend.chart = new Chart($('trend-chart'), {
-    type: 'line',
-    data: { datasets: [] },
-    options: {
-      animation: false,
-      maintainAspectRatio: false,
-      parsing: false,
-      normalized: true,
-      interaction: { mode: 'nearest', axis: 'x', intersect: false },
-      elements: { point: { radius: 0 }, line: { borderWidth: 2 } },
-      scales: {
-        x: { type: 'linear', ticks: { maxRotation: 0, callback: (v) => new Date(v).toLocaleTimeString() } },
-        y: { beginAtZero: true, title: { display: true, text: 'value' } },
-        // Bits get an axis of their own, so an ON beside a word of thousands still shows.
-        bits: { position: 'right', min: -0.1, max: 1.1, grid: { display: false },
-                ticks: { stepSize: 1, callback: (v) => (v === 1 ? 'ON' : v === 0 ? 'OFF' : '') } },
-      },
-      plugins: { tooltip: { callbacks: { title: (items) => new Date(items[0].parsed.x).toLocaleTimeString() } } },
-    },
-  });
-}
-
-function redrawTrend() {
-  if (!trend.chart) return;
-  const oldest = Date.now() - trend.keepMinutes * 60000;
-  trend.chart.data.datasets = trend.devices.map((device, i) => ({
-    label: device,
-    borderColor: palette[i % palette.length],
-    backgroundColor: palette[i % palette.length],
-    stepped: true,
-    yAxisID: trend.kinds[i] === 'bit' || trend.kinds[i] === 'bit of word' ? 'bits' : 'y',
-    data: trend.samples.filter((s) => s.t >= oldest).map((s) => ({ x: s.t, y: s.values[i] })),
-  }));
-  trend.chart.update('none');
-}
-
-function showPlan(plan) {
-  trend.devices = plan.running ? plan.devices : [];
-  trend.kinds = plan.running ? plan.kinds || [] : [];
-  trend.keepMinutes = plan.keepMinutes;
-  const list = $('trend-devices');
-  list.replaceChildren();
-  trend.devices.forEach((device) => {
-    const chip = document.createElement('li');
-    const remove = document.createElement('button');
-    remove.textContent = '\u00d7';
-    remove.title = 'stop watching ' + device;
-    remove.addEventListener('click', () => registerTrend(trend.devices.filter((d) => d !== device)));
-    chip.append(device, remove);
-    list.append(chip);
-  });
-  $('trend-note').textContent = plan.running
-    ? 'Sampling every ' + plan.intervalMs / 1000 + ' s; the last ' + plan.keepMinutes + ' min are kept.'
-    : 'Add devices to watch them; they are registered with the controller\'s monitor.';
-}
-
-async function registerTrend(devices) {
-  try {
-    if (devices.length === 0) {
-      await api('/api/monitor/stop', {});
-      trend.samples = [];
-      showPlan({ running: false, devices: [], keepMinutes: trend.keepMinutes });
-    } else {
-      const plan = await api('/api/monitor', {
-        devices,
-        intervalMs: Number($('trend-interval').value),
-        keepMinutes: Number($('trend-keep').value),
-      });
-      trend.samples = [];
-      showPlan(plan);
-    }
-    redrawTrend();
-  } catch (e) {
-    failed(e, 'trend');
-  }
-}
-
-function addSample(sample) {
-  const last = trend.samples[trend.samples.length - 1];
-  if (last && sample.t <= last.t) return;
-  trend.samples.push(sample);
-  const oldest = Date.now() - trend.keepMinutes * 60000;
-  while (trend.samples.length && trend.samples[0].t < oldest) trend.samples.shift();
-  if (!trend.paused) redrawTrend();
-}
-
-let lastTrendError = '';
-function listenTrend() {
-  const events = new EventSource('/api/monitor/events?token=' + encodeURIComponent(token));
-  events.addEventListener('open', async () => {
-    try {
-      const snapshot = await api('/api/monitor');
-      showPlan(snapshot);
-      trend.samples = snapshot.samples;
-      redrawTrend();
-    } catch (e) {
-      failed(e, 'trend');
-    }
-  });
-  events.addEventListener('sample', (event) => { lastTrendError = ''; addSample(JSON.parse(event.data)); });
-  events.addEventListener('plan', (event) => {
-    showPlan(JSON.parse(event.data));
-    trend.samples = [];
-    redrawTrend();
-  });
-  events.addEventListener('error', (event) => {
-    if (!event.data) return; // the stream itself broke; EventSource reconnects
-    const failure = JSON.parse(event.data).error;
-    const text = JSON.stringify(failure);
-    if (text === lastTrendError) return; // one message per kind of failure, not one per sample
-    lastTrendError = text;
-    note('error', 'trend: ' + (failure.message || failure.operation), failure.result);
-  });
-}
-
-function downloadCsv() {
-  const rows = [['time'].concat(trend.devices).join(',')];
-  trend.samples.forEach((s) => rows.push([new Date(s.t).toISOString()].concat(s.values).join(',')));
-  const link = document.createElement('a');
-  link.href = URL.createObjectURL(new Blob([rows.join('\n') + '\n'], { type: 'text/csv' }));
-  link.download = 'lx36web-trend-' + new Date().toISOString().replace(/[:.]/g, '-') + '.csv';
-  link.click();
-  setTimeout(() => URL.revokeObjectURL(link.href), 1000);
 }
 
 // ---- device table ---------------------------------------------------------------------------
@@ -370,23 +227,39 @@ async function setClock() {
 
 // ---- error information and drives -----------------------------------------------------------
 
+// The error information named and explained, the words as read one click away.
 async function loadErrors() {
-  const body = $('error-table').tBodies[0];
+  const named = $('error-table').tBodies[0];
+  const raw = $('error-raw').tBodies[0];
   try {
     const block = await api('/api/errors');
-    body.replaceChildren();
-    for (let i = 0; i < block.values.length; i += 2) {
+    named.replaceChildren();
+    block.fields.forEach((field) => {
       const row = document.createElement('tr');
-      for (let j = i; j < Math.min(i + 2, block.values.length); ++j) {
-        const name = document.createElement('td');
-        name.textContent = 'SD' + j;
-        const value = document.createElement('td');
-        value.textContent = '0x' + block.values[j].toString(16).toUpperCase().padStart(4, '0');
-        if (block.values[j] !== 0) value.className = 'nonzero';
-        row.append(name, value);
-      }
-      body.append(row);
-    }
+      row.dataset.field = field.name;
+      const first = field.words[0].device;
+      const last = field.words[field.words.length - 1].device;
+      const cells = [field.name, field.text + (field.meaning ? ': ' + field.meaning : ''),
+        first === last ? first : first + '\u2013' + last];
+      cells.forEach((text, i) => {
+        const cell = document.createElement(i === 0 ? 'th' : 'td');
+        cell.textContent = text;
+        row.append(cell);
+      });
+      if (field.words.some((w) => w.value !== 0)) row.className = 'nonzero';
+      named.append(row);
+    });
+    raw.replaceChildren();
+    block.values.forEach((value, i) => {
+      const row = document.createElement('tr');
+      const name = document.createElement('td');
+      name.textContent = 'SD' + i;
+      const hex = document.createElement('td');
+      hex.textContent = '0x' + value.toString(16).toUpperCase().padStart(4, '0');
+      if (value !== 0) hex.className = 'nonzero';
+      row.append(name, hex);
+      raw.append(row);
+    });
   } catch (e) {
     failed(e, 'error information');
   }
@@ -478,23 +351,7 @@ async function useKeyword(set) {
 // ---- start ----------------------------------------------------------------------------------
 
 document.addEventListener('DOMContentLoaded', () => {
-  makeChart();
-  $('trend-form').addEventListener('submit', (e) => {
-    e.preventDefault();
-    const device = $('trend-device').value.trim().toUpperCase();
-    if (!device || trend.devices.includes(device)) return;
-    $('trend-device').value = '';
-    registerTrend(trend.devices.concat([device]));
-  });
-  const replan = () => { if (trend.devices.length) registerTrend(trend.devices); };
-  $('trend-interval').addEventListener('change', replan);
-  $('trend-keep').addEventListener('change', replan);
-  $('trend-pause').addEventListener('click', () => {
-    trend.paused = !trend.paused;
-    $('trend-pause').textContent = trend.paused ? 'Resume' : 'Pause';
-    if (!trend.paused) redrawTrend();
-  });
-  $('trend-csv').addEventListener('click', downloadCsv);
+  startTrend();
   $('read-form').addEventListener('submit', (e) => {
     e.preventDefault();
     readTable($('read-device').value.trim(), Number($('read-count').value));
@@ -515,17 +372,8 @@ document.addEventListener('DOMContentLoaded', () => {
   setInterval(pollHeader, 2000);
   loadErrors();
   loadDrives();
-  listenTrend();
   readTable($('read-device').value, Number($('read-count').value));
 });
 
 // What a test or a curious engineer can ask the page from the console.
-window.lx36web = {
-  trend,
-  latest: () => {
-    const last = trend.samples[trend.samples.length - 1];
-    return last ? Object.fromEntries(trend.devices.map((d, i) => [d, last.values[i]])) : {};
-  },
-  charted: () => (trend.chart ? trend.chart.data.datasets.map((d) => ({ label: d.label, points: d.data.length,
-    last: d.data.length ? d.data[d.data.length - 1].y : null })) : []),
-};
+window.lx36web = Object.assign({}, trendConsole);

@@ -5,6 +5,7 @@
 #include "api_reply.h"
 #include "api_routes.h"
 #include "clock_calendar.h"
+#include "error_words.h"
 #include "status_record.h"
 
 namespace lx36web {
@@ -59,7 +60,7 @@ void Errors(ApiContext& context, httplib::Response& res) {
     std::vector<uint16_t> block(kErrorWords);
     uint32_t rc = session.api().ErrorInformationRead(session.unit(), &size, block.data());
     if (rc != 0) return ReplyResult(res, "ErrorInformationRead", rc);
-    ReplyOk(res, {{"size", size}, {"first", "SD0"}, {"values", block}});
+    ReplyOk(res, {{"size", size}, {"first", "SD0"}, {"values", block}, {"fields", DecodeErrorWords(block)}});
   });
 }
 
