@@ -60,8 +60,8 @@ for dll in lx36ether lx36client; do
   }
   echo "== $dll.dll: $(wc -l <"$scratch/dll-exports") exports as listed"
 done
-# The MSVC import library names the DLL and imports each export.
-grep -q "__imp_Lx36Open$" <<<"$("${objdump%objdump}nm" "$top/lib/lx36client.lib")" || {
+# The MSVC import library imports the client's entries (32-bit C names carry a leading "_").
+grep -qE "__imp__?Lx36Open$" <<<"$("${objdump%objdump}nm" "$top/lib/lx36client.lib")" || {
   echo "lx36client.lib imports no Lx36Open"
   exit 1
 }
