@@ -116,7 +116,8 @@ void BuildItems(Lx36Group* group, std::vector<PlanItem>* planItems) {
     const PlanItem& plan = (*planItems)[i];
     if (!plan.bits || !item.names.empty()) continue;
     bitSpace = &group->spaces[static_cast<size_t>(plan.space)];
-    for (int32_t p = 0; p < plan.points; ++p) item.names.push_back(WordOfBits(*bitSpace, item.base + 16 * static_cast<int64_t>(p)));
+    for (int32_t p = 0; p < plan.points; ++p)
+      item.names.push_back(WordOfBits(*bitSpace, item.base + 16 * static_cast<int64_t>(p)));
   }
 }
 
