@@ -4,6 +4,7 @@
 #include <string>
 
 #include "connection.h"
+#include "core_dump_mark.h"
 #include "lx36client/lx36client.h"
 
 namespace {
@@ -21,6 +22,7 @@ LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36OpenWith(const Lx36Options* optio
     openMessage = "no options given";
     return ClientArgumentInvalid;
   }
+  if (options->noCoreDump != 0) lx36client::KeepOutOfCoreDumps();
   auto* made = new (std::nothrow) Lx36Client();
   if (made == nullptr) {
     openMessage = "no memory for the connection";

@@ -55,6 +55,7 @@ bool SetOption(Lx36Options* o, const std::string& key, const std::string& value)
   if (key == "backoff") return SetNumber(value, 0xFFFFFFFF, &o->backoffMs);
   if (key == "backoff_max") return SetNumber(value, 0xFFFFFFFF, &o->backoffMaxMs);
   if (key == "trace") return SetNumber(value, 1, &o->trace);
+  if (key == "no_core_dump") return SetNumber(value, 1, &o->noCoreDump);
   return false;
 }
 

@@ -55,7 +55,10 @@ TEST(ClientCpp, FailuresThrowWithCodeNameAndMeaning) {
   } catch (const lx36::Error& e) {
     EXPECT_EQ(uint32_t{PortConnectRefused}, e.code());
     EXPECT_EQ("PortConnectRefused", e.name());
-    EXPECT_NE(std::string::npos, std::string(e.what()).find("cannot open the unit to 127.0.0.1:1"));
+    // The open's message already gives the cause: it is said once.
+    const std::string what = e.what();
+    EXPECT_EQ(0u, what.find("cannot open the unit to 127.0.0.1:1: PortConnectRefused (")) << what;
+    EXPECT_EQ(what.find("PortConnectRefused"), what.rfind("PortConnectRefused")) << what;
   }
   EXPECT_THROW(plc.ReadWords("D0", 0), lx36::Error);
 }

@@ -169,31 +169,43 @@ TEST_P(PortExchangeTest, BytesBehindAResponseAreNeverTakenForTheNextOne) {
   EXPECT_EQ(Reply(2), received);
 }
 
-// A well-formed frame whose network, PC, module I/O or station number differ from the
-// request's answers some other request: refused, and the next exchange is served.
-TEST_P(PortExchangeTest, ResponseWithOtherRoutingFieldsIsRefused) {
-  const std::vector<size_t> fields =
-      binary() ? std::vector<size_t>{2, 3, 4, 5, 6} : std::vector<size_t>{5, 7, 8, 11, 13};
+// A well-formed frame with another subheader (D4 00 or "D400" for D0 00, or the request's own
+// 50 00) or whose network, PC, module I/O or station number differ from the request's answers
+// some other request: refused, and the next exchange is served.
+TEST_P(PortExchangeTest, ResponseWithOtherSubheaderOrRoutingFieldsIsRefused) {
+  struct Change {
+    size_t at;
+    uint8_t to;
+  };
+  std::vector<Change> changes = binary() ? std::vector<Change>{{0, 0xD4}, {0, 0x50}, {1, 0x01}}
+                                         : std::vector<Change>{{1, '4'}, {0, '5'}, {3, '1'}};
+  for (size_t at : binary() ? std::vector<size_t>{2, 3, 4, 5, 6} : std::vector<size_t>{5, 7, 8, 11, 13}) {
+    const uint8_t was = Reply(1)[at];
+    changes.push_back(
+        {at, binary() ? static_cast<uint8_t>(was ^ 0x01) : static_cast<uint8_t>(was == '1' ? '2' : '1')});
+  }
   std::vector<Step> script;
-  for (size_t at : fields) {
+  for (const Change& change : changes) {
     Bytes foreign = Reply(1);
-    foreign[at] = binary() ? static_cast<uint8_t>(foreign[at] ^ 0x01)
-                           : static_cast<uint8_t>(foreign[at] == '1' ? '2' : '1');
+    foreign[change.at] = change.to;
     script.push_back({Act::kAnswer, foreign});
   }
-  script.push_back({Act::kAnswer, Reply(2)});
+  // Hexadecimal digits of an ASCII subheader may come in lower case.
+  Bytes lower = Reply(2);
+  if (!binary()) lower[0] = 'd';
+  script.push_back({Act::kAnswer, lower});
   LoopbackPeer peer(udp(), script);
   ASSERT_TRUE(peer.ok());
   ASSERT_RC(0, OpenAt(peer.port(), udp()));
   Bytes received;
-  for (size_t at : fields) {
+  for (const Change& change : changes) {
     ASSERT_RC(0, Send(Request()));
-    EXPECT_RC(PortResponseMismatch, Receive(&received)) << "field byte " << at;
+    EXPECT_RC(PortResponseMismatch, Receive(&received)) << "byte " << change.at << " as " << int{change.to};
     EXPECT_TRUE(received.empty());
   }
   ASSERT_RC(0, Send(Request()));
   ASSERT_RC(0, Receive(&received));
-  EXPECT_EQ(Reply(2), received);
+  EXPECT_EQ(lower, received);
 }
 
 TEST_P(PortExchangeTest, LateReplyIsNeverTakenForTheNextRequest) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -150,6 +151,17 @@ TEST_P(CtlTransferTest, DriveKeywordsComeFromAFileOrTheEnvironmentAndAreNeverSho
     std::ofstream out(keys);
     out << "# drive keywords\n0=1\n1 = 274916\n";
   }
+  namespace fs = std::filesystem;
+#ifndef _WIN32
+  // A file its group or others may read is refused, by name and mode, unless the user insists.
+  fs::permissions(keys, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  CtlResult readable = Hosted({"--keyword-file", keys, "get", "1:SECRET.BIN"});
+  EXPECT_EQ(kExitUsage, readable.exitCode) << readable.err;
+  EXPECT_TRUE(readable.ErrHas("'" + keys + "' is readable by other users (mode 0640)")) << readable.err;
+  CtlResult insisted = Hosted({"--keyword-file", keys, "--keyword-file-unsafe", "get", "1:SECRET.BIN"});
+  EXPECT_EQ(kExitOk, insisted.exitCode) << insisted.err;
+#endif
+  fs::permissions(keys, fs::perms::owner_read | fs::perms::owner_write);
   CtlResult fromFile = Hosted({"--json", "--trace", "--keyword-file", keys, "get", "1:SECRET.BIN"});
   ASSERT_EQ(kExitOk, fromFile.exitCode) << fromFile.err;
   CtlResult fromEnvironment = Hosted({"get", "1:SECRET.BIN"}, {"LX36_KEYWORDS=1=274916"});

@@ -2,12 +2,13 @@
 mode, bad input, and the event stream of monitor samples."""
 
 import json
+import subprocess
 import time
 import urllib.request
 
 import pytest
 
-from conftest import Simulator, Web
+from conftest import Simulator, Web, program
 
 
 def wait_for(check, timeout=10.0, step=0.1):
@@ -420,6 +421,27 @@ def test_keywords_are_set_but_never_shown(drives):
     web.ok("POST", "/api/files/keyword", {"drive": 1})
     for secret in ("472910", "58x2"):
         assert secret not in json.dumps(reply) and secret not in web.log()
+
+
+def test_a_keyword_file_others_may_read_is_refused_and_one_only_its_owner_reads_is_set(tmp_path):
+    keys = tmp_path / "keys"
+    keys.write_text("0=1234\n1=12x4\n")
+    keys.chmod(0o644)
+    done = subprocess.run([program("lx36web"), "--web-port", "0", "--keyword-file", str(keys)],
+                          capture_output=True, text=True, timeout=30, check=False)
+    assert done.returncode == 2 and f"'{keys}'" in done.stderr and "mode 0644" in done.stderr, done.stderr
+    # Taken once only its owner reads it: the driver then refuses drive 1's keyword by name.
+    keys.chmod(0o600)
+    done = subprocess.run([program("lx36web"), "--web-port", "0", "--keyword-file", str(keys)],
+                          capture_output=True, text=True, timeout=30, check=False)
+    assert done.returncode == 3 and "drive 1" in done.stderr and "ErrKeywordInvalid" in done.stderr, done.stderr
+    assert "12x4" not in done.stderr + done.stdout
+    keys.write_text("0=1234\n")
+    web = Web("--keyword-file", str(keys))
+    try:
+        web.ok("GET", "/api/files?drive=0")
+    finally:
+        assert web.stop() == 0
 
 
 def test_read_only_refuses_uploads_but_takes_keywords(drives):

@@ -186,6 +186,8 @@ bool ParseGlobalOptions(int argc, char** argv, GlobalOptions* options, std::stri
     } else if (Matches(arg, "--keyword-file")) {
       if (!OptionValue(argc, argv, &i, "--keyword-file", &value, error)) return false;
       options->keywordFile = value;
+    } else if (arg == "--keyword-file-unsafe") {
+      options->keywordFileUnsafe = true;
     } else if (arg == "--keyword-ask") {
       options->keywordAsk = true;
     } else if (arg == "--udp") {

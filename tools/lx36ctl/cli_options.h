@@ -20,8 +20,10 @@ struct GlobalOptions {
   UnitClass unitClass = UnitClass::kTelk;
   uint32_t timeoutMs = 0;  // 0: the port module's defaults
   bool trace = false;
-  std::string keywordFile;  // drive keywords, one DRIVE=DIGITS a line
-  bool keywordAsk = false;  // ask for missing drive keywords on the terminal
+  std::string keywordFile;         // drive keywords, one DRIVE=DIGITS a line
+  bool keywordAsk = false;         // ask for missing drive keywords on the terminal
+  bool keywordFileUnsafe = false;  // take a keyword file that others may read
+  bool noCoreDump = false;         // keep the process out of core dumps even without keyword options
   bool json = false;
   bool yes = false;
   bool help = false;

@@ -2,10 +2,9 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 #include "exit_codes.h"
+#include "keyword_sources.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -16,14 +15,6 @@
 
 namespace lx36ctl {
 namespace {
-
-constexpr char kEnvironmentName[] = "LX36_KEYWORDS";
-
-std::string Trimmed(const std::string& text) {
-  const size_t first = text.find_first_not_of(" \t\r");
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
 
 // Reads one line from the terminal with echo off; false when there is no terminal.
 bool AskWithoutEcho(const std::string& prompt, std::string* answer) {
@@ -81,46 +72,10 @@ int Problem(CommandContext& context, const std::string& message, int exitCode) {
 
 }  // namespace
 
-bool ParseDriveKeywords(const std::string& text, std::map<int32_t, std::string>* keywords,
-                        std::string* error) {
-  size_t entry = 0;
-  size_t start = 0;
-  while (start <= text.size()) {
-    size_t end = text.find_first_of(",\n", start);
-    if (end == std::string::npos) end = text.size();
-    std::string item = text.substr(start, end - start);
-    item = Trimmed(item.substr(0, item.find('#')));
-    start = end + 1;
-    if (item.empty()) continue;
-    ++entry;
-    const size_t equals = item.find('=');
-    int64_t drive = 0;
-    if (equals == std::string::npos || !ParseInteger(Trimmed(item.substr(0, equals)), 0, 4, &drive)) {
-      *error = "keyword entry " + std::to_string(entry) + " is not DRIVE=DIGITS with a drive from 0 to 4";
-      return false;
-    }
-    (*keywords)[static_cast<int32_t>(drive)] = Trimmed(item.substr(equals + 1));
-  }
-  return true;
-}
-
 int ApplyDriveKeywords(CommandContext& context, Session& session, const std::vector<int32_t>& drives) {
-  std::map<int32_t, std::string> keywords;
+  DriveKeywords keywords;
   std::string error;
-  const std::string& path = context.options().keywordFile;
-  if (!path.empty()) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Problem(context, "cannot read the keyword file '" + path + "'", kExitUsage);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!ParseDriveKeywords(text, &keywords, &error)) {
-      return Problem(context, "the keyword file '" + path + "': " + error, kExitUsage);
-    }
-  }
-  if (const char* value = std::getenv(kEnvironmentName)) {
-    if (!ParseDriveKeywords(value, &keywords, &error)) {
-      return Problem(context, std::string(kEnvironmentName) + ": " + error, kExitUsage);
-    }
-  }
+  if (!GatherDriveKeywords(context.options(), &keywords, &error)) return Problem(context, error, kExitUsage);
   if (context.options().keywordAsk) {
     for (int32_t drive : drives) {
       if (keywords.count(drive) != 0) continue;
@@ -131,11 +86,9 @@ int ApplyDriveKeywords(CommandContext& context, Session& session, const std::vec
       keywords[drive] = answer;
     }
   }
-  constexpr int32_t kSet = 4;
-  for (const auto& entry : keywords) {
-    const uint32_t rc = session.api().KeywordSetting(session.unit(), kSet, entry.first, entry.second.c_str());
-    if (rc != 0)
-      return context.OperationFailed("KeywordSetting for drive " + std::to_string(entry.first), rc);
+  int32_t drive = 0;
+  if (const uint32_t rc = SetDriveKeywords(session.api(), session.unit(), keywords, &drive)) {
+    return context.OperationFailed("KeywordSetting for drive " + std::to_string(drive), rc);
   }
   return kExitOk;
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "exit_codes.h"
+#include "keyword_sources.h"
 #include "lx36cpu/cpu_support.h"
 #include "lx36port/port_tcp.h"
 #include "result_text.h"
@@ -69,6 +70,8 @@ int Session::Start(std::string* message, uint32_t* result) {
   open.retries = 0;
   open.traceFn = &Session::TraceFrame;
   open.traceContext = this;
+  // Keywords the unit holds stay out of core files.
+  open.noCoreDump = options_.noCoreDump || KeywordsMayLoad(options_) ? 1 : 0;
   uint32_t rc = Lx36OpenWith(&open, &client_);
   if (rc != 0) {
     *result = rc;

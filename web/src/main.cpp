@@ -8,6 +8,7 @@
 #include "api_routes.h"
 #include "controller_link.h"
 #include "monitor_sampler.h"
+#include "startup_keywords.h"
 #include "web_options.h"
 #include "web_server.h"
 
@@ -43,8 +44,13 @@ int Main(int argc, char** argv) {
     return 0;
   }
 
+  lx36ctl::DriveKeywords keywords;
+  if (!lx36ctl::GatherDriveKeywords(options.controller, &keywords, &error)) {
+    std::fprintf(stderr, "lx36web: %s\n", error.c_str());
+    return 2;
+  }
   ControllerLink link(options.controller);
-  if (!link.Start(&error)) {
+  if (!link.Start(&error) || !SetStartupKeywords(link, keywords, &error)) {
     std::fprintf(stderr, "lx36web: %s\n", error.c_str());
     return 3;
   }

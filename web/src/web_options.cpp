@@ -78,6 +78,14 @@ bool ParseWebOptions(int argc, char** argv, WebOptions* options, std::string* er
                                    error)) {
     return false;
   }
+  if (options->controller.keywordAsk) {
+    *error =
+        "--keyword-ask needs a terminal, which a server does not have: give keywords with --keyword-file, "
+        "LX36_KEYWORDS or the page";
+    return false;
+  }
+  // The page may set a drive keyword at any time.
+  options->controller.noCoreDump = true;
   if (!options->controller.command.empty()) {
     *error = "unexpected argument '" + options->controller.command + "'";
     return false;
@@ -97,6 +105,8 @@ void PrintUsage(FILE* out) {
       "  --class vora|telk|nlk60     counterpart, default telk\n"
       "  --timeout MS                connect and response timeout\n"
       "  --trace                     the port module's wire trace on stderr\n"
+      "  --keyword-file PATH         drive keywords, DRIVE=DIGITS a line (also LX36_KEYWORDS); a file\n"
+      "                              others may read is refused unless --keyword-file-unsafe\n"
       "web server\n"
       "  --listen ADDRESS            address to listen on (default 127.0.0.1)\n"
       "  --web-port N                port to listen on (default 8036; 0 picks a free one)\n"

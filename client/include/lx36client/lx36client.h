@@ -118,9 +118,16 @@ typedef struct Lx36Options {
   uint32_t backoffMaxMs;      /* the longest wait; 5000 */
   int32_t trace;              /* 1: the port module prints every frame on stderr */
   const char* moduleDir;      /* a folder searched first for the driver and modules; may be null */
-  Lx36TraceFn traceFn;        /* may be null */
-  void* traceContext;
+  Lx36TraceFn traceFn;        /* may be null; frames that carry drive keywords come masked */
+  void* traceContext;         /* handed to traceFn */
+  int32_t noCoreDump;         /* 1: no core dumps (below); 0 */
 } Lx36Options;
+
+/* noCoreDump: drive keywords set on the unit (KeywordSetting) live in the process's memory. With
+ * noCoreDump 1 the open marks the process not dumpable (Linux: prctl(PR_SET_DUMPABLE, 0)): a
+ * crash leaves no core file and other processes of the user cannot attach a debugger or read
+ * its memory. The mark stays after the close (freed memory may still hold a keyword); other
+ * systems ignore the option. */
 
 /* The defaults above. */
 LX36CLIENT_EXPORT void LX36CLIENT_CALL Lx36OptionsInit(Lx36Options* options);
@@ -129,7 +136,7 @@ LX36CLIENT_EXPORT void LX36CLIENT_CALL Lx36OptionsInit(Lx36Options* options);
  *   tcp://HOST[:PORT][?KEY=VALUE&...]   or udp://...   (the scheme may be left out: tcp)
  * keys: coding=ascii|binary  class=telk|vora|nlk60  network=N  pc=N  timer=N  timeout=MS (both
  * timeouts)  connect_timeout=MS  response_timeout=MS  retries=N  backoff=MS  backoff_max=MS
- * trace=0|1. Numbers are decimal or 0x hexadecimal. options->host then points into
+ * trace=0|1  no_core_dump=0|1. Numbers are decimal or 0x hexadecimal. options->host then points into
  * hostBuffer, which must outlive the options. ClientUrlInvalid for anything else, with the
  * options partly written. */
 LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36OptionsParse(Lx36Options* options, const char* url,

@@ -22,9 +22,9 @@ namespace lx36 {
 
 class Error : public std::runtime_error {
  public:
+  // what(): context, then the code's sentence unless context already ends with it.
   explicit Error(uint32_t code, const std::string& context = {})
-      : std::runtime_error(context.empty() ? std::string(Lx36ErrorText(code))
-                                           : context + ": " + Lx36ErrorText(code)),
+      : std::runtime_error(Describe(code, context)),
         code_(code),
         name_(Lx36ErrorName(code)),
         meaning_(Lx36ErrorMeaning(code)) {}
@@ -39,6 +39,14 @@ class Error : public std::runtime_error {
   }
 
  private:
+  static std::string Describe(uint32_t code, const std::string& context) {
+    const std::string sentence = Lx36ErrorText(code);
+    if (context.empty()) return sentence;
+    const bool said = context.size() >= sentence.size() &&
+                      context.compare(context.size() - sentence.size(), sentence.size(), sentence) == 0;
+    return said ? context : context + ": " + sentence;
+  }
+
   uint32_t code_;
   std::string name_;
   std::string meaning_;

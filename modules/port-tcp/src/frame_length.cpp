@@ -23,6 +23,25 @@ RouteField RouteOf(Framing framing) {
   return framing == Framing::kAscii ? RouteField{4, 10} : RouteField{2, 5};
 }
 
+size_t SubheaderSize(Framing framing) {
+  return framing == Framing::kAscii ? kAsciiSubheaderSize : kBinarySubheaderSize;
+}
+
+bool AnsweringSubheader(Framing framing, const uint8_t* request, uint8_t* answer) {
+  if (framing == Framing::kBinary) {
+    answer[0] = static_cast<uint8_t>(request[0] | 0x80);
+    answer[1] = request[1];
+    return true;
+  }
+  constexpr char kDigits[] = "0123456789ABCDEF";
+  for (size_t i = 0; i < kAsciiSubheaderSize; ++i) {
+    const int digit = HexValue(request[i]);
+    if (digit < 0) return false;
+    answer[i] = static_cast<uint8_t>(kDigits[i == 0 ? digit | 8 : digit]);
+  }
+  return true;
+}
+
 size_t HeadSize(Framing framing) { return framing == Framing::kAscii ? kAsciiHeadSize : kBinaryHeadSize; }
 
 bool FrameLengthFromHead(Framing framing, const uint8_t* head, size_t* total) {

@@ -35,6 +35,16 @@ struct RouteField {
 };
 RouteField RouteOf(Framing framing);  // framing is kAscii or kBinary
 
+// The subheader opens every head: ASCII characters 0 to 3 ("5000" asks, "D000" answers),
+// binary bytes 0 and 1 (50 00, D0 00). A response's subheader is its request's with the top bit
+// of the first byte set (the first hexadecimal digit raised by 8 in ASCII).
+constexpr size_t kAsciiSubheaderSize = 4;
+constexpr size_t kBinarySubheaderSize = 2;
+size_t SubheaderSize(Framing framing);  // framing is kAscii or kBinary
+// The response subheader that answers request's (SubheaderSize bytes) into answer; false for
+// an ASCII request whose subheader is not hexadecimal digits, which nothing answers.
+bool AnsweringSubheader(Framing framing, const uint8_t* request, uint8_t* answer);
+
 }  // namespace lx36port
 
 #endif

@@ -100,31 +100,43 @@ uint32_t FramePort::DataSend(const uint8_t* data, int32_t length) {
 
 void FramePort::NoteRoute(const uint8_t* request, size_t length) {
   routeSize_ = 0;
+  subheaderSize_ = 0;
   if (length == 0) return;
   requestFraming_ = settings_.framing == Framing::kAuto ? DetectFraming(request[0]) : settings_.framing;
   if (length < HeadSize(requestFraming_)) return;
   const RouteField field = RouteOf(requestFraming_);
   std::memcpy(route_, request + field.at, field.size);
   routeSize_ = field.size;
+  if (AnsweringSubheader(requestFraming_, request, subheader_))
+    subheaderSize_ = SubheaderSize(requestFraming_);
 }
 
-// A response echoes the coding and routing fields of its request; anything else answers some
-// other request (or none).
+namespace {
+
+// Hexadecimal digits match in either case.
+bool SameField(Framing framing, const uint8_t* a, const uint8_t* b, size_t size) {
+  for (size_t i = 0; i < size; ++i) {
+    uint8_t x = a[i];
+    uint8_t y = b[i];
+    if (framing == Framing::kAscii) {
+      x = static_cast<uint8_t>(x >= 'a' && x <= 'f' ? x - 'a' + 'A' : x);
+      y = static_cast<uint8_t>(y >= 'a' && y <= 'f' ? y - 'a' + 'A' : y);
+    }
+    if (x != y) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// A response echoes the coding and routing fields of its request and carries the subheader
+// that answers the request's; anything else answers some other request (or none).
 bool FramePort::AnswersRequest(const uint8_t* frame) const {
   if (routeSize_ == 0) return true;
   const Framing framing = settings_.framing == Framing::kAuto ? DetectFraming(frame[0]) : settings_.framing;
   if (framing != requestFraming_) return false;
-  const RouteField field = RouteOf(framing);
-  for (size_t i = 0; i < routeSize_; ++i) {
-    uint8_t a = frame[field.at + i];
-    uint8_t b = route_[i];
-    if (framing == Framing::kAscii) {  // hexadecimal digits in either case
-      a = static_cast<uint8_t>(a >= 'a' && a <= 'f' ? a - 'a' + 'A' : a);
-      b = static_cast<uint8_t>(b >= 'a' && b <= 'f' ? b - 'a' + 'A' : b);
-    }
-    if (a != b) return false;
-  }
-  return true;
+  if (!SameField(framing, frame, subheader_, subheaderSize_)) return false;
+  return SameField(framing, frame + RouteOf(framing).at, route_, routeSize_);
 }
 
 uint32_t FramePort::DataReceive(uint8_t* buffer, int32_t* length) {

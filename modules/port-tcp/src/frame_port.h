@@ -58,6 +58,9 @@ class FramePort {
   Framing requestFraming_ = Framing::kAscii;
   uint8_t route_[10] = {};
   size_t routeSize_ = 0;
+  // The subheader a response to the last request must carry; subheaderSize_ 0 when none can.
+  uint8_t subheader_[kAsciiSubheaderSize] = {};
+  size_t subheaderSize_ = 0;
   // A TCP response is read here first: the room offered and a little beyond, so that bytes
   // queued behind the frame show in the same read.
   std::vector<uint8_t> inbox_;

@@ -33,9 +33,8 @@ bool Masked(const KeywordPlace* places, size_t count, size_t k) {
 // that do not print). The drive keywords of a sent file request show as '*' in both columns:
 // they are the controller's secret. The whole frame goes out in one write so traces of threads
 // do not mix.
-void PrintFrame(int32_t direction, const uint8_t* data, size_t length) {
-  KeywordPlace places[2];
-  const size_t masked = direction == LX36PORT_TRACE_SENT ? KeywordPlaces(data, length, places) : 0;
+void PrintFrame(int32_t direction, const uint8_t* data, size_t length, const KeywordPlace* places,
+                size_t masked) {
   constexpr size_t kLine = 16;
   const size_t lines = (length + kLine - 1) / kLine;
   const size_t size = 64 + lines * 80;
@@ -80,12 +79,23 @@ bool WireTrace::EnvironmentAsks() {
   return value != nullptr && std::strcmp(value, "1") == 0;
 }
 
+// The callback gets a copy of a frame that carries keywords, with '*' for each of their bytes;
+// a copy that cannot be made is not handed over at all.
 void WireTrace::Frame(int32_t direction, const uint8_t* data, size_t length) const {
+  KeywordPlace places[2];
+  const size_t masked = direction == LX36PORT_TRACE_SENT ? KeywordPlaces(data, length, places) : 0;
   if (callback_ != nullptr) {
-    callback_(context_, direction, data,
-              length > static_cast<size_t>(INT32_MAX) ? INT32_MAX : static_cast<int32_t>(length));
+    const int32_t shown = length > static_cast<size_t>(INT32_MAX) ? INT32_MAX : static_cast<int32_t>(length);
+    if (masked == 0) {
+      callback_(context_, direction, data, shown);
+    } else if (auto* copy = static_cast<uint8_t*>(std::malloc(length))) {
+      std::memcpy(copy, data, length);
+      for (size_t i = 0; i < masked; ++i) std::memset(copy + places[i].at, '*', places[i].length);
+      callback_(context_, direction, copy, shown);
+      std::free(copy);
+    }
   }
-  if (toStderr_) PrintFrame(direction, data, length);
+  if (toStderr_) PrintFrame(direction, data, length, places, masked);
 }
 
 }  // namespace lx36port

@@ -36,8 +36,10 @@
  * whole "DataReceive", from its call until the last byte of the frame.
  *
  * Only an answer to the request. A response must echo the request's coding and routing fields
- * (network, PC, module I/O and station numbers); one that does not answers some other request
- * and fails with PortResponseMismatch.
+ * (network, PC, module I/O and station numbers) and carry the subheader that answers the
+ * request's (the request's with the top bit of its first byte set: "5000" is answered by
+ * "D000", 50 00 by D0 00); one that does not answers some other request and fails with
+ * PortResponseMismatch.
  *
  * Never a late reply for the next request. When an exchange fails (timeout, cancel, a closed
  * peer, a malformed, oversized or mismatched frame) the TCP connection is closed and the next
@@ -68,9 +70,11 @@
  *
  * Wire trace: a callback per frame (Lx36PortSetTrace), and with the environment variable
  * LX36_TRACE=1 (read by "Open") or flag bit 0 each frame is printed to stderr with its
- * direction, as hexadecimal bytes and as text. The printed trace shows the drive keywords of
- * file requests as '*': they are the controller's secret, and a trace is often pasted where
- * others read it. The callback gets the frame as sent.
+ * direction, as hexadecimal bytes and as text. Neither shows the drive keywords of file
+ * requests: they are the controller's secret, and a trace is often pasted where others read
+ * it. The printed trace shows '*' for each of their bytes, and the callback gets a copy of such
+ * a frame with each keyword byte replaced by '*' (0x2A); every other frame as it was sent or
+ * received.
  *
  * Result codes: 0, or a code of the list below (0x0191xxxx, outside the driver's 0x0180xxxx and
  * the CPU-support module's 0x0190xxxx). Usable from C and C++. */

@@ -21,6 +21,6 @@
   X(PortUnsupported, 0x0191000E, "this port module does not offer the entry")                 \
   X(PortNoMemory, 0x0191000F, "memory for the port could not be allocated")                   \
   X(PortResponseMismatch, 0x01910010,                                                         \
-    "the response does not answer the request: other routing fields, or bytes behind it")
+    "the response does not answer the request: another subheader or routing fields, or bytes behind it")
 
 #endif
