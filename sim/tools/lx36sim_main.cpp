@@ -20,6 +20,10 @@
 #include "lx36sim/server.h"
 #include "test_rig.h"
 
+#ifndef LX36SIM_VERSION
+#define LX36SIM_VERSION "unknown"
+#endif
+
 namespace {
 
 std::atomic<bool> stopRequested{false};
@@ -57,6 +61,7 @@ void Usage(FILE* out) {
       "                  (D100x8:sine:0:1000:2000 moves D100 to D107 along a 2 s sine)\n"
       "  --log           one line a request on stderr: time, command, device, count, end code\n"
       "  --log-json      the same as JSON lines\n"
+      "  --help  --version\n"
       "Prints \"listening on ADDRESS:PORT\" first, then serves until interrupted (SIGINT or SIGTERM),\n"
       "and then what it served on stderr.\n",
       out);
@@ -99,6 +104,10 @@ int main(int argc, char** argv) {
     bool hasValue = i + 1 < argc;
     if (a == "--help" || a == "-h") {
       Usage(stdout);
+      return 0;
+    }
+    if (a == "--version") {
+      std::printf("lx36sim %s\n", LX36SIM_VERSION);
       return 0;
     }
     if (a == "--ascii") {

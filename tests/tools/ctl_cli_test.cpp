@@ -33,10 +33,19 @@ TEST(CtlCommandLine, HelpListsEverySubcommandAndEachHasItsOwn) {
   }
 }
 
+// Every program beside lx36ctl answers --version with its name and the version.
 TEST(CtlCommandLine, VersionNamesTheProgram) {
-  CtlResult r = RunCtl({"--version"});
-  EXPECT_EQ(kExitOk, r.exitCode);
-  EXPECT_EQ(0u, r.out.find("lx36ctl "));
+  const std::filesystem::path ctl = CtlProgramPath();
+  CtlResult own = RunCtl({"--version"});
+  EXPECT_EQ(kExitOk, own.exitCode);
+  EXPECT_EQ(0u, own.out.find("lx36ctl "));
+  for (const std::string name : {"lx36sim", "lx36web"}) {
+    const std::string program = (ctl.parent_path() / (name + ctl.extension().string())).string();
+    if (!std::filesystem::exists(program)) continue;  // lx36web is built where cpp-httplib is
+    CtlResult r = RunProgram(program, {"--version"});
+    EXPECT_EQ(kExitOk, r.exitCode) << name << ": " << r.err;
+    EXPECT_EQ(own.out.substr(std::string("lx36ctl").size()), r.out.substr(name.size())) << r.out;
+  }
 }
 
 // Bad command lines end with exit code 2 before any session is started.
@@ -111,10 +120,20 @@ TEST(CtlCommandLine, UsageErrorsExitWithTwo) {
       {"identify", "--initial", "extra"},
   };
   for (const auto& args : cases) {
+    const std::string shown =
+        args[0] + " " + (args.size() > 1 ? args[1] : "") + " " + (args.size() > 2 ? args[2] : "");
     CtlResult r = RunCtl(args);
-    EXPECT_EQ(kExitUsage, r.exitCode)
-        << args[0] << " " << (args.size() > 1 ? args[1] : "") << " " << (args.size() > 2 ? args[2] : "");
+    EXPECT_EQ(kExitUsage, r.exitCode) << shown;
     EXPECT_FALSE(r.err.empty());
+    // With --json each is one error object on stdout, the exit code in it.
+    std::vector<std::string> withJson = args;
+    withJson.insert(withJson.begin(), "--json");
+    CtlResult json = RunCtl(withJson);
+    EXPECT_EQ(kExitUsage, json.exitCode) << shown;
+    EXPECT_EQ(0u, json.out.find("{\"")) << shown << ": " << json.out;
+    EXPECT_EQ(json.out.size() - 1, json.out.find('\n')) << shown << ": " << json.out;
+    EXPECT_TRUE(json.Has("\"ok\":false,\"message\":\"")) << shown << ": " << json.out;
+    EXPECT_TRUE(json.Has(",\"exitCode\":2}")) << shown << ": " << json.out;
   }
 }
 

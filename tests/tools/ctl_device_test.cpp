@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <regex>
 
 #include "ctl_runner.h"
 #include "ctl_test_support.h"
@@ -27,7 +28,11 @@ TEST_P(CtlDeviceTest, ReadOfAFreshControllerPrintsTheValuesArray) {
   CtlResult r = Embedded({"read", "D100", "3"});
   LX36_SKIP_IF_NOT_BUILT(r);
   ASSERT_EQ(kExitOk, r.exitCode) << r.err;
-  EXPECT_EQ("{\"command\":\"read\",\"ok\":true,\"device\":\"D100\",\"count\":3,\"values\":[0,0,0]}\n", r.out);
+  // The last member says that the embedded simulator answered.
+  EXPECT_EQ(
+      "{\"command\":\"read\",\"ok\":true,\"device\":\"D100\",\"count\":3,\"values\":[0,0,0],\"embedded\":"
+      "true}\n",
+      r.out);
 }
 
 TEST_P(CtlDeviceTest, TextReadIsATableOfTheWordsRead) {
@@ -53,7 +58,8 @@ TEST_P(CtlDeviceTest, DemoWritesReadsBackAndMonitorsInOneSession) {
       r.Has("\"command\":\"read\",\"ok\":true,\"device\":\"D100\",\"count\":3,"
             "\"values\":[1234,5678,31]"))
       << r.out;
-  EXPECT_TRUE(r.Has("\"round\":3,\"values\":[1234,5678,31,1]")) << r.out;
+  EXPECT_TRUE(r.Has("\"round\":3,\"time\":\"")) << r.out;
+  EXPECT_TRUE(r.Has("\"limit\":96,\"values\":[1234,5678,31,1]}]")) << r.out;
 }
 
 // The refusals reach the user with the name of the code and an exit code per kind.
@@ -210,8 +216,11 @@ TEST_P(CtlDeviceTest, LongReadComesBackWhole) {
   std::string expected = "\"values\":[";
   for (size_t i = 0; i < words.size(); ++i) expected += (i ? "," : "") + std::to_string(words[i]);
   EXPECT_TRUE(r.Has(expected + "]"));
-  // The progress bar comes from the unit's own progress status and ends full.
-  EXPECT_TRUE(r.ErrHas("100%")) << r.err;
+  // The progress bar comes from the unit's own progress status and ends full, with the bytes on
+  // the wire (well over the 6000 of the words alone), their rate and the time taken.
+  EXPECT_TRUE(
+      std::regex_search(r.err, std::regex(R"(\] 100%  \d+\.\d KiB  \d+(\.\d)? [KM]?i?B/s  \d+\.\d s)")))
+      << r.err;
 
   // Without a terminal on stderr there is no bar.
   CtlResult quiet = RunCtl(sim.Args(coding(), {"--json", "read", "D1000", "3000"}));
@@ -242,22 +251,41 @@ TEST_P(CtlDeviceTest, MonitorRepeatsTheRegisteredDevices) {
     sim.controller().model().SetWord("D*", 100, 42);
     sim.controller().model().SetBit("M*", 0, true);
   }
-  CtlResult r =
-      RunCtl(sim.Args(coding(), {"--json", "monitor", "D100", "M0", "--repeat", "3", "--interval", "0"}));
-  LX36_SKIP_IF_NOT_BUILT(r);
-  ASSERT_EQ(kExitOk, r.exitCode) << r.err;
-  EXPECT_TRUE(r.Has("\"devices\":[\"D100\",\"M0\"]")) << r.out;
-  EXPECT_TRUE(
-      r.Has("{\"round\":1,\"values\":[42,1]},{\"round\":2,\"values\":[42,1]},"
-            "{\"round\":3,\"values\":[42,1]}]"))
-      << r.out;
+  // One JSON object a line and a sample, CSV with a header, and the table: each sample with the
+  // time it was taken, ISO 8601 in UTC to the millisecond.
+  const std::string time = R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z)";
+  const std::vector<std::pair<std::vector<std::string>, std::string>> forms = {
+      {{"--json"},
+       R"(\{"command":"monitor","ok":true,"round":N,"time":")" + time +
+           R"(","devices":\["D100","M0"\],"limit":\d+,"values":\[42,1\]\}\n)"},
+      {{"--csv"}, time + ",42,1\n"},
+      {{}, time + "       N      42       1\n"},
+  };
+  for (const auto& form : forms) {
+    const bool csv = !form.first.empty() && form.first[0] == "--csv";
+    std::vector<std::string> args = {"monitor", "D100", "M0", "--repeat", "3", "--interval", "0"};
+    args.insert(csv ? args.end() : args.begin(), form.first.begin(), form.first.end());
+    CtlResult r = RunCtl(sim.Args(coding(), args));
+    LX36_SKIP_IF_NOT_BUILT(r);
+    ASSERT_EQ(kExitOk, r.exitCode) << r.err;
+    std::string expected = form.first.empty() ? "monitoring 2 devices \\(registration limit 96 entries\\)\n"
+                                                "                    time   round    D100      M0\n"
+                           : csv              ? "time,D100,M0\n"
+                                              : "";
+    for (const char* round : {"1", "2", "3"}) {
+      expected += std::regex_replace(form.second, std::regex("N"), round);
+    }
+    EXPECT_TRUE(std::regex_match(r.out, std::regex(expected))) << r.out;
+  }
+  EXPECT_EQ(kExitUsage, RunCtl(sim.Args(coding(), {"--json", "monitor", "D100", "--csv"})).exitCode);
 }
 
 // The limit asked for alone is the one a registration by monitor reports.
 TEST_P(CtlDeviceTest, MonitorLimitIsTheRegistrationLimit) {
   CtlResult r = Embedded({"monitor-limit"});
   ASSERT_EQ(kExitOk, r.exitCode) << r.err;
-  EXPECT_EQ("{\"command\":\"monitor-limit\",\"ok\":true,\"limit\":96,\"other\":0}\n", r.out);
+  EXPECT_EQ("{\"command\":\"monitor-limit\",\"ok\":true,\"limit\":96,\"other\":0,\"embedded\":true}\n",
+            r.out);
   CtlResult monitor = Embedded({"monitor", "D100", "--interval", "0"});
   ASSERT_EQ(kExitOk, monitor.exitCode) << monitor.err;
   EXPECT_TRUE(monitor.Has("\"limit\":96,")) << monitor.out;

@@ -135,7 +135,7 @@ TEST_P(CtlPortTest, PortConnectSucceedsAndPortStatusIsNotOffered) {
   CtlResult connect = RunCtl({"--json", coding(), "port", "connect"});
   ASSERT_EQ(kExitOk, connect.exitCode) << connect.err;
   EXPECT_TRUE(connect.Has("\"command\":\"port\",\"ok\":true,\"endpoint\":\"127.0.0.1:")) << connect.out;
-  EXPECT_TRUE(connect.Has("/tcp\",\"connect\":0,\"disconnect\":0}")) << connect.out;
+  EXPECT_TRUE(connect.Has("/tcp\",\"connect\":0,\"disconnect\":0,\"embedded\":true}")) << connect.out;
   CtlResult text = RunCtl({coding(), "port", "connect"});
   EXPECT_EQ(kExitOk, text.exitCode) << text.err;
   EXPECT_TRUE(text.Has("/tcp: ok\nDisconnect: ok\n")) << text.out;

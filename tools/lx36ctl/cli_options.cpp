@@ -32,6 +32,12 @@ bool Matches(const std::string& arg, const std::string& name) {
 
 }  // namespace
 
+bool UsesEmbeddedSimulator(const GlobalOptions& options) { return options.host.empty() && options.port == 0; }
+
+std::string TargetHost(const GlobalOptions& options) {
+  return options.host.empty() ? std::string("127.0.0.1") : options.host;
+}
+
 const char* CodingName(Coding coding) { return coding == Coding::kAscii ? "ascii" : "binary"; }
 
 const char* UnitClassName(UnitClass unitClass) {

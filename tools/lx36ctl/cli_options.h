@@ -13,7 +13,7 @@ enum class Coding { kAscii, kBinary };
 enum class UnitClass { kVora, kTelk, kNlk60 };
 
 struct GlobalOptions {
-  std::string host;   // empty: the embedded simulator
+  std::string host;   // empty: 127.0.0.1 with a --port, else the embedded simulator
   uint16_t port = 0;  // 0: 5000 against a --host, a free port for the simulator
   bool udp = false;
   Coding coding = Coding::kAscii;
@@ -34,6 +34,11 @@ struct GlobalOptions {
 
 // Parses argv[1..]. False with a message in *error for an unknown option or a bad value.
 bool ParseGlobalOptions(int argc, char** argv, GlobalOptions* options, std::string* error);
+
+// Neither --host nor --port: lx36ctl serves itself with the embedded simulator.
+bool UsesEmbeddedSimulator(const GlobalOptions& options);
+// The address the port module talks to: --host, else 127.0.0.1.
+std::string TargetHost(const GlobalOptions& options);
 
 const char* CodingName(Coding coding);
 const char* UnitClassName(UnitClass unitClass);

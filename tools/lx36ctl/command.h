@@ -32,7 +32,9 @@ class CommandContext {
   // Reports a bad command line (message, then the subcommand's usage) and returns kExitUsage.
   int UsageError(const std::string& message);
   // Reports a failed driver operation: the result code's name and meaning on stderr and, with
-  // --json, an error object on stdout. Returns the exit code for code.
+  // --json, an error object on stdout; a peer that closed or answered too long before any
+  // response came gets a hint at the other coding ("hint" in JSON). Returns the exit code for
+  // code.
   int OperationFailed(const std::string& operation, uint32_t code);
   // What changes a real machine (its state, its devices, its files) needs --yes against a --host:
   // kExitOk when it may go ahead; otherwise reports "'COMMAND' what at HOST" and returns
@@ -41,7 +43,9 @@ class CommandContext {
   // Prints the JSON object of a successful command ("command" and "ok" are added first).
   void PrintJson(const JsonObject& body);
   // A failure object with its message and, when code is not 0 (a failed open), the same
-  // "error" object a failed operation prints.
+  // "error" object a failed operation prints. Every object starts with "command" (left out
+  // before a subcommand is known) and "ok", and ends with "embedded": true when the embedded
+  // simulator serves.
   void PrintJsonError(const std::string& message, int exitCode, uint32_t code = 0);
   // code, hex, name, meaning and source of a result code.
   static JsonObject ErrorObject(uint32_t code);
@@ -52,6 +56,15 @@ class CommandContext {
   void CaptureJson(std::vector<JsonObject>* sink) { capture_ = sink; }
 
  private:
+  Session* OpenedSession() const;
+  // "command" and "ok".
+  void Begin(JsonObject* body, bool ok) const;
+  // Adds "embedded" when the embedded simulator serves, then prints body as one line, or hands
+  // it to the demo that gathers it.
+  void Emit(JsonObject body);
+  // The hint at the other coding for code, or "".
+  std::string CodingHint(uint32_t code) const;
+
   const GlobalOptions& options_;
   std::string command_;
   std::vector<std::string> args_;

@@ -2,6 +2,7 @@
 
 #include "command.h"
 #include "exit_codes.h"
+#include "lx36port/port_tcp.h"
 #include "result_text.h"
 
 namespace lx36ctl {
@@ -19,8 +20,42 @@ Session* CommandContext::Connect() {
     setupExitCode_ = exitCode;
     return nullptr;
   }
+  if (session->embedded()) {
+    std::fprintf(
+        stderr,
+        "lx36ctl: no --host or --port: the embedded simulator serves at %s (%s coding, a new one each "
+        "run)\n",
+        session->Endpoint().c_str(), CodingName(options_.coding));
+  }
   session_ = std::move(session);
   return session_.get();
+}
+
+Session* CommandContext::OpenedSession() const { return shared_ != nullptr ? shared_ : session_.get(); }
+
+void CommandContext::Emit(JsonObject body) {
+  // The demo's own object says it for the steps it gathers.
+  const Session* session = OpenedSession();
+  if (capture_ == nullptr && session != nullptr && session->embedded()) body.Add("embedded", true);
+  if (capture_ != nullptr) {
+    capture_->push_back(std::move(body));
+  } else {
+    std::printf("%s\n", body.Text().c_str());
+  }
+}
+
+void CommandContext::Begin(JsonObject* body, bool ok) const {
+  if (!command_.empty()) body->Add("command", command_);
+  body->Add("ok", ok);
+}
+
+std::string CommandContext::CodingHint(uint32_t code) const {
+  const Session* session = OpenedSession();
+  if (session == nullptr || session->framesReceived() != 0) return "";
+  if (code != PortPeerClosed && code != PortResponseTooLong) return "";
+  const bool ascii = options_.coding == Coding::kAscii;
+  return std::string("the peer may speak ") + (ascii ? "binary" : "ASCII") + " coding: try " +
+         (ascii ? "--binary" : "--ascii");
 }
 
 int CommandContext::UsageError(const std::string& message) {
@@ -36,27 +71,24 @@ int CommandContext::UsageError(const std::string& message) {
 int CommandContext::OperationFailed(const std::string& operation, uint32_t code) {
   std::string sentence = ResultSentence(code);
   std::fprintf(stderr, "lx36ctl %s: %s failed: %s\n", command_.c_str(), operation.c_str(), sentence.c_str());
+  const std::string hint = CodingHint(code);
+  if (!hint.empty()) std::fprintf(stderr, "lx36ctl: hint: %s\n", hint.c_str());
   int exitCode = ExitCodeForResult(code);
   if (json()) {
     JsonObject body;
-    body.Add("command", command_)
-        .Add("ok", false)
-        .Add("operation", operation)
-        .Add("error", ErrorObject(code))
-        .Add("exitCode", static_cast<int64_t>(exitCode));
-    if (capture_ != nullptr) {
-      capture_->push_back(body);
-    } else {
-      std::printf("%s\n", body.Text().c_str());
-    }
+    Begin(&body, false);
+    body.Add("operation", operation).Add("error", ErrorObject(code));
+    if (!hint.empty()) body.Add("hint", hint);
+    body.Add("exitCode", static_cast<int64_t>(exitCode));
+    Emit(std::move(body));
   }
   return exitCode;
 }
 
 int CommandContext::ConfirmChange(const std::string& what) {
-  if (options_.host.empty() || options_.yes) return kExitOk;
+  if (UsesEmbeddedSimulator(options_) || options_.yes) return kExitOk;
   const std::string message =
-      "'" + command_ + "' " + what + " at " + options_.host + "; add --yes to go ahead";
+      "'" + command_ + "' " + what + " at " + TargetHost(options_) + "; add --yes to go ahead";
   std::fprintf(stderr, "lx36ctl: %s\n", message.c_str());
   PrintJsonError(message, kExitNeedsConfirmation);
   return kExitNeedsConfirmation;
@@ -64,12 +96,9 @@ int CommandContext::ConfirmChange(const std::string& what) {
 
 void CommandContext::PrintJson(const JsonObject& body) {
   JsonObject full;
-  full.Add("command", command_).Add("ok", true).Append(body);
-  if (capture_ != nullptr) {
-    capture_->push_back(full);
-  } else {
-    std::printf("%s\n", full.Text().c_str());
-  }
+  Begin(&full, true);
+  full.Append(body);
+  Emit(std::move(full));
 }
 
 JsonObject CommandContext::ErrorObject(uint32_t code) {
@@ -86,16 +115,11 @@ JsonObject CommandContext::ErrorObject(uint32_t code) {
 void CommandContext::PrintJsonError(const std::string& message, int exitCode, uint32_t code) {
   if (!json()) return;
   JsonObject body;
-  body.Add("command", command_.empty() ? std::string("demo") : command_)
-      .Add("ok", false)
-      .Add("message", message);
+  Begin(&body, false);
+  body.Add("message", message);
   if (code != 0) body.Add("error", ErrorObject(code));
   body.Add("exitCode", static_cast<int64_t>(exitCode));
-  if (capture_ != nullptr) {
-    capture_->push_back(body);
-  } else {
-    std::printf("%s\n", body.Text().c_str());
-  }
+  Emit(std::move(body));
 }
 
 int RunNamedSubcommand(CommandContext& context, const std::vector<NamedSubcommand>& subcommands) {

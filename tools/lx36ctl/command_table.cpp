@@ -44,11 +44,14 @@ const std::vector<CommandInfo>& Commands() {
        "refused. Nothing is sent to the controller. JSON: {\"device\", \"name\", \"pointCount\",\n"
        "\"moduleField8\", \"moduleField12\", \"number\", \"kind\", \"kindHex\", \"access\"}.\n",
        RunCheck, false},
-      {"monitor", "monitor DEVICE... [--repeat N] [--interval MS]",
+      {"monitor", "monitor DEVICE... [--repeat N] [--interval MS] [--csv]",
        "register devices and read them repeatedly (DeviceMonitorRegist/Read)",
        "Registers the devices once, then reads them N times (default 1; 0 reads until Ctrl-C),\n"
-       "waiting MS milliseconds between rounds (default 1000). One row per round.\n"
-       "JSON: {\"devices\", \"limit\", \"samples\": [{\"round\", \"values\"}]}.\n",
+       "waiting MS milliseconds between rounds (default 1000). One row per round, stamped with\n"
+       "the time it was taken (ISO 8601, UTC, milliseconds: 2027-01-03T15:20:01.123Z); --csv\n"
+       "writes the rows as CSV (time, then one column a device). Each row is written as soon as\n"
+       "it is taken. JSON: one object a line and a sample, {\"round\", \"time\", \"devices\",\n"
+       "\"limit\", \"values\"}, so that lx36ctl --json monitor ... | jq streams.\n",
        RunMonitor, false},
       {"monitor-limit", "monitor-limit", "the monitor registration limit (DeviceMonitorRegistMaxGet)",
        "Shows the most entries one registration of monitor may hold, as the unit works it out\n"
@@ -254,11 +257,12 @@ void PrintOverview(FILE* out) {
                "\n"
                "Talks to a controller through the lx36ether driver, which it loads at run time\n"
                "together with the lx36port and lx36cpu modules. Without --host it starts the\n"
-               "controller simulator in its own process and talks to it over loopback. Without a\n"
-               "subcommand it runs 'demo'.\n"
+               "controller simulator in its own process and talks to it over loopback (unless\n"
+               "--port is given: then 127.0.0.1 at that port). Without a subcommand it runs 'demo'.\n"
                "\n"
                "options (before the subcommand):\n"
-               "  --host ADDRESS      the interface module's address (default: embedded simulator)\n"
+               "  --host ADDRESS      the interface module's address (default 127.0.0.1 with --port,\n"
+               "                      else the embedded simulator)\n"
                "  --port N            its port (default 5000; the simulator takes a free one)\n"
                "  --udp               UDP instead of TCP\n"
                "  --ascii, --binary   frame coding (default ASCII)\n"
@@ -267,8 +271,9 @@ void PrintOverview(FILE* out) {
                "  --trace             print every frame on stderr (drive keywords masked)\n"
                "  --keyword-file PATH drive keywords for file subcommands, DRIVE=DIGITS a line\n"
                "                      (also LX36_KEYWORDS=DRIVE=DIGITS,...; never on the command line)\n"
+               "  --keyword-file-unsafe  take a keyword file that others may read\n"
                "  --keyword-ask       ask for the keyword of each drive used, without echo\n"
-               "  --json              one JSON object on stdout\n"
+               "  --json              one JSON object on stdout (monitor: one a sample)\n"
                "  --yes               confirm run, stop, pause, reset, latch-clear and file changes\n"
                "                      with --host\n"
                "  --help, --version\n"

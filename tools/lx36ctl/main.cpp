@@ -1,5 +1,6 @@
 // lx36ctl: the command-line host of the lx36ether driver.
 #include <cstdio>
+#include <string>
 
 #include "cli_options.h"
 #include "command.h"
@@ -12,11 +13,22 @@
 namespace lx36ctl {
 namespace {
 
+// --json anywhere among the arguments: a command line too broken to parse still answers in JSON.
+bool AsksForJson(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]) == "--") break;
+    if (std::string(argv[i]) == "--json") return true;
+  }
+  return false;
+}
+
 int Main(int argc, char** argv) {
   GlobalOptions options;
   std::string error;
   if (!ParseGlobalOptions(argc, argv, &options, &error)) {
     std::fprintf(stderr, "lx36ctl: %s\n(lx36ctl --help lists the options)\n", error.c_str());
+    options.json = AsksForJson(argc, argv);
+    CommandContext(options, "", {}).PrintJsonError(error, kExitUsage);
     return kExitUsage;
   }
   if (options.version) {
@@ -35,7 +47,9 @@ int Main(int argc, char** argv) {
   }
   const CommandInfo* command = FindCommand(name);
   if (command == nullptr) {
-    std::fprintf(stderr, "lx36ctl: unknown subcommand '%s'\n(lx36ctl --help lists them)\n", name.c_str());
+    const std::string message = "unknown subcommand '" + name + "'";
+    std::fprintf(stderr, "lx36ctl: %s\n(lx36ctl --help lists them)\n", message.c_str());
+    CommandContext(options, "", {}).PrintJsonError(message, kExitUsage);
     return kExitUsage;
   }
   // --help and --yes may also follow the subcommand.

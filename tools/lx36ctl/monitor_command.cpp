@@ -1,4 +1,5 @@
-// monitor: registers devices once, then reads them round after round. monitor-limit: how many
+// monitor: registers devices once, then reads them round after round, each sample stamped with
+// its time: a table, CSV (--csv) or one JSON object a line (--json). monitor-limit: how many
 // entries a registration may hold.
 #include <atomic>
 #include <chrono>
@@ -8,6 +9,8 @@
 
 #include "command.h"
 #include "exit_codes.h"
+#include "monitor_samples.h"
+#include "sample_time.h"
 
 namespace lx36ctl {
 namespace {
@@ -27,15 +30,6 @@ void Pause(int64_t milliseconds) {
   }
 }
 
-void PrintRow(const std::vector<std::string>& cells, const std::vector<size_t>& widths) {
-  std::string line;
-  for (size_t i = 0; i < cells.size(); ++i) {
-    if (i > 0) line += "  ";
-    line += std::string(widths[i] > cells[i].size() ? widths[i] - cells[i].size() : 0, ' ') + cells[i];
-  }
-  std::printf("%s\n", line.c_str());
-}
-
 }  // namespace
 
 int RunMonitor(CommandContext& context) {
@@ -51,6 +45,8 @@ int RunMonitor(CommandContext& context) {
     return context.UsageError("--interval needs milliseconds, not '" + text + "'");
   }
   if (!error.empty()) return context.UsageError(error);
+  const bool csv = TakeFlag(&args, "--csv");
+  if (csv && context.json()) return context.UsageError("--csv and --json exclude each other");
   if (args.empty()) return context.UsageError("needs at least one device");
   if (args.size() > 256) return context.UsageError("at most 256 devices");
   const std::vector<std::string> names = args;
@@ -67,52 +63,30 @@ int RunMonitor(CommandContext& context) {
 
   interrupted = false;
   auto previous = std::signal(SIGINT, OnInterrupt);
-  std::vector<JsonObject> samples;
-  std::vector<size_t> widths;
+  SampleWriter writer(context,
+                      context.json() ? SampleForm::kJsonLines
+                      : csv          ? SampleForm::kCsv
+                                     : SampleForm::kTable,
+                      names, limit);
   int exitCode = kExitOk;
   for (int64_t round = 1; repeat == 0 || round <= repeat; ++round) {
     std::vector<uint16_t> values(kValueRoom);
     int32_t points = 0;
     rc = session->api().DeviceMonitorRead(session->unit(), &points, 0, 0, values.data());
+    const auto taken = std::chrono::system_clock::now();
     if (rc != 0) {
       exitCode = context.OperationFailed("DeviceMonitorRead", rc);
       break;
     }
     if (points < 0) points = 0;
     values.resize(static_cast<size_t>(points) < kValueRoom ? static_cast<size_t>(points) : kValueRoom);
-    if (context.json()) {
-      samples.push_back(JsonObject().Add("round", round).Add("values", values));
-    } else {
-      if (round == 1) {
-        std::printf("monitoring %zu device%s (registration limit %d entries)\n", names.size(),
-                    names.size() == 1 ? "" : "s", static_cast<int>(limit));
-        // Values line up under their names when each device gave one word.
-        std::vector<std::string> headers{"round"};
-        for (size_t i = 0; i < values.size(); ++i) {
-          headers.push_back(values.size() == names.size() ? names[i] : "value" + std::to_string(i));
-        }
-        for (const std::string& header : headers) widths.push_back(header.size() < 6 ? 6 : header.size());
-        PrintRow(headers, widths);
-      }
-      std::vector<std::string> cells{std::to_string(round)};
-      for (uint16_t value : values) cells.push_back(std::to_string(value));
-      widths.resize(cells.size(), 6);
-      PrintRow(cells, widths);
-    }
+    writer.Write(round, IsoTimeMs(taken), values);
     if (interrupted || (repeat != 0 && round == repeat)) break;
-    // A row is shown as soon as it is sampled when a wait follows; rows sampled back to back are
-    // written together.
-    if (interval > 0) std::fflush(stdout);
     Pause(interval);
     if (interrupted) break;
   }
   std::signal(SIGINT, previous);
-  if (exitCode != kExitOk) return exitCode;
-  if (context.json()) {
-    context.PrintJson(
-        JsonObject().Add("devices", names).Add("limit", static_cast<int64_t>(limit)).Add("samples", samples));
-  }
-  return kExitOk;
+  return exitCode;
 }
 
 int RunMonitorLimit(CommandContext& context) {

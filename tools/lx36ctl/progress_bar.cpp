@@ -1,5 +1,6 @@
 #include "progress_bar.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +16,22 @@
 #endif
 
 namespace lx36ctl {
+namespace {
+
+// "512 B", "12.4 KiB", "3.1 MiB".
+std::string ByteCount(double bytes) {
+  char text[32];
+  if (bytes < 1024) {
+    std::snprintf(text, sizeof text, "%.0f B", bytes);
+  } else if (bytes < 1024.0 * 1024) {
+    std::snprintf(text, sizeof text, "%.1f KiB", bytes / 1024);
+  } else {
+    std::snprintf(text, sizeof text, "%.1f MiB", bytes / (1024.0 * 1024));
+  }
+  return text;
+}
+
+}  // namespace
 
 ProgressBar::ProgressBar() {
   const char* forced = std::getenv("LX36CTL_PROGRESS");
@@ -28,13 +45,17 @@ ProgressBar::ProgressBar() {
 void ProgressBar::Begin(const std::string& label) {
   label_ = label;
   framesSent_ = 0;
+  wireBytes_ = 0;
+  started_ = std::chrono::steady_clock::now();
   drawn_ = false;
   active_ = true;
   if (api_ != nullptr && unit_ != nullptr) api_->StatusInitialize(unit_, 0);
 }
 
-void ProgressBar::OnFrameSent() {
+void ProgressBar::OnFrame(bool sent, int32_t length) {
   if (!active_) return;
+  if (length > 0) wireBytes_ += static_cast<uint64_t>(length);
+  if (!sent) return;
   ++framesSent_;
   // The first request says nothing yet about how long the transfer is.
   if (!enabled_ || framesSent_ < 2 || api_ == nullptr) return;
@@ -59,7 +80,18 @@ void ProgressBar::Draw(int32_t percent) {
   int filled = percent * kWidth / 100;
   std::string bar(static_cast<size_t>(filled), '#');
   bar.append(static_cast<size_t>(kWidth - filled), '.');
-  std::fprintf(stderr, "\r%s [%s] %3d%%", label_.c_str(), bar.c_str(), static_cast<int>(percent));
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+  const auto bytes = static_cast<double>(wireBytes_);
+  const std::string rate = seconds > 0 ? ByteCount(bytes / seconds) + "/s" : "-";
+  char left[32] = "-";
+  if (percent >= 100) {
+    std::snprintf(left, sizeof left, "%.1f s", seconds);
+  } else if (percent > 0) {
+    std::snprintf(left, sizeof left, "%.1f s left", seconds * (100 - percent) / percent);
+  }
+  // The trailing blanks wipe what a longer earlier line left behind.
+  std::fprintf(stderr, "\r%s [%s] %3d%%  %s  %s  %s   ", label_.c_str(), bar.c_str(),
+               static_cast<int>(percent), ByteCount(bytes).c_str(), rate.c_str(), left);
   std::fflush(stderr);
   drawn_ = true;
 }

@@ -1,10 +1,13 @@
 // A progress bar on stderr for long transfers, drawn from the unit's own progress status
 // (StatusInitialize before the operation, StatusRead as it goes). The unit runs on lx36ctl's
 // thread, so the bar is redrawn from the port module's trace callback, which that same thread
-// calls for every frame: no second thread ever touches the unit.
+// calls for every frame: no second thread ever touches the unit. Beside the percentage it shows
+// the bytes on the wire so far (requests and responses), their rate and the time left at that
+// rate:  read D0 [###########...................]  37%  12.4 KiB  96.1 KiB/s  0.2 s left
 #ifndef LX36CTL_PROGRESS_BAR_H
 #define LX36CTL_PROGRESS_BAR_H
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -29,8 +32,8 @@ class ProgressBar {
   // Draws the final state and ends the line, when anything was drawn.
   void End();
 
-  // Called for every frame sent while a transfer runs.
-  void OnFrameSent();
+  // Called for every frame sent or received while a transfer runs.
+  void OnFrame(bool sent, int32_t length);
 
   int framesSent() const { return framesSent_; }
 
@@ -43,6 +46,8 @@ class ProgressBar {
   bool active_ = false;
   bool drawn_ = false;
   int framesSent_ = 0;
+  uint64_t wireBytes_ = 0;
+  std::chrono::steady_clock::time_point started_;
   std::string label_;
 };
 

@@ -37,8 +37,7 @@ Session::~Session() {
 }
 
 std::string Session::Endpoint() const {
-  return (embedded() ? std::string("127.0.0.1") : options_.host) + ":" + std::to_string(port_) +
-         (options_.udp ? "/udp" : "/tcp");
+  return TargetHost(options_) + ":" + std::to_string(port_) + (options_.udp ? "/udp" : "/tcp");
 }
 
 int Session::Start(std::string* message, uint32_t* result) {
@@ -47,7 +46,7 @@ int Session::Start(std::string* message, uint32_t* result) {
   *result = 0;
   if (embedded()) {
     std::string error;
-    if (!simulator_.Start(options_.coding, options_.udp, options_.port, &error)) {
+    if (!simulator_.Start(options_.coding, options_.udp, 0, &error)) {
       *message = "cannot start the embedded simulator: " + error;
       return kExitSetup;
     }
@@ -56,9 +55,10 @@ int Session::Start(std::string* message, uint32_t* result) {
     port_ = options_.port != 0 ? options_.port : LX36PORT_DEFAULT_PORT;
   }
 
+  const std::string host = TargetHost(options_);
   Lx36Options open;
   Lx36OptionsInit(&open);
-  open.host = embedded() ? "127.0.0.1" : options_.host.c_str();
+  open.host = host.c_str();
   open.port = port_;
   open.transport = options_.udp ? LX36_TRANSPORT_UDP : LX36_TRANSPORT_TCP;
   open.coding = options_.coding == Coding::kAscii ? LX36_CODING_ASCII : LX36_CODING_BINARY;
@@ -114,8 +114,10 @@ bool Session::ConvertDevice(const std::string& name, DeviceInfo* info) const {
   return true;
 }
 
-void Session::TraceFrame(void* context, int32_t direction, const uint8_t*, int32_t) {
-  if (direction == LX36PORT_TRACE_SENT) static_cast<Session*>(context)->progress_.OnFrameSent();
+void Session::TraceFrame(void* context, int32_t direction, const uint8_t*, int32_t length) {
+  auto* session = static_cast<Session*>(context);
+  if (direction == LX36PORT_TRACE_RECEIVED) ++session->framesReceived_;
+  session->progress_.OnFrame(direction == LX36PORT_TRACE_SENT, length);
 }
 
 }  // namespace lx36ctl

@@ -1,7 +1,7 @@
 // One connection to a controller, made by the client library (which loads the driver and the
 // two reference modules by name, fills their records and the open record, and opens the unit);
-// lx36ctl then calls the driver's exports on that unit itself. Without --host the session
-// first starts the embedded simulator.
+// lx36ctl then calls the driver's exports on that unit itself. Without --host and --port the
+// session first starts the embedded simulator.
 #ifndef LX36CTL_SESSION_H
 #define LX36CTL_SESSION_H
 
@@ -44,11 +44,13 @@ class Session {
   // The client connection under the unit (for the client's own calls, such as tag groups).
   Lx36Client* client() const { return client_; }
   void* unit() const { return unit_; }
-  bool embedded() const { return options_.host.empty(); }
+  bool embedded() const { return UsesEmbeddedSimulator(options_); }
   // The address and port the port module talks to.
   std::string Endpoint() const;
   EmbeddedSimulator& simulator() { return simulator_; }
   ProgressBar& progress() { return progress_; }
+  // Response frames received so far: 0 while no request has been answered.
+  int framesReceived() const { return framesReceived_; }
 
   // The CPU-support module's view of a device name; false when it refuses the name.
   bool ConvertDevice(const std::string& name, DeviceInfo* info) const;
@@ -63,6 +65,7 @@ class Session {
   void* unit_ = nullptr;
   uint16_t port_ = 0;
   ProgressBar progress_;
+  int framesReceived_ = 0;
 };
 
 }  // namespace lx36ctl
