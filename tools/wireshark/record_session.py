@@ -131,8 +131,16 @@ def run_steps(bin_dir, port, coding, udp, work, steps, mark_port):
         args = [a.replace("{work}", work) for a in step]
         done = subprocess.run(base + args, capture_output=True, text=True, timeout=60, check=False)
         try:
-            output = json.loads(done.stdout.replace(work, "{work}"))
+            lines = [json.loads(line) for line in done.stdout.replace(work, "{work}").splitlines() if line.strip()]
         except json.JSONDecodeError:
+            lines = []
+        if len(lines) == 1:
+            output = lines[0]
+        elif lines:
+            # monitor prints one object a sample: kept as one output with its samples
+            output = {"ok": all(line.get("ok") for line in lines), "devices": lines[0].get("devices"),
+                      "samples": lines}
+        else:
             output = {"unparsed": done.stdout, "stderr": done.stderr}
         outputs.append({"args": step, "exit": done.returncode, "output": output})
         # Over UDP a step's exchanges need not share a port pair: a mark ends each step.
