@@ -39,9 +39,9 @@ TEST(CtlCommandLine, VersionNamesTheProgram) {
   CtlResult own = RunCtl({"--version"});
   EXPECT_EQ(kExitOk, own.exitCode);
   EXPECT_EQ(0u, own.out.find("lx36ctl "));
-  for (const std::string name : {"lx36sim", "lx36web"}) {
+  for (const std::string name : {"lx36sim", "lx36web", "lx36gate"}) {
     const std::string program = (ctl.parent_path() / (name + ctl.extension().string())).string();
-    if (!std::filesystem::exists(program)) continue;  // lx36web is built where cpp-httplib is
+    if (!std::filesystem::exists(program)) continue;  // lx36web and lx36gate are Linux programs
     CtlResult r = RunProgram(program, {"--version"});
     EXPECT_EQ(kExitOk, r.exitCode) << name << ": " << r.err;
     EXPECT_EQ(own.out.substr(std::string("lx36ctl").size()), r.out.substr(name.size())) << r.out;
