@@ -51,6 +51,7 @@ sims=()
 trap 'for pid in "${sims[@]}"; do kill "$pid" 2>/dev/null || true; done' EXIT
 for coding in ascii binary; do
   out="$scratch/sim-$coding.out"
+  : >"$out" # there before the background process opens it
   "$prefix/bin/lx36sim" --port 0 "--$coding" >"$out" 2>&1 &
   sims+=($!)
   port=""

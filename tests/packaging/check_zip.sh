@@ -91,6 +91,7 @@ read -r -a client <<<"$(pkg-config --cflags --libs lx36client)"
 "$cxx" -std=c++17 -Wall -Wextra -Werror "$scratch/snippets/readme.cpp" -static -Wl,-Bdynamic "${client[@]}" \
   -Wl,-Bstatic -o "$top/bin/readme_cpp.exe"
 cd "$top/bin"
+: >"$scratch/sim.out" # there before the background process opens it
 "$emulator" ./lx36sim.exe --port 0 --binary >"$scratch/sim.out" 2>&1 &
 sim=$!
 trap 'kill "$sim" 2>/dev/null || true' EXIT
