@@ -103,7 +103,8 @@ bool ReadTag(Reader& r, const toml::node& node, const std::string& where, Tag* t
   }
   if (!IsSafeName(tag->name))
     return r.Fail(where + ".name", "1 to 64 of A-Z a-z 0-9 _ - ., not first _ or .");
-  if (!ParseTagString(text, tag, &error)) return r.Fail(where + ".tag", error);
+  if (!CheckTagString(text, &error)) return r.Fail(where + ".tag", error);
+  tag->text = text;
   if (const toml::node* d = t->get("deadband")) {
     const std::optional<double> v = d->value<double>();
     if (!v || !(*v >= 0) || *v > 1e12) return r.Fail(where + ".deadband", "a number from 0 up");

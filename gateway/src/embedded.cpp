@@ -135,15 +135,14 @@ bool Embedded::Start(Config* config, std::string* error) {
          std::vector<std::pair<std::string, std::string>>{{"level", "D100"},
                                                           {"flow", "D101"},
                                                           {"pressure", "D102"},
-                                                          {"temperature", "D103:i16"},
+                                                          {"temperature", "D103:int16"},
                                                           {"walk", "D200"},
-                                                          {"running", "M0:bool"},
-                                                          {"alarm", "M1:bool"},
+                                                          {"running", "M0"},
+                                                          {"alarm", "M1"},
                                                           {"setpoint", "D300"}}) {
       Tag t;
       t.name = tag;
-      std::string ignored;
-      ParseTagString(device, &t, &ignored);
+      t.text = device;
       t.writable = tag == "setpoint" || tag == "alarm";
       c.tags.push_back(t);
     }

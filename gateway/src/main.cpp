@@ -87,7 +87,7 @@ int Run(int argc, char** argv) {
     if (!lx36gate::Owns(shard, c.name)) continue;
     lx36gate::ControllerCounters& counters = metrics.Add(c.name);
     pollers.push_back(std::make_unique<lx36gate::Poller>(
-        config, c, lx36gate::MakeClientSource(c.url, c.tags, &counters.frames), &outbox, &counters));
+        config, c, lx36gate::MakeGroupSource(c.url, c.tags, &counters.frames), &outbox, &counters));
     byName[c.name] = pollers.back().get();
   }
 

@@ -33,7 +33,8 @@ Poller::Poller(const Config& config, const ControllerConfig& controller, std::un
       source_(std::move(source)),
       outbox_(outbox),
       counters_(counters),
-      last_(controller.tags.size()) {}
+      last_(controller.tags.size()),
+      quality_(controller.tags.size()) {}
 
 Poller::~Poller() { Stop(); }
 
@@ -83,8 +84,8 @@ void Poller::Run() {
 }
 
 void Poller::Cycle() {
-  std::vector<std::array<uint16_t, 2>> words;
-  const uint32_t rc = source_->Read(&words);
+  std::vector<Reading> readings;
+  const uint32_t rc = source_->Read(&readings);
   const auto readAt = SteadyClock::now();
   const auto wall = WallClock::now();
   const std::string t = IsoTime(wall);
@@ -100,14 +101,18 @@ void Poller::Cycle() {
   nlohmann::json batch = nlohmann::json::object();
   for (size_t i = 0; i < controller_.tags.size(); ++i) {
     const Tag& tag = controller_.tags[i];
-    const nlohmann::json v = TagValue(tag.type, words[i].data());
-    if (!refresh && !Changed(tag, last_[i], v)) continue;
+    TagType type{};
+    const Reading& r = readings[i];
+    // A tag the controller refused keeps its last value, with the reason as its quality.
+    const std::string q = r.status == 0 ? "good" : ResultName(r.status);
+    const nlohmann::json v = r.status == 0 && source_->TypeOf(i, &type) ? TagValue(type, r.value) : last_[i];
+    if (!refresh && q == quality_[i] && !Changed(tag, last_[i], v)) continue;
     last_[i] = v;
+    quality_[i] = q;
     if (config_.publish == PublishMode::kBatch) {
       batch[tag.name] = v;
     } else {
-      outbox_->Send({Topic(tag.name), nlohmann::json{{"v", v}, {"t", t}, {"q", "good"}}.dump(), true},
-                    readAt);
+      outbox_->Send({Topic(tag.name), nlohmann::json{{"v", v}, {"t", t}, {"q", q}}.dump(), true}, readAt);
     }
   }
   if (config_.publish == PublishMode::kBatch && !batch.empty()) {
@@ -121,7 +126,9 @@ void Poller::SetState(uint32_t rc, WallClock::time_point when) {
   const int state = rc == 0 ? 1 : 0;
   if (state == state_ && rc == lastError_) return;
   const std::string t = IsoTime(when);
-  const std::string error = rc == 0 ? std::string() : ResultName(rc) + ": " + ResultText(rc);
+  const std::string detail = source_->Detail();
+  const std::string error =
+      rc == 0 ? std::string() : ResultName(rc) + ": " + (detail.empty() ? ResultText(rc) : detail);
   if (state == 1 && state_ == 0) ++counters_->reconnects;
   counters_->online = state;
   if (state == 1) {
@@ -148,6 +155,7 @@ void Poller::SetState(uint32_t rc, WallClock::time_point when) {
       }
     }
     for (nlohmann::json& v : last_) v = nullptr;
+    for (std::string& quality : quality_) quality = q;
   }
   state_ = state;
   lastError_ = rc;
@@ -160,28 +168,21 @@ void Poller::RequestWrite(WriteRequest request) {
   }
   if (tag == nullptr) return Result(request, false, "unknown tag \"" + request.tag + "\"", nullptr);
   if (!tag->writable) return Result(request, false, request.tag + " is not writable", nullptr);
-  nlohmann::json value = nlohmann::json::parse(request.payload, nullptr, false);
-  if (value.is_object() && value.size() == 1 && value.contains("v")) value = value["v"];
-  if (value.is_discarded()) {
-    return Result(request, false, "the value is not JSON: " + request.payload.substr(0, 64), nullptr);
-  }
-  std::array<uint16_t, 2> words{};
-  std::string error;
-  if (!WordsToWrite(*tag, value, words.data(), &error)) return Result(request, false, error, value);
   {
     const std::lock_guard<std::mutex> lock(mutex_);
     if (writes_.size() < kMostQueuedWrites) {
-      writes_.emplace_back(std::move(request), words);
+      writes_.push_back(std::move(request));
       wake_.notify_all();
       return;
     }
   }
-  Result(request, false, "too many writes waiting for " + controller_.name, value);
+  Result(request, false, "too many writes waiting for " + controller_.name, nullptr);
 }
 
+// On the poller's thread, where the tag's type is known once the controller has been reached.
 void Poller::DoWrites() {
   for (;;) {
-    std::pair<WriteRequest, std::array<uint16_t, 2>> w;
+    WriteRequest w;
     {
       const std::lock_guard<std::mutex> lock(mutex_);
       if (writes_.empty()) return;
@@ -189,11 +190,25 @@ void Poller::DoWrites() {
       writes_.pop_front();
     }
     size_t index = 0;
-    while (controller_.tags[index].name != w.first.tag) ++index;
-    const uint32_t rc = source_->Write(index, w.second.data());
-    const nlohmann::json value = TagValue(controller_.tags[index].type, w.second.data());
-    if (rc != 0) ++counters_->errors;
-    Result(w.first, rc == 0, rc == 0 ? std::string() : ResultName(rc) + ": " + ResultText(rc), value);
+    while (controller_.tags[index].name != w.tag) ++index;
+    const Tag& tag = controller_.tags[index];
+    nlohmann::json value = nlohmann::json::parse(w.payload, nullptr, false);
+    if (value.is_object() && value.size() == 1 && value.contains("v")) value = value["v"];
+    TagType type{};
+    double number = 0;
+    std::string error;
+    if (value.is_discarded()) {
+      Result(w, false, "the value is not JSON: " + w.payload.substr(0, 64), nullptr);
+    } else if (!source_->TypeOf(index, &type)) {
+      Result(w, false, controller_.name + " has not been reached yet", value);
+    } else if (!NumberToWrite(tag, type, value, &number, &error)) {
+      Result(w, false, error, value);
+    } else if (const uint32_t rc = source_->Write(index, number)) {
+      ++counters_->errors;
+      Result(w, false, ResultName(rc) + ": " + ResultText(rc), value);
+    } else {
+      Result(w, true, std::string(), TagValue(type, number));
+    }
   }
 }
 

@@ -43,8 +43,9 @@ class Poller {
 
   void Start();
   void Stop();
-  // Checks the request (tag known and writable, value of its type and range) and queues it;
-  // a refusal is published at once with its reason and writes nothing.
+  // Queues a write of a known, writable tag (else the refusal is published at once); the value
+  // is checked against the tag's type and range before it is written, and a refusal writes
+  // nothing.
   void RequestWrite(WriteRequest request);
   const std::string& name() const { return controller_.name; }
 
@@ -62,13 +63,14 @@ class Poller {
   Outbox* outbox_;
   ControllerCounters* counters_;
   std::vector<nlohmann::json> last_;  // what was last published per tag (null: nothing yet)
+  std::vector<std::string> quality_;  // and with which quality
   std::chrono::steady_clock::time_point nextRefresh_{};
   int state_ = -1;  // -1 not yet known, 0 offline, 1 online
   uint32_t lastError_ = 0;
   std::string lastRead_;
   std::mutex mutex_;
   std::condition_variable wake_;
-  std::deque<std::pair<WriteRequest, std::array<uint16_t, 2>>> writes_;
+  std::deque<WriteRequest> writes_;
   bool stop_ = false;
   std::thread thread_;
 };

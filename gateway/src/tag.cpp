@@ -1,7 +1,8 @@
 #include "tag.h"
 
 #include <cmath>
-#include <cstring>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 namespace lx36gate {
@@ -10,131 +11,105 @@ namespace {
 struct TypeFact {
   const char* name;
   TagType type;
-  int words;
   double low;
   double high;
 };
 
+constexpr double kFloat32Most = std::numeric_limits<float>::max();
+constexpr double kFloat64Most = std::numeric_limits<double>::max();
+
 constexpr TypeFact kTypes[] = {
-    {"u16", TagType::kU16, 1, 0, 65535},
-    {"i16", TagType::kI16, 1, -32768, 32767},
-    {"u32", TagType::kU32, 2, 0, 4294967295.0},
-    {"i32", TagType::kI32, 2, -2147483648.0, 2147483647.0},
-    {"f32", TagType::kF32, 2, -static_cast<double>(std::numeric_limits<float>::max()),
-     static_cast<double>(std::numeric_limits<float>::max())},
-    {"bool", TagType::kBool, 0, 0, 1},
+    {"bit", TagType::kBit, 0, 1},
+    {"int16", TagType::kInt16, -32768, 32767},
+    {"uint16", TagType::kUInt16, 0, 65535},
+    {"int32", TagType::kInt32, -2147483648.0, 2147483647.0},
+    {"uint32", TagType::kUInt32, 0, 4294967295.0},
+    {"float32", TagType::kFloat32, -kFloat32Most, kFloat32Most},
+    {"float64", TagType::kFloat64, -kFloat64Most, kFloat64Most},
 };
 
-const TypeFact& Fact(TagType type) {
-  for (const TypeFact& f : kTypes) {
-    if (f.type == type) return f;
-  }
-  return kTypes[0];
-}
+const TypeFact& Fact(TagType type) { return kTypes[static_cast<int>(type)]; }
+
+bool IsFloat(TagType type) { return type == TagType::kFloat32 || type == TagType::kFloat64; }
 
 }  // namespace
 
-bool ParseTagString(const std::string& text, Tag* tag, std::string* error) {
+bool CheckTagString(const std::string& text, std::string* error) {
   const size_t colon = text.find(':');
   const std::string device = text.substr(0, colon);
-  const std::string type = colon == std::string::npos ? "u16" : text.substr(colon + 1);
-  bool letters = false;
-  bool digits = false;
+  bool ok = !device.empty() && device.size() <= 16;
   for (char c : device) {
-    if (c >= 'A' && c <= 'Z' && !digits) {
-      letters = true;
-    } else if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F')) {
-      digits = true;
-    } else {
-      digits = false;
-      letters = false;
-      break;
-    }
+    ok = ok && ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.');
   }
-  if (!letters || !digits || device.size() > 12) {
-    *error = "tag \"" + text + "\": a device is upper-case letters and a number (D100, X1F, M10)";
+  if (!ok) {
+    *error = "tag \"" + text + "\": a device is upper-case letters and a number (D100, X1F, M10, D200.3)";
     return false;
   }
+  if (colon == std::string::npos) return true;
+  const std::string type = text.substr(colon + 1);
   for (const TypeFact& f : kTypes) {
-    if (type == f.name) {
-      tag->device = device;
-      tag->type = f.type;
-      return true;
-    }
+    if (type == f.name) return true;
   }
-  *error = "tag \"" + text + "\": the type is u16, i16, u32, i32, f32 or bool, not \"" + type + "\"";
+  *error = "tag \"" + text +
+           "\": the gateway publishes bit, int16, uint16, int32, uint32, float32 or float64, not \"" + type +
+           "\"";
   return false;
+}
+
+bool TagTypeOf(int32_t groupType, int32_t elements, TagType* type) {
+  if (groupType < 0 || groupType > static_cast<int32_t>(TagType::kFloat64) || elements != 1) return false;
+  *type = static_cast<TagType>(groupType);
+  return true;
 }
 
 const char* TagTypeName(TagType type) { return Fact(type).name; }
 
-int TagWords(TagType type) { return Fact(type).words; }
-
-nlohmann::json TagValue(TagType type, const uint16_t* words) {
-  const uint32_t pair = words[0] | static_cast<uint32_t>(TagWords(type) == 2 ? words[1] : 0) << 16;
-  switch (type) {
-    case TagType::kU16:
-      return words[0];
-    case TagType::kI16:
-      return static_cast<int16_t>(words[0]);
-    case TagType::kU32:
-      return pair;
-    case TagType::kI32:
-      return static_cast<int32_t>(pair);
-    case TagType::kF32: {
-      float f = 0;
-      std::memcpy(&f, &pair, sizeof f);
-      if (!std::isfinite(f)) return nullptr;  // JSON has no such number
-      return f;
+nlohmann::json TagValue(TagType type, double number) {
+  if (type == TagType::kBit) return number != 0;
+  if (IsFloat(type)) {
+    if (!std::isfinite(number)) return nullptr;  // JSON has no such number
+    if (type == TagType::kFloat64) return number;
+    // A float32 as its shortest decimal that reads back the same, not as the double it widens to.
+    const auto f = static_cast<float>(number);
+    char text[32];
+    for (int digits = 6; digits <= 9; ++digits) {
+      std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(f));
+      if (std::strtof(text, nullptr) == f) break;
     }
-    case TagType::kBool:
-      return words[0] != 0;
+    return std::strtod(text, nullptr);
   }
-  return nullptr;
+  return static_cast<int64_t>(number);
 }
 
 bool Changed(const Tag& tag, const nlohmann::json& last, const nlohmann::json& value) {
-  if (last.is_null() || value.is_null() || last.type() != value.type()) return last != value;
-  if (!value.is_number()) return last != value;
+  if (last.is_null() || value.is_null() || !value.is_number() || !last.is_number()) return last != value;
   return std::fabs(value.get<double>() - last.get<double>()) > tag.deadband;
 }
 
-bool WordsToWrite(const Tag& tag, const nlohmann::json& value, uint16_t* words, std::string* error) {
-  const TypeFact& f = Fact(tag.type);
-  const std::string what = tag.name + " (" + tag.device + ":" + f.name + ")";
-  if (tag.type == TagType::kBool) {
+bool NumberToWrite(const Tag& tag, TagType type, const nlohmann::json& value, double* number,
+                   std::string* error) {
+  const TypeFact& f = Fact(type);
+  const std::string what = tag.name + " (" + f.name + " at " + tag.text.substr(0, tag.text.find(':')) + ")";
+  if (type == TagType::kBit) {
     if (value.is_boolean() ||
         (value.is_number_integer() && value.get<int64_t>() >= 0 && value.get<int64_t>() <= 1)) {
-      words[0] = value.is_boolean() ? (value.get<bool>() ? 1 : 0) : value.get<uint16_t>();
+      *number = value.is_boolean() ? (value.get<bool>() ? 1 : 0) : value.get<double>();
       return true;
     }
     *error = what + " takes true, false, 0 or 1, not " + value.dump();
     return false;
   }
-  const bool integer = tag.type != TagType::kF32;
-  const bool number =
-      integer ? value.is_number_integer() ||
-                    (value.is_number_float() && std::floor(value.get<double>()) == value.get<double>())
-              : value.is_number();
-  const double v = number ? value.get<double>() : 0;
-  if (!number || !std::isfinite(v) || v < f.low || v > f.high) {
+  const bool integer = !IsFloat(type);
+  const bool isNumber = value.is_number() && !value.is_boolean();
+  const double v = isNumber ? value.get<double>() : 0;
+  if (!isNumber || !std::isfinite(v) || v < f.low || v > f.high || (integer && std::floor(v) != v)) {
     char range[96];
-    std::snprintf(range, sizeof range, integer ? "%s from %.0f to %.0f" : "%s from %g to %g",
-                  integer ? "an integer" : "a number", f.low, f.high);
+    std::snprintf(range, sizeof range, integer ? "an integer from %.0f to %.0f" : "a number from %g to %g",
+                  f.low, f.high);
     *error = what + " takes " + range + ", not " + value.dump();
     return false;
   }
-  uint32_t pair = 0;
-  if (tag.type == TagType::kF32) {
-    const auto f32 = static_cast<float>(v);
-    std::memcpy(&pair, &f32, sizeof pair);
-  } else if (tag.type == TagType::kI32 || tag.type == TagType::kI16) {
-    pair = static_cast<uint32_t>(value.get<int64_t>());
-  } else {
-    pair = static_cast<uint32_t>(value.get<uint64_t>());
-  }
-  words[0] = static_cast<uint16_t>(pair);
-  words[1] = TagWords(tag.type) == 2 ? static_cast<uint16_t>(pair >> 16) : 0;
+  *number = v;
   return true;
 }
 

@@ -1,10 +1,8 @@
 // Where a controller's tag values come from and writes go: one read of every tag a cycle, one
-// write of one tag. The poller knows only this, so that the reads can move to the client's
-// tag groups without touching it.
+// write of one tag. The poller knows only this.
 #ifndef LX36GATE_TAG_SOURCE_H
 #define LX36GATE_TAG_SOURCE_H
 
-#include <array>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -15,19 +13,28 @@
 
 namespace lx36gate {
 
+struct Reading {
+  uint32_t status = 0;  // 0, or why this tag was not read
+  double value = 0;
+};
+
 class TagSource {
  public:
   virtual ~TagSource() = default;
-  // Reads every tag: words[i] holds tag i's words (two for 32-bit types, the bit in [0]).
-  // 0 or the client's result code.
-  virtual uint32_t Read(std::vector<std::array<uint16_t, 2>>* words) = 0;
-  virtual uint32_t Write(size_t tag, const uint16_t* words) = 0;
+  // Reads every tag into readings (one per tag). 0 when the controller answered, even if some
+  // tags were refused (their status says why); else the code that failed the whole read.
+  virtual uint32_t Read(std::vector<Reading>* readings) = 0;
+  // The tag's type, known once the source has reached the controller; false before.
+  virtual bool TypeOf(size_t tag, TagType* type) const = 0;
+  virtual uint32_t Write(size_t tag, double value) = 0;
+  // What the last failure was about, when the code alone does not say (a refused tag).
+  virtual std::string Detail() const = 0;
 };
 
-// A source over the client library: url is the client's connection string; frames counts
-// every frame sent or received.
-std::unique_ptr<TagSource> MakeClientSource(const std::string& url, const std::vector<Tag>& tags,
-                                            std::atomic<uint64_t>* frames);
+// A source over the client library's tag groups: url is the client's connection string;
+// frames counts every frame sent or received.
+std::unique_ptr<TagSource> MakeGroupSource(const std::string& url, const std::vector<Tag>& tags,
+                                           std::atomic<uint64_t>* frames);
 
 // The client's name for a result code ("PortTimeout"), and its text.
 std::string ResultName(uint32_t code);

@@ -20,7 +20,7 @@ name = "press1"
 url = "tcp://10.0.0.5:5000"
 coding = "binary"
 period_ms = 250
-tags = [ { name = "speed", tag = "D100:i16", deadband = 2.5, writable = true }, { name = "run", tag = "M0:bool" } ]
+tags = [ { name = "speed", tag = "D100:int16", deadband = 2.5, writable = true }, { name = "run", tag = "M0:bit" } ]
 )";
 
 TEST(GateConfig, ReadsEverySetting) {
@@ -43,7 +43,7 @@ TEST(GateConfig, ReadsEverySetting) {
   EXPECT_EQ(2.5, p.tags[0].deadband);
   EXPECT_TRUE(p.tags[0].writable);
   EXPECT_FALSE(p.tags[1].writable);
-  EXPECT_EQ(lx36gate::TagType::kBool, p.tags[1].type);
+  EXPECT_EQ("M0:bit", p.tags[1].text);
 }
 
 TEST(GateConfig, RefusesWhatItCannotUseNamingThePlaceAndTheRule) {
@@ -65,7 +65,7 @@ TEST(GateConfig, RefusesWhatItCannotUseNamingThePlaceAndTheRule) {
       {controller + "coding = \"hex\"\n" + tag, "controller[0].coding: ascii or binary"},
       {controller + "period_ms = 1\n" + tag, "controller[0].period_ms: an integer from 10"},
       {"[[controller]]\nname = \"a/b\"\nurl = \"x\"\n" + tag, "controller[0].name: 1 to 64 of"},
-      {controller + "tags = [ { name = \"a\", tag = \"Q\" } ]\n", "controller[0].tags[0].tag: tag \"Q\""},
+      {controller + "tags = [ { name = \"a\", tag = \"q\" } ]\n", "controller[0].tags[0].tag: tag \"q\""},
       {controller + "tags = [ { name = \"a\", tag = \"D0\", deadband = -1 } ]\n", "tags[0].deadband"},
       {controller + "tags = [ { name = \"a\", tag = \"D0\", writable = 1 } ]\n",
        "tags[0].writable: true or false"},

@@ -1,4 +1,5 @@
-// Tags: the string form, values from words, the deadband, and the checks on values to write.
+// Tags: what the gateway takes of the tag string, values as JSON, the deadband, and the checks
+// on values to write.
 #include <gtest/gtest.h>
 
 #include "tag.h"
@@ -9,43 +10,33 @@ using lx36gate::Tag;
 using lx36gate::TagType;
 using nlohmann::json;
 
-TEST(GateTag, TheStringFormNamesADeviceAndAType) {
-  const struct {
-    const char* text;
-    const char* device;  // null: refused
-    TagType type;
-  } cases[] = {
-      {"D100", "D100", TagType::kU16},   {"D100:i16", "D100", TagType::kI16},
-      {"W1F:u32", "W1F", TagType::kU32}, {"ZR10:i32", "ZR10", TagType::kI32},
-      {"D0:f32", "D0", TagType::kF32},   {"M10:bool", "M10", TagType::kBool},
-      {"d100", nullptr, TagType::kU16},  {"D", nullptr, TagType::kU16},
-      {"100", nullptr, TagType::kU16},   {"D100:float", nullptr, TagType::kU16},
-      {"D1 0", nullptr, TagType::kU16},  {"D100/x", nullptr, TagType::kU16},
-  };
-  for (const auto& c : cases) {
-    Tag tag;
+TEST(GateTag, TheGatewayTakesADeviceAndAtMostAScalarType) {
+  for (const char* good : {"D100", "D100:int16", "W1F:uint32", "ZR10:int32", "D0:float32", "D0:float64",
+                           "M10:bit", "D200.3", "M10"}) {
     std::string error;
-    EXPECT_EQ(c.device != nullptr, lx36gate::ParseTagString(c.text, &tag, &error)) << c.text;
-    if (c.device != nullptr) {
-      EXPECT_EQ(c.device, tag.device) << c.text;
-      EXPECT_EQ(c.type, tag.type) << c.text;
-    } else {
-      EXPECT_NE(std::string::npos, error.find(c.text)) << "the error names the tag: " << error;
-    }
+    EXPECT_TRUE(lx36gate::CheckTagString(good, &error)) << good << ": " << error;
   }
+  for (const char* bad :
+       {"d100", "", ":int16", "D1 0", "D100/x", "D100:float", "D200:float32[4]", "D0:text[4]"}) {
+    std::string error;
+    EXPECT_FALSE(lx36gate::CheckTagString(bad, &error)) << bad;
+    EXPECT_NE(std::string::npos, error.find(std::string("tag \"") + bad + "\"")) << error;
+  }
+  TagType type{};
+  EXPECT_TRUE(lx36gate::TagTypeOf(5, 1, &type));
+  EXPECT_EQ(TagType::kFloat32, type);
+  EXPECT_FALSE(lx36gate::TagTypeOf(5, 4, &type)) << "an array";
+  EXPECT_FALSE(lx36gate::TagTypeOf(7, 1, &type)) << "text";
 }
 
-TEST(GateTag, ValuesFromWordsKeepTheLowWordFirst) {
-  const uint16_t negative[2] = {0xFFFE, 0xFFFF};
-  const uint16_t pi[2] = {0x0FDB, 0x4049};  // 3.14159274f
-  const uint16_t nan[2] = {0x0000, 0x7FC0};
-  EXPECT_EQ(json(65534), lx36gate::TagValue(TagType::kU16, negative));
-  EXPECT_EQ(json(-2), lx36gate::TagValue(TagType::kI16, negative));
-  EXPECT_EQ(json(-2), lx36gate::TagValue(TagType::kI32, negative));
-  EXPECT_EQ(json(4294967294u), lx36gate::TagValue(TagType::kU32, negative));
-  EXPECT_NEAR(3.14159, lx36gate::TagValue(TagType::kF32, pi).get<double>(), 1e-5);
-  EXPECT_TRUE(lx36gate::TagValue(TagType::kF32, nan).is_null()) << "JSON has no NaN";
-  EXPECT_EQ(json(true), lx36gate::TagValue(TagType::kBool, negative));
+TEST(GateTag, ValuesBecomeIntegersFloatsOrBools) {
+  EXPECT_EQ("-2", lx36gate::TagValue(TagType::kInt16, -2).dump());
+  EXPECT_EQ("4294967294", lx36gate::TagValue(TagType::kUInt32, 4294967294.0).dump());
+  EXPECT_EQ("3.1415927", lx36gate::TagValue(TagType::kFloat32, static_cast<float>(3.14159265)).dump())
+      << "a float32 as its own shortest decimal";
+  EXPECT_EQ("0.1", lx36gate::TagValue(TagType::kFloat64, 0.1).dump());
+  EXPECT_TRUE(lx36gate::TagValue(TagType::kFloat32, std::nan("")).is_null()) << "JSON has no NaN";
+  EXPECT_EQ("true", lx36gate::TagValue(TagType::kBit, 1).dump());
 }
 
 TEST(GateTag, OnlyAChangeBeyondTheDeadbandCounts) {
@@ -64,35 +55,43 @@ TEST(GateTag, OnlyAChangeBeyondTheDeadbandCounts) {
 
 TEST(GateTag, AValueToWriteIsCheckedAgainstItsTypeAndRange) {
   const struct {
-    TagType type;
     json value;
+    double number;  // what the group is given when ok
+    TagType type;
     bool ok;
-    uint16_t low;
-    uint16_t high;
   } cases[] = {
-      {TagType::kU16, 65535, true, 0xFFFF, 0},   {TagType::kU16, 65536, false, 0, 0},
-      {TagType::kU16, -1, false, 0, 0},          {TagType::kU16, 2.5, false, 0, 0},
-      {TagType::kU16, 7.0, true, 7, 0},          {TagType::kU16, "7", false, 0, 0},
-      {TagType::kI16, -32768, true, 0x8000, 0},  {TagType::kI16, 32768, false, 0, 0},
-      {TagType::kI32, -2, true, 0xFFFE, 0xFFFF}, {TagType::kU32, 4294967296.0, false, 0, 0},
-      {TagType::kF32, 1.5, true, 0, 0x3FC0},     {TagType::kF32, 1e39, false, 0, 0},
-      {TagType::kBool, true, true, 1, 0},        {TagType::kBool, 1, true, 1, 0},
-      {TagType::kBool, 2, false, 0, 0},          {TagType::kBool, nullptr, false, 0, 0},
+      {65535, 65535, TagType::kUInt16, true},
+      {65536, 0, TagType::kUInt16, false},
+      {-1, 0, TagType::kUInt16, false},
+      {2.5, 0, TagType::kUInt16, false},
+      {7.0, 7, TagType::kUInt16, true},
+      {"7", 0, TagType::kUInt16, false},
+      {true, 0, TagType::kUInt16, false},
+      {-32768, -32768, TagType::kInt16, true},
+      {32768, 0, TagType::kInt16, false},
+      {-2, -2, TagType::kInt32, true},
+      {4294967296.0, 0, TagType::kUInt32, false},
+      {1.5, 1.5, TagType::kFloat32, true},
+      {1e39, 0, TagType::kFloat32, false},
+      {1e39, 1e39, TagType::kFloat64, true},
+      {true, 1, TagType::kBit, true},
+      {1, 1, TagType::kBit, true},
+      {2, 0, TagType::kBit, false},
+      {nullptr, 0, TagType::kBit, false},
   };
   for (const auto& c : cases) {
     Tag tag;
     tag.name = "t";
-    tag.device = "D0";
-    tag.type = c.type;
-    uint16_t words[2] = {0, 0};
+    tag.text = "D0";
+    double number = -99;
     std::string error;
-    EXPECT_EQ(c.ok, lx36gate::WordsToWrite(tag, c.value, words, &error))
+    EXPECT_EQ(c.ok, lx36gate::NumberToWrite(tag, c.type, c.value, &number, &error))
         << lx36gate::TagTypeName(c.type) << " " << c.value;
     if (c.ok) {
-      EXPECT_EQ(c.low, words[0]) << c.value;
-      EXPECT_EQ(c.high, words[1]) << c.value;
+      EXPECT_EQ(c.number, number) << c.value;
     } else {
-      EXPECT_NE(std::string::npos, error.find("t (D0:")) << error;
+      EXPECT_NE(std::string::npos, error.find(std::string("t (") + lx36gate::TagTypeName(c.type) + " at D0)"))
+          << error;
       EXPECT_NE(std::string::npos, error.find(c.value.dump())) << error;
     }
   }

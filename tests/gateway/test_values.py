@@ -11,12 +11,12 @@ import gate_rig
 
 TAGS = [
     {"name": "level", "tag": "D100", "deadband": 5},
-    {"name": "temp", "tag": "D101:i16"},
-    {"name": "flow", "tag": "D102:f32"},
-    {"name": "count", "tag": "D104:u32"},
-    {"name": "running", "tag": "M0:bool"},
+    {"name": "temp", "tag": "D101:int16"},
+    {"name": "flow", "tag": "D102:float32"},
+    {"name": "count", "tag": "D104:uint32"},
+    {"name": "running", "tag": "M0"},
     {"name": "setpoint", "tag": "D110", "writable": True},
-    {"name": "limit", "tag": "D111:i16", "writable": True},
+    {"name": "limit", "tag": "D111:int16", "writable": True},
 ]
 
 
@@ -41,9 +41,9 @@ def recent(payload, before):
 def test_values_arrive_with_type_time_and_quality(rig):
     sims, _, sub = rig
     before = time.time()
-    sims.ctl("plc1", "write", "D101", str(65536 - 5))          # -5 as i16
-    sims.ctl("plc1", "write", "D102", "0x0000", "0x3FC0")      # 1.5 as f32, low word first
-    sims.ctl("plc1", "write", "D104", "0x0002", "0x0001")      # 65538 as u32
+    sims.ctl("plc1", "write", "D101", str(65536 - 5))          # -5 as int16
+    sims.ctl("plc1", "write", "D102", "0x0000", "0x3FC0")      # 1.5 as float32, low word first
+    sims.ctl("plc1", "write", "D104", "0x0002", "0x0001")      # 65538 as uint32
     sims.ctl("plc1", "bit-on", "M0")
     for topic, value in [("temp", -5), ("flow", 1.5), ("count", 65538), ("running", True)]:
         p = sub.wait(f"lx36/plc1/{topic}", lambda p, v=value: p["v"] == v)
@@ -87,7 +87,7 @@ def test_writes_allowed_refused_and_answered(rig, broker):
 
     refused = [
         ("temp", "1", "temp is not writable"),
-        ("limit", "40000", "limit (D111:i16) takes an integer from -32768 to 32767, not 40000"),
+        ("limit", "40000", "limit (int16 at D111) takes an integer from -32768 to 32767, not 40000"),
         ("setpoint", "-1", "takes an integer from 0 to 65535, not -1"),
         ("setpoint", "\"high\"", "not \"high\""),
         ("setpoint", "{", "the value is not JSON"),
