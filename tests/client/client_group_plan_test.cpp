@@ -26,7 +26,8 @@ class GroupPlanTest : public ::testing::Test {
     auto ask = reinterpret_cast<Lx36CpuRequestManagePointGet1Fn>(
         Lx36Entry(client, LX36_MODULE_CPU, "RequestManagePointGet1"));
     ASSERT_NE(nullptr, ask);
-    uint16_t batch = 0, random = 0;
+    uint16_t batch = 0;
+    uint16_t random = 0;
     ask(nullptr, 3, &batch);
     ask(nullptr, 5, &random);
     limits.batchWords = batch;
@@ -70,7 +71,7 @@ TEST_F(GroupPlanTest, SmallSetsTakeTheFewestFramesAndServeEachTagOnce) {
       size_t length = 0;
       ASSERT_CLIENT_OK(Lx36GroupPlan(group, nullptr, 0, &length));
       std::string plan(length + 1, '\0');
-      ASSERT_CLIENT_OK(Lx36GroupPlan(group, &plan[0], plan.size(), &length));
+      ASSERT_CLIENT_OK(Lx36GroupPlan(group, plan.data(), plan.size(), &length));
       EXPECT_EQ(optimum, frames) << set << (flags != 0 ? " with a monitor\n" : "\n") << plan;
       std::map<std::string, int> served = Served(plan);
       for (const std::string& tag : tags) EXPECT_EQ(1, served[tag]) << set << ": " << tag << "\n" << plan;

@@ -39,8 +39,8 @@ void PrintCycle(const TagGroup& group, PollFormat format, const std::string& tim
     return;
   }
   if (format == PollFormat::kJson) {
-    nlohmann::ordered_json values = nlohmann::ordered_json::object(),
-                           status = nlohmann::ordered_json::object();
+    nlohmann::ordered_json values = nlohmann::ordered_json::object();
+    nlohmann::ordered_json status = nlohmann::ordered_json::object();
     for (int32_t i = 0; i < group.size(); ++i) {
       const uint32_t rc = Lx36GroupStatus(group.get(), i);
       values[group.Text(i)] = group.Value(i);
@@ -63,8 +63,10 @@ void PrintCycle(const TagGroup& group, PollFormat format, const std::string& tim
 
 int RunPoll(CommandContext& context) {
   auto& args = context.args();
-  std::string text, error;
-  int64_t every = 0, cycles = 0;
+  std::string text;
+  std::string error;
+  int64_t every = 0;
+  int64_t cycles = 0;
   if (!TakeOptionValue(&args, "--every", &text, &error)) {
     return context.UsageError(error.empty() ? "needs --every MS, the time from one read to the next" : error);
   }

@@ -48,7 +48,7 @@ int RunPlan(CommandContext& context) {
   size_t length = 0;
   uint32_t rc = Lx36GroupPlan(group.get(), nullptr, 0, &length);
   std::string text(length + 1, '\0');
-  if (rc == 0) rc = Lx36GroupPlan(group.get(), &text[0], text.size(), &length);
+  if (rc == 0) rc = Lx36GroupPlan(group.get(), text.data(), text.size(), &length);
   if (rc != 0) return context.OperationFailed("Lx36GroupPlan", rc);
   text.resize(length);
   if (!context.json()) {

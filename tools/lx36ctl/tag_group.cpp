@@ -50,7 +50,7 @@ std::vector<double> Numbers(Lx36Group* group, int32_t index, int32_t elements) {
 
 std::string TextOf(Lx36Group* group, int32_t index, int32_t words) {
   std::string text(static_cast<size_t>(words) * 2 + 1, '\0');
-  Lx36GroupGetText(group, index, &text[0], text.size());
+  Lx36GroupGetText(group, index, text.data(), text.size());
   text.resize(std::char_traits<char>::length(text.c_str()));
   return text;
 }
