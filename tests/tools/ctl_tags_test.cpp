@@ -92,9 +92,9 @@ TEST_P(CtlTagsTest, BadTagsAndOptionsAreUsageErrorsNamingTheRule) {
     std::vector<std::string> args;
     const char* message;
   } cases[] = {
-      {{"read-tags", "D100:int33"}, "tag \"D100:int33\": unknown type \"int33\""},
+      {{"read-tags", "D100:int33"}, R"(tag "D100:int33": unknown type "int33")"},
       {{"read-tags"}, "needs a tag file or at least one tag"},
-      {{"plan", "D1:float32[0]"}, "tag \"D1:float32[0]\": the count \"0\""},
+      {{"plan", "D1:float32[0]"}, R"(tag "D1:float32[0]": the count "0")"},
       {{"poll", "D1"}, "needs --every MS"},
       {{"poll", "D1", "--every", "0"}, "--every needs milliseconds from 1"},
       {{"poll", "D1", "--every", "5", "--csv", "--json"}, "exclude each other"},

@@ -25,7 +25,12 @@ bool Bcd(uint8_t byte, int high, int* value) {
 
 // "2027-01-03 15:04:05", or empty when the words hold no time.
 std::string TimeText(uint16_t yearMonth, uint16_t dayHour, uint16_t minuteSecond) {
-  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+  int year = 0;
+  int month = 0;
+  int day = 0;
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
   bool valid = Bcd(static_cast<uint8_t>(yearMonth >> 8), 99, &year) &&
                Bcd(static_cast<uint8_t>(yearMonth), 12, &month) &&
                Bcd(static_cast<uint8_t>(dayHour >> 8), 31, &day) &&
