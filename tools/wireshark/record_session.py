@@ -2,7 +2,7 @@
 """Records a scripted lx36ctl session against lx36sim with dumpcap on the loopback interface.
 
 Every command family the driver sends runs once in the coding and transport asked for; the
-capture holds only the simulator's port and the port of the marks: datagrams that show where
+capture holds only the simulator's port (in its transport) and the port of the marks: datagrams that show where
 the capture starts, where each step ends and where the capture ends. Beside each
 NAME.pcapng goes NAME.json: the simulator's --log-json lines and what lx36ctl --json printed
 for each step, which is what the dissector's decoding is checked against.
@@ -70,10 +70,12 @@ STEPS = [
 ]
 
 
-def free_port(kind):
-    with socket.socket(socket.AF_INET, kind) as s:
-        s.bind(("127.0.0.1", 0))
-        return s.getsockname()[1]
+def mark_socket():
+    """A UDP socket the marks are sent to. It stays bound while the session records, so no other
+    program on the machine (another recording among them) is given its port."""
+    s = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+    s.bind(("127.0.0.1", 0))
+    return s
 
 
 def read_line_until(stream, pattern, what, timeout=START_TIMEOUT):
@@ -148,8 +150,27 @@ def run_steps(bin_dir, port, coding, udp, work, steps, mark_port):
     return outputs
 
 
-def record(bin_dir, out_dir, name, coding="ascii", udp=False, steps=None):
-    """Records the session into out_dir/name.pcapng and out_dir/name.json; returns the record."""
+def dropped(dumpcap_errors):
+    """The packets dumpcap reports it dropped (and the interface dropped), from its closing lines."""
+    found = re.search(r"received/dropped on interface .*: (\d+)/(\d+) \(.*ps_ifdrop:(\d+)\)", dumpcap_errors)
+    if not found:
+        raise RuntimeError(f"dumpcap did not report its packet counts: {dumpcap_errors!r}")
+    return int(found.group(2)) + int(found.group(3))
+
+
+def record(bin_dir, out_dir, name, coding="ascii", udp=False, steps=None, attempts=3):
+    """Records the session into out_dir/name.pcapng and out_dir/name.json; returns the record.
+    A capture from which dumpcap dropped packets (a machine under load) is made again, up to
+    attempts times in all."""
+    for attempt in range(1, attempts + 1):
+        result, lost = record_once(bin_dir, out_dir, name, coding, udp, steps)
+        if lost == 0:
+            return result
+        print(f"{name}: dumpcap dropped {lost} packets (attempt {attempt} of {attempts})", file=sys.stderr)
+    raise RuntimeError(f"{name}: dumpcap dropped packets in each of {attempts} attempts")
+
+
+def record_once(bin_dir, out_dir, name, coding, udp, steps):
     steps = STEPS if steps is None else steps
     os.makedirs(out_dir, exist_ok=True)
     capture = os.path.join(out_dir, name + ".pcapng")
@@ -160,20 +181,23 @@ def record(bin_dir, out_dir, name, coding="ascii", udp=False, steps=None):
         if udp:
             sim_args.append("--udp")
         sim = subprocess.Popen(sim_args, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
-        dumpcap = None
+        dumpcap = marks = None
         try:
             port = int(read_line_until(sim.stdout, r"listening on 127\.0\.0\.1:(\d+)", "lx36sim").group(1))
-            mark_port = free_port(socket.SOCK_DGRAM)
+            marks = mark_socket()
+            mark_port = marks.getsockname()[1]
+            traffic = f"{'udp' if udp else 'tcp'} port {port} or udp dst port {mark_port}"
             dumpcap = subprocess.Popen(
-                ["dumpcap", "-i", "lo", "-f", f"port {port} or udp port {mark_port}", "-w", capture],
+                ["dumpcap", "-i", "lo", "-B", "16", "-f", traffic, "-w", capture],
                 stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
             read_line_until(dumpcap.stderr, r"^Capturing on", "dumpcap")
             wait_for_mark(capture, mark_port, START_MARK)
             outputs = run_steps(bin_dir, port, coding, udp, work, steps, mark_port)
             wait_for_mark(capture, mark_port, END_MARK)
         finally:
-            if dumpcap is not None:
-                stop(dumpcap)
+            dumpcap_errors = stop(dumpcap)[1] if dumpcap is not None else ""
+            if marks is not None:
+                marks.close()
             _, sim_errors = stop(sim)
     log = [json.loads(line) for line in sim_errors.splitlines() if line.startswith("{")]
     result = {"coding": coding, "transport": "udp" if udp else "tcp", "port": port, "log": log,
@@ -181,7 +205,7 @@ def record(bin_dir, out_dir, name, coding="ascii", udp=False, steps=None):
     with open(os.path.join(out_dir, name + ".json"), "w", encoding="utf-8") as f:
         json.dump(result, f, indent=1)
         f.write("\n")
-    return result
+    return result, dropped(dumpcap_errors)
 
 
 def main():
