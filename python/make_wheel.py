@@ -9,6 +9,7 @@ Written with the standard library alone, so the build needs no setuptools, wheel
 import base64
 import hashlib
 import os
+import re
 import sys
 import zipfile
 
@@ -26,7 +27,17 @@ def _metadata(package, version):
             "Description-Content-Type: text/markdown\n\n%s" % (version, summary, readme))
 
 
+def _check_version(package, version):
+    """pyproject.toml (for installs from the tree) must say the version the header states."""
+    with open(os.path.join(package, "pyproject.toml"), encoding="utf-8") as f:
+        stated = re.search(r'^version = "([^"]*)"', f.read(), re.MULTILINE)
+    if stated is None or stated.group(1) != version:
+        sys.exit("python/pyproject.toml: version %s, but lx36ether.h says %s; make them agree"
+                 % (stated.group(1) if stated else "missing", version))
+
+
 def main(package, version, platform, output, libraries):
+    _check_version(package, version)
     tag = "py3-none-" + platform
     info = "lx36-%s.dist-info" % version
     files = []
