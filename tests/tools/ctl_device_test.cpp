@@ -252,8 +252,8 @@ TEST_P(CtlDeviceTest, MonitorRepeatsTheRegisteredDevices) {
     sim.controller().model().SetBit("M*", 0, true);
   }
   // One JSON object a line and a sample, CSV with a header, and the table: each sample with the
-  // time it was taken, ISO 8601 in UTC to the millisecond.
-  const std::string time = R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z)";
+  // time it was taken, ISO 8601 in local time to the millisecond.
+  const std::string time = R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3})";
   const std::vector<std::pair<std::vector<std::string>, std::string>> forms = {
       {{"--json"},
        R"(\{"command":"monitor","ok":true,"round":N,"time":")" + time +
@@ -269,7 +269,7 @@ TEST_P(CtlDeviceTest, MonitorRepeatsTheRegisteredDevices) {
     LX36_SKIP_IF_NOT_BUILT(r);
     ASSERT_EQ(kExitOk, r.exitCode) << r.err;
     std::string expected = form.first.empty() ? "monitoring 2 devices \\(registration limit 96 entries\\)\n"
-                                                "                    time   round    D100      M0\n"
+                                                "                   time   round    D100      M0\n"
                            : csv              ? "time,D100,M0\n"
                                               : "";
     for (const char* round : {"1", "2", "3"}) {

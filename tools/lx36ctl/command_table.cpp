@@ -48,10 +48,10 @@ const std::vector<CommandInfo>& Commands() {
        "register devices and read them repeatedly (DeviceMonitorRegist/Read)",
        "Registers the devices once, then reads them N times (default 1; 0 reads until Ctrl-C),\n"
        "waiting MS milliseconds between rounds (default 1000). One row per round, stamped with\n"
-       "the time it was taken (ISO 8601, UTC, milliseconds: 2027-01-03T15:20:01.123Z); --csv\n"
-       "writes the rows as CSV (time, then one column a device). Each row is written as soon as\n"
-       "it is taken. JSON: one object a line and a sample, {\"round\", \"time\", \"devices\",\n"
-       "\"limit\", \"values\"}, so that lx36ctl --json monitor ... | jq streams.\n",
+       "the time it was taken (ISO 8601, local time, milliseconds: 2027-01-03T15:20:01.123);\n"
+       "--csv writes the rows as CSV (time, then one column a device). Each row is written as\n"
+       "soon as it is taken. JSON: one object a line and a sample, {\"round\", \"time\",\n"
+       "\"devices\", \"limit\", \"values\"}, so that lx36ctl --json monitor ... | jq streams.\n",
        RunMonitor, false},
       {"monitor-limit", "monitor-limit", "the monitor registration limit (DeviceMonitorRegistMaxGet)",
        "Shows the most entries one registration of monitor may hold, as the unit works it out\n"

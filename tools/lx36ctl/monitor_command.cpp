@@ -10,7 +10,7 @@
 #include "command.h"
 #include "exit_codes.h"
 #include "monitor_samples.h"
-#include "sample_time.h"
+#include "sample_text.h"
 
 namespace lx36ctl {
 namespace {
@@ -73,14 +73,14 @@ int RunMonitor(CommandContext& context) {
     std::vector<uint16_t> values(kValueRoom);
     int32_t points = 0;
     rc = session->api().DeviceMonitorRead(session->unit(), &points, 0, 0, values.data());
-    const auto taken = std::chrono::system_clock::now();
+    const std::string taken = IsoMilliseconds();
     if (rc != 0) {
       exitCode = context.OperationFailed("DeviceMonitorRead", rc);
       break;
     }
     if (points < 0) points = 0;
     values.resize(static_cast<size_t>(points) < kValueRoom ? static_cast<size_t>(points) : kValueRoom);
-    writer.Write(round, IsoTimeMs(taken), values);
+    writer.Write(round, taken, values);
     if (interrupted || (repeat != 0 && round == repeat)) break;
     Pause(interval);
     if (interrupted) break;

@@ -2,19 +2,9 @@
 
 #include <cstdio>
 
+#include "sample_text.h"
+
 namespace lx36ctl {
-namespace {
-
-// A CSV field: quoted when it holds a comma, a quote or a line end.
-std::string CsvField(const std::string& text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-  std::string quoted = "\"";
-  for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return quoted + "\"";
-}
-
-}  // namespace
-
 void SampleWriter::Write(int64_t round, const std::string& time, const std::vector<uint16_t>& values) {
   if (form_ == SampleForm::kJsonLines) {
     context_.PrintJson(JsonObject()
@@ -45,7 +35,7 @@ void SampleWriter::Header(size_t valueCount) {
   for (size_t i = 0; i < valueCount; ++i) {
     headers.push_back(valueCount == names_.size() ? names_[i] : "value" + std::to_string(i));
   }
-  constexpr size_t kTimeWidth = 24;  // 2027-01-03T15:20:01.123Z
+  constexpr size_t kTimeWidth = 23;  // 2027-01-03T15:20:01.123
   widths_.push_back(kTimeWidth);
   for (size_t i = 1; i < headers.size(); ++i)
     widths_.push_back(headers[i].size() < 6 ? 6 : headers[i].size());
@@ -56,7 +46,7 @@ void SampleWriter::Row(const std::vector<std::string>& cells) {
   std::string line;
   for (size_t i = 0; i < cells.size(); ++i) {
     if (form_ == SampleForm::kCsv) {
-      line += (i > 0 ? "," : "") + CsvField(cells[i]);
+      line += (i > 0 ? "," : "") + CsvCell(cells[i]);
       continue;
     }
     const size_t width = i < widths_.size() ? widths_[i] : 6;

@@ -6,7 +6,6 @@
 
 #include "exit_codes.h"
 #include "json_writer.h"
-#include "platform/local_time.h"
 
 namespace lx36ctl {
 namespace {
@@ -122,22 +121,6 @@ std::vector<std::string> TagGroup::CsvCells() const {
     }
   }
   return cells;
-}
-
-std::string IsoMilliseconds() {
-  const lx36::LocalTime t = lx36::LocalTimeNow();
-  char text[64];
-  std::snprintf(text, sizeof(text), "%04u-%02u-%02uT%02u:%02u:%02u.%03u", unsigned{t.year}, unsigned{t.month},
-                unsigned{t.day}, unsigned{t.hour}, unsigned{t.minute}, unsigned{t.second},
-                unsigned{t.milliseconds});
-  return text;
-}
-
-std::string CsvCell(const std::string& text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-  std::string quoted = "\"";
-  for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return quoted + "\"";
 }
 
 }  // namespace lx36ctl

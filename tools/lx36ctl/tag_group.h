@@ -10,6 +10,7 @@
 
 #include "command.h"
 #include "lx36client/lx36client.h"
+#include "sample_text.h"
 
 namespace lx36ctl {
 
@@ -41,13 +42,6 @@ class TagGroup {
  private:
   Lx36Group* group_ = nullptr;
 };
-
-// "2027-01-03T15:27:48.087": the host's local time, to the millisecond.
-std::string IsoMilliseconds();
-
-// A CSV cell: as it is, or in double quotes (inner ones doubled) when it holds a comma, a quote
-// or a line break.
-std::string CsvCell(const std::string& text);
 
 }  // namespace lx36ctl
 
