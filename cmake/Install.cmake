@@ -2,8 +2,8 @@
 #   driver        lib/liblx36ether.so.<version> with its soname link (Windows: bin/lx36ether.dll,
 #                 lib/liblx36ether.dll.a and lib/lx36ether.def)
 #   headers       include/lx36ether/, the reference modules' host headers include/lx36port/ and
-#                 include/lx36cpu/, and the header-only result describer include/lx36results/ with
-#                 the controller end-code list it reads (include/lx36sim/end_code_list.h)
+#                 include/lx36cpu/, and the client's header-only result describer
+#                 include/lx36results/ (the end-code list it reads is include/lx36ether/end_codes.h)
 #   modules       LX36_INSTALL_MODULEDIR: lib/lx36ether/ (Windows: bin/, beside the DLL); hosts
 #                 load them by file name from there and never link them
 #   client        lib/liblx36client.so.<version> with its soname and link name, include/lx36client/
@@ -26,8 +26,7 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/lx36ether DESTINATION ${CMAKE_IN
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/modules/port-tcp/include/lx36port DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/modules/cpu-support/include/lx36cpu/refusal_codes.h
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/lx36cpu)
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/tools/results/include/lx36results DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/sim/include/lx36sim/end_code_list.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/lx36sim)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/client/include/lx36results DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 if(WIN32)
   install(FILES $<TARGET_PROPERTY:lx36ether,LX36_DEF_FILE> DESTINATION ${CMAKE_INSTALL_LIBDIR})
 endif()

@@ -111,6 +111,37 @@ typedef struct CpuModule {
                      95 RequestManagePointGet1 */
 } CpuModule;
 
+/* The contract lists below give plain constants: typed in C++, enumerators in C. */
+#ifdef __cplusplus
+#define LX36_CONSTANT_I32(name, value, ...) constexpr int32_t name = value;
+#define LX36_CONSTANT_U32(name, value, ...) constexpr uint32_t name = value##u;
+#define LX36_CONSTANT_U16(name, value, ...) constexpr uint16_t name = value;
+#else
+#define LX36_CONSTANT_I32(name, value, ...) enum { name = (value) };
+#define LX36_CONSTANT_U32(name, value, ...) enum { name = (value) };
+#define LX36_CONSTANT_U16(name, value, ...) enum { name = (value) };
+#endif
+
+/* Limit numbers: what a unit asks "RequestManagePointGet1" for, and what the answer counts.
+ * Name, number, meaning; the module chooses the values (at least 1). */
+#define LX36_LIMIT_NUMBER_LIST(X)                                                 \
+  X(LimitBatchRead, 3, "words per batch read (DeviceRead, DeviceMemoryRead)")     \
+  X(LimitBatchWrite, 4, "words per batch write (DeviceWrite, DeviceMemoryWrite)") \
+  X(LimitRandomRead, 5, "word points per random read (DeviceRandomRead)")         \
+  X(LimitRandomBitWrite, 6, "bits per random bit write (DeviceRandomWrite)")      \
+  X(LimitRandomWordWrite, 7, "words per random word write (DeviceRandomWrite)")   \
+  X(LimitMonitorEntries, 8, "monitor entries (DeviceMonitorRegist)")              \
+  X(LimitBufferRead, 10, "words per buffer memory read (BufferRead)")             \
+  X(LimitBufferWrite, 11, "words per buffer memory write (BufferWrite)")          \
+  X(LimitFileRead, 12, "bytes per file read, also per parts write")               \
+  X(LimitFileWrite, 13, "bytes per file write")                                   \
+  X(LimitDirectoryEntries, 14, "entries per directory request (FileList)")        \
+  X(LimitFileCopy, 15, "bytes per file copy request (FileCopy)")                  \
+  X(LimitModuleRead, 16, "bytes per module buffer read (SpecialUnitDataRead)")    \
+  X(LimitModuleWrite, 17, "bytes per module buffer write (SpecialUnitDataWrite)")
+
+LX36_LIMIT_NUMBER_LIST(LX36_CONSTANT_I32)
+
 /* Open record: a host-owned byte area of at least 80 bytes; the driver touches only these. */
 #define LX36_OPEN_RECORD_MIN_SIZE 80
 #define LX36_OPEN_NETWORK_NO 4     /* 1 byte */
@@ -129,6 +160,47 @@ typedef struct DeviceConvertRecord {
   uint32_t* kind;
   uint32_t* radix;
 } DeviceConvertRecord;
+
+/* Device kinds, as a CPU-support module stores them through DeviceConvertRecord.kind and in
+ * DeviceCheckRecord.kind: 1 bit device, 2 word device, 4 file register (serial numbers, written
+ * in hexadecimal), DeviceKindDigit(n) a digit-specified bit device of n digits of 4 bits (1 to
+ * 8), DeviceKindWordBit(b) bit b (0 to 15) of a word device. 3 is no module's kind: it is the
+ * access class of a digit-specified device of 5 digits or more, which takes two words. */
+#define LX36_DEVICE_KIND_LIST(X)                                                         \
+  X(DeviceKindBit, 0x1, "a bit device")                                                  \
+  X(DeviceKindWord, 0x2, "a word device")                                                \
+  X(DeviceKindDoubleWord, 0x3, "two words: a digit-specified device of 5 to 8 digits")   \
+  X(DeviceKindFileRegister, 0x4, "a file register, numbered by serial in hexadecimal")   \
+  X(DeviceKindDigitBase, 0x10000, "plus the digit count << 8: a digit-specified device") \
+  X(DeviceKindWordBitBase, 0x20000, "plus the bit number << 8: one bit of a word device")
+
+LX36_DEVICE_KIND_LIST(LX36_CONSTANT_U32)
+
+static inline uint32_t DeviceKindDigit(uint32_t digits) {
+  return (uint32_t)DeviceKindDigitBase | (digits << 8);
+}
+static inline uint32_t DeviceKindWordBit(uint32_t bit) {
+  return (uint32_t)DeviceKindWordBitBase | (bit << 8);
+}
+static inline int DeviceKindIsDigit(uint32_t kind) { return ((kind >> 16) & 0xFu) == 1; }
+static inline int DeviceKindIsWordBit(uint32_t kind) { return ((kind >> 16) & 0xFu) == 2; }
+static inline uint32_t DeviceKindDigits(uint32_t kind) { return (kind >> 8) & 0xFFu; }
+static inline uint32_t DeviceKindBitNumber(uint32_t kind) { return (kind >> 8) & 0xFu; }
+
+/* The access class of a kind: DeviceKindBit, DeviceKindWord or DeviceKindDoubleWord (a
+ * digit-specified device of 5 digits or more); a file register is a word, a bit of a word
+ * device a bit. */
+static inline uint32_t DeviceKindAccessClass(uint32_t kind) {
+  if (kind == (uint32_t)DeviceKindFileRegister) return DeviceKindWord;
+  if (DeviceKindIsDigit(kind)) return DeviceKindDigits(kind) > 4 ? DeviceKindDoubleWord : DeviceKindWord;
+  if (DeviceKindIsWordBit(kind)) return DeviceKindBit;
+  return kind;
+}
+
+/* File registers: every serial is below LX36_FILE_REGISTER_TOTAL, and a run named by block
+ * ("R", "ER") stays within its block of LX36_FILE_REGISTER_BLOCK. */
+#define LX36_FILE_REGISTER_TOTAL 0xFE800
+#define LX36_FILE_REGISTER_BLOCK 32768
 
 typedef struct DeviceCheckRecord {
   CString name;
@@ -153,6 +225,44 @@ typedef struct UnitStatus {
 typedef struct ClockRecord {
   uint16_t year, month, day, dayOfWeek, hour, minute, second;
 } ClockRecord;
+
+/* File type codes (FileTypeNameMake and the typed file operations): name, code, the extension
+ * the controller gives such files ("" for FileTypeAsNamed, which keeps the name with its own
+ * extension). Codes 0, 4 and 11 on are refused with ErrFileTypeInvalid. */
+#define LX36_FILE_TYPE_LIST(X)                                   \
+  X(FileTypeProgram, 1, "TPG", "program files")                  \
+  X(FileTypeParameter, 2, "TPA", "the parameter file PARAM.TPA") \
+  X(FileTypeComment, 3, "TCD", "device comment files")           \
+  X(FileTypeInitial, 5, "TDI", "device initial value files")     \
+  X(FileTypeTts, 6, "TTS", "files of extension TTS")             \
+  X(FileTypeTtl, 7, "TTL", "files of extension TTL")             \
+  X(FileTypeTtp, 8, "TTP", "files of extension TTP")             \
+  X(FileTypeFaultHistory, 9, "TFD", "the fault history file")    \
+  X(FileTypeAsNamed, 10, "", "any file: the name exactly as given")
+
+LX36_FILE_TYPE_LIST(LX36_CONSTANT_U16)
+
+/* The 16-bit file time and date words of directory entries and file changes, in the FAT
+ * encoding; each value is masked to its field, so an out-of-range value never spills into a
+ * neighbour. A file date carries the years 1980 to 2107.
+ *   time: hour (15-11), minute (10-5), second / 2 (4-0)
+ *   date: year - 1980 (15-9), month (8-5), day (4-0) */
+#define LX36_FILE_YEAR_FIRST 1980
+#define LX36_FILE_YEAR_LAST 2107
+static inline uint16_t FileTimeWord(int32_t hour, int32_t minute, int32_t second) {
+  return (uint16_t)((((uint32_t)hour & 0x1Fu) << 11) | (((uint32_t)minute & 0x3Fu) << 5) |
+                    ((uint32_t)(second / 2) & 0x1Fu));
+}
+static inline uint16_t FileDateWord(int32_t year, int32_t month, int32_t day) {
+  return (uint16_t)(((((uint32_t)year - 1980u) & 0x7Fu) << 9) | (((uint32_t)month & 0x0Fu) << 5) |
+                    ((uint32_t)day & 0x1Fu));
+}
+static inline int32_t FileTimeHour(uint16_t timeWord) { return timeWord >> 11; }
+static inline int32_t FileTimeMinute(uint16_t timeWord) { return (timeWord >> 5) & 0x3F; }
+static inline int32_t FileTimeSecond(uint16_t timeWord) { return (timeWord & 0x1F) * 2; }
+static inline int32_t FileDateYear(uint16_t dateWord) { return 1980 + (dateWord >> 9); }
+static inline int32_t FileDateMonth(uint16_t dateWord) { return (dateWord >> 5) & 0x0F; }
+static inline int32_t FileDateDay(uint16_t dateWord) { return dateWord & 0x1F; }
 
 #pragma pack(push, 1)
 typedef struct RemoteOperationRecord {

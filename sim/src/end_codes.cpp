@@ -4,8 +4,8 @@ namespace lx36sim {
 namespace {
 
 const EndCodeInfo kTable[] = {
-#define LX36SIM_END_CODE_ROW(name, value, meaning) {value, #name, meaning},
-    LX36SIM_END_CODE_LIST(LX36SIM_END_CODE_ROW)
+#define LX36SIM_END_CODE_ROW(name, value, meaning) {value, "k" #name, meaning},
+    LX36_END_CODE_LIST(LX36SIM_END_CODE_ROW)
 #undef LX36SIM_END_CODE_ROW
 };
 

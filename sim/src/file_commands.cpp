@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "commands.h"
+#include "lx36ether/lx36ether.h"
 
 namespace lx36sim {
 namespace {
@@ -91,10 +92,8 @@ int FromBcd(uint8_t b) { return (b >> 4) * 10 + (b & 0xF); }
 
 // The controller stamps a new file with its own clock, as FAT time and date words.
 void Stamp(const ClockData& clock, SimFile* f) {
-  f->time = static_cast<uint16_t>(FromBcd(clock.hour) << 11 | FromBcd(clock.minute) << 5 |
-                                  FromBcd(clock.second) / 2);
-  f->date =
-      static_cast<uint16_t>((FromBcd(clock.year) + 20) << 9 | FromBcd(clock.month) << 5 | FromBcd(clock.day));
+  f->time = FileTimeWord(FromBcd(clock.hour), FromBcd(clock.minute), FromBcd(clock.second));
+  f->date = FileDateWord(2000 + FromBcd(clock.year), FromBcd(clock.month), FromBcd(clock.day));
 }
 
 // A size change: refused while the drive waits for an arrangement, or beyond its capacity.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "lx36ether/lx36ether.h"
+
 namespace lx36sim {
 namespace {
 
@@ -17,8 +19,8 @@ std::vector<uint8_t> Pattern(size_t n) {
 }
 
 // 2026-04-01 08:30:00 as FAT time and date words.
-constexpr uint16_t kSampleTime = 8 << 11 | 30 << 5;
-constexpr uint16_t kSampleDate = (2026 - 1980) << 9 | 4 << 5 | 1;
+const uint16_t kSampleTime = FileTimeWord(8, 30, 0);
+const uint16_t kSampleDate = FileDateWord(2026, 4, 1);
 
 }  // namespace
 

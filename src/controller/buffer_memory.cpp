@@ -12,29 +12,24 @@
 namespace lx36 {
 namespace {
 
-constexpr int32_t kBufferReadLimit = 10;   // words
-constexpr int32_t kBufferWriteLimit = 11;  // words
-constexpr int32_t kModuleReadLimit = 16;   // bytes
-constexpr int32_t kModuleWriteLimit = 17;  // bytes
-
 // What one request carries: words of buffer memory, bytes of module data.
 uint32_t BufferReadLimit(EtherUnitTelk& unit) {
-  return RequestLimitThatFits(unit, kBufferReadLimit, [](const auto& codec, uint32_t n) {
+  return RequestLimitThatFits(unit, LimitBufferRead, [](const auto& codec, uint32_t n) {
     return BufferMemoryRead(codec, 0, static_cast<uint16_t>(n), nullptr);
   });
 }
 uint32_t BufferWriteLimit(EtherUnitTelk& unit) {
-  return RequestLimitThatFits(unit, kBufferWriteLimit, [](const auto& codec, uint32_t n) {
+  return RequestLimitThatFits(unit, LimitBufferWrite, [](const auto& codec, uint32_t n) {
     return BufferMemoryWrite(codec, 0, static_cast<uint16_t>(n), nullptr);
   });
 }
 uint32_t ModuleReadLimit(EtherUnitTelk& unit) {
-  return RequestLimitThatFits(unit, kModuleReadLimit, [](const auto& codec, uint32_t n) {
+  return RequestLimitThatFits(unit, LimitModuleRead, [](const auto& codec, uint32_t n) {
     return ModuleBufferRead(codec, 0, 0, static_cast<uint16_t>(n), nullptr);
   });
 }
 uint32_t ModuleWriteLimit(EtherUnitTelk& unit) {
-  return RequestLimitThatFits(unit, kModuleWriteLimit, [](const auto& codec, uint32_t n) {
+  return RequestLimitThatFits(unit, LimitModuleWrite, [](const auto& codec, uint32_t n) {
     return ModuleBufferWrite(codec, 0, 0, static_cast<uint16_t>(n), nullptr);
   });
 }

@@ -5,34 +5,31 @@
 #include <type_traits>
 
 #include "device/converted_device.h"
-#include "device/device_kind.h"
 #include "frame/batch_commands.h"
 #include "frame/request_limit.h"
+#include "lx36ether/lx36ether.h"
 #include "unit/chunked_transfer.h"
 #include "unit/ether_unit_vora.h"
 
 namespace lx36 {
 namespace {
 
-constexpr int32_t kBatchReadLimit = 3;
-constexpr int32_t kBatchWriteLimit = 4;
-
 // The words one batch read or write request can carry.
 uint32_t ReadLimit(EtherUnitVora& unit) {
-  return RequestLimitThatFits(unit, kBatchReadLimit, [](const auto& codec, uint32_t n) {
+  return RequestLimitThatFits(unit, LimitBatchRead, [](const auto& codec, uint32_t n) {
     return BatchReadWord(codec, nullptr, static_cast<uint16_t>(n), nullptr);
   });
 }
 uint32_t WriteLimit(EtherUnitVora& unit) {
-  return RequestLimitThatFits(unit, kBatchWriteLimit, [](const auto& codec, uint32_t n) {
+  return RequestLimitThatFits(unit, LimitBatchWrite, [](const auto& codec, uint32_t n) {
     return BatchWriteWord(codec, nullptr, static_cast<uint16_t>(n), nullptr);
   });
 }
 
-int32_t PointsPerWord(uint32_t kind) { return kind == kKindBit ? 16 : 1; }
+int32_t PointsPerWord(uint32_t kind) { return kind == DeviceKindBit ? 16 : 1; }
 
 uint32_t CheckFileRegisterRun(const CString& name, const ConvertedDevice& device, int64_t count) {
-  return device.kind == kKindFileRegister ? FileRegisterRunCheck(name, device.number, count) : 0;
+  return device.kind == DeviceKindFileRegister ? FileRegisterRunCheck(name, device.number, count) : 0;
 }
 
 // A run whose last device number does not fit 32 bits cannot be addressed.
@@ -43,7 +40,8 @@ uint32_t CheckRunEnd(const ConvertedDevice& device, int64_t count) {
 
 // The checks of one run before anything is sent, in the order the operations report them.
 uint32_t CheckRun(const CString& name, const ConvertedDevice& device, int32_t count) {
-  if (IsDigitKind(device.kind) || IsWordBitKind(device.kind) || device.number < 0) return ErrDeviceInvalid;
+  if (DeviceKindIsDigit(device.kind) || DeviceKindIsWordBit(device.kind) || device.number < 0)
+    return ErrDeviceInvalid;
   if (count < 1) return ErrSizeInvalid;
   const uint32_t result = CheckFileRegisterRun(name, device, count);
   return result != 0 ? result : CheckRunEnd(device, count);
@@ -51,8 +49,8 @@ uint32_t CheckRun(const CString& name, const ConvertedDevice& device, int32_t co
 
 // The check of one block of a block list: its count is examined only when its turn comes.
 uint32_t CheckBlock(const DeviceBlock& block, const ConvertedDevice& device) {
-  if (device.kind == kKindDoubleWord || IsDigitKind(device.kind) || IsWordBitKind(device.kind) ||
-      device.number < 0) {
+  if (device.kind == DeviceKindDoubleWord || DeviceKindIsDigit(device.kind) ||
+      DeviceKindIsWordBit(device.kind) || device.number < 0) {
     return ErrDeviceInvalid;
   }
   if (block.count < 1) return 0;

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "device/converted_device.h"
-#include "device/device_kind.h"
+#include "lx36ether/lx36ether.h"
 #include "unit/ether_unit_vora.h"
 
 namespace lx36 {
@@ -13,18 +13,19 @@ uint32_t BitDeviceSet(EtherUnitVora& unit, const CString& name, bool on) {
   ConvertedDevice device;
   uint32_t result = ConvertDevice(unit, name, &device);
   if (result != 0) return result;
-  if ((device.kind != kKindBit && !IsWordBitKind(device.kind)) || device.number < 0) return ErrDeviceInvalid;
+  if ((device.kind != DeviceKindBit && !DeviceKindIsWordBit(device.kind)) || device.number < 0)
+    return ErrDeviceInvalid;
   CString pointName;
   result = DevicePointName(device, device.number, &pointName);
   if (result != 0) return result;
-  if (device.kind == kKindBit) {
+  if (device.kind == DeviceKindBit) {
     const uint16_t value = on ? 1 : 0;
     result = unit.CmdRandomWriteBit(&pointName, 1, &value);
   } else {
     uint16_t word = 0;
     result = unit.CmdBatchReadWord(pointName, 1, &word);
     if (result != 0) return result;
-    const auto bit = static_cast<uint16_t>(1u << WordBitNumber(device.kind));
+    const auto bit = static_cast<uint16_t>(1u << DeviceKindBitNumber(device.kind));
     word = on ? (word | bit) : (word & ~bit);
     result = unit.CmdBatchWriteWord(pointName, 1, &word);
   }
@@ -43,11 +44,11 @@ uint32_t EtherUnitVora::BitDeviceOFF(const CString* name) { return BitDeviceSet(
 uint32_t EtherUnitVora::DeviceCheck(DeviceCheckRecord* record) {
   const uint32_t result = Cpu().DeviceCheckConvert(record);
   if (result != 0) return result;
-  if (record->kind == kKindFileRegister) {
+  if (record->kind == DeviceKindFileRegister) {
     const uint32_t refused = FileRegisterRunCheck(record->name, record->number, record->pointCount);
     if (refused != 0) return refused;
   }
-  record->kind = AccessClassOf(record->kind);
+  record->kind = DeviceKindAccessClass(record->kind);
   return 0;
 }
 

@@ -1,7 +1,7 @@
 #include "device/converted_device.h"
 
-#include "device/device_kind.h"
 #include "frame/point_name.h"
+#include "lx36ether/lx36ether.h"
 #include "platform/upper_case.h"
 
 namespace lx36 {
@@ -11,7 +11,7 @@ uint32_t ConvertDevice(EtherUnitVora& unit, const CString& name, ConvertedDevice
 }
 
 uint32_t DevicePointName(const ConvertedDevice& device, int64_t number, CString* pointName) {
-  const uint32_t radix = device.kind == kKindFileRegister ? 16 : device.radix;
+  const uint32_t radix = device.kind == DeviceKindFileRegister ? 16 : device.radix;
   return PointNameMake(device.code, static_cast<uint32_t>(number), radix, pointName) ? 0 : ErrNoMemory;
 }
 
@@ -19,8 +19,9 @@ uint32_t FileRegisterRunCheck(const CString& name, int64_t number, int64_t count
   const char* text = name.c_str();
   const char first = UpperCase(text[0]);
   const bool namedByBlock = first == 'R' || (first == 'E' && UpperCase(text[1]) == 'R');
-  if (namedByBlock && number % kFileRegisterBlock + count > kFileRegisterBlock) return ErrSizeInvalid;
-  return number + count > kFileRegisterTotal ? ErrSizeInvalid : 0;
+  if (namedByBlock && number % LX36_FILE_REGISTER_BLOCK + count > LX36_FILE_REGISTER_BLOCK)
+    return ErrSizeInvalid;
+  return number + count > LX36_FILE_REGISTER_TOTAL ? ErrSizeInvalid : 0;
 }
 
 }  // namespace lx36

@@ -3,17 +3,16 @@
 #include <cstdint>
 
 #include "device/converted_device.h"
-#include "device/device_kind.h"
 #include "device/digit_words.h"
 #include "device/point_list_request.h"
 #include "device/working_storage.h"
 #include "frame/request_limit.h"
+#include "lx36ether/lx36ether.h"
 #include "unit/ether_unit_telk.h"
 
 namespace lx36 {
 namespace {
 
-constexpr int32_t kMonitorLimit = 8;
 constexpr uint32_t kMonitorTableSize = sizeof(EtherUnitVora::monitorTable) / sizeof(uint32_t);
 
 // Entry types of digit-specified devices: digit field 1 to 4 keeps that many digits of the
@@ -29,14 +28,14 @@ uint32_t DigitEntryType(DigitWordUse use, uint32_t digits) {
 
 // The value of one registered word; false when the entry yields none.
 bool EntryValue(const EtherUnitVora& unit, uint32_t type, uint16_t raw, uint16_t* value) {
-  if (type == kKindBit) {
+  if (type == DeviceKindBit) {
     *value = raw & 1;
-  } else if (IsDigitKind(type)) {
-    const uint32_t digits = DigitCount(type);
+  } else if (DeviceKindIsDigit(type)) {
+    const uint32_t digits = DeviceKindDigits(type);
     if (digits < 1 || digits > 4) return false;
     *value = raw & unit.digitMaskTable[digits % 4];
-  } else if (IsWordBitKind(type)) {
-    *value = (raw >> WordBitNumber(type)) & 1;
+  } else if (DeviceKindIsWordBit(type)) {
+    *value = (raw >> DeviceKindBitNumber(type)) & 1;
   } else {
     *value = raw;
   }
@@ -62,11 +61,12 @@ struct MonitorList {
 uint32_t AddDeviceEntries(const ConvertedDevice& device, MonitorList* list) {
   const uint32_t kind = device.kind;
   if (device.number < 0) return ErrDeviceInvalid;
-  if (kind == kKindBit || kind == kKindWord || kind == kKindFileRegister || IsWordBitKind(kind)) {
+  if (kind == DeviceKindBit || kind == DeviceKindWord || kind == DeviceKindFileRegister ||
+      DeviceKindIsWordBit(kind)) {
     return list->Add(device, device.number, kind);
   }
-  if (!IsDigitKind(kind)) return ErrDeviceInvalid;
-  const uint32_t digits = DigitCount(kind);
+  if (!DeviceKindIsDigit(kind)) return ErrDeviceInvalid;
+  const uint32_t digits = DeviceKindDigits(kind);
   if (device.number + 4 * static_cast<int64_t>(digits) - 1 > INT32_MAX) return ErrSizeInvalid;
   DigitWords words;
   if (!ExpandDigitWords(device.number, digits, &words)) return ErrDeviceInvalid;
@@ -88,10 +88,11 @@ uint32_t EtherUnitTelk::DeviceMonitorRegist(const char* const* names, int32_t* l
     ConvertedDevice device;
     const uint32_t result = ConvertDevice(*this, name, &device);
     if (result != 0) return result;
-    if (IsDigitKind(device.kind)) extra += DigitWordCount(device.number, DigitCount(device.kind)) - 1;
+    if (DeviceKindIsDigit(device.kind))
+      extra += DigitWordCount(device.number, DeviceKindDigits(device.kind)) - 1;
   }
   // The table holds 96 entry types; a larger answer is clipped, and the clipped value reported.
-  uint32_t entryLimit = RequestLimitThatFits(*this, kMonitorLimit, [](const auto& codec, uint32_t n) {
+  uint32_t entryLimit = RequestLimitThatFits(*this, LimitMonitorEntries, [](const auto& codec, uint32_t n) {
     // The registered entries must also come back in one read.
     MonitorRegist(codec, nullptr, static_cast<uint16_t>(n), 0);
     return MonitorRead(codec, static_cast<uint16_t>(n), nullptr);

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "device/converted_device.h"
-#include "device/device_kind.h"
+#include "lx36ether/lx36ether.h"
 #include "unit/ether_unit_nlk60.h"
 
 namespace lx36 {
@@ -16,7 +16,7 @@ uint32_t WordDeviceCheck(EtherUnitVora& unit, const CString& name) {
   ConvertedDevice device;
   const uint32_t result = ConvertDevice(unit, name, &device);
   if (result != 0) return result;
-  return device.kind == kKindWord ? 0 : ErrDeviceInvalid;
+  return device.kind == DeviceKindWord ? 0 : ErrDeviceInvalid;
 }
 
 uint32_t WordBlocksCheck(EtherUnitVora& unit, int32_t blockCount, const DeviceBlock* blocks) {
@@ -91,7 +91,7 @@ template <typename TelkBase>
 uint32_t NLK60Operations<TelkBase>::DeviceCheck(DeviceCheckRecord* record) {
   const uint32_t result = this->Cpu().DeviceCheckConvert(record);
   if (result != 0) return result;
-  return record->kind == kKindWord ? 0 : ErrDeviceInvalid;
+  return record->kind == DeviceKindWord ? 0 : ErrDeviceInvalid;
 }
 
 template class NLK60Operations<EtherUnitTelk>;

@@ -1,11 +1,12 @@
 #include "device/random_devices.h"
 
-#include "device/device_kind.h"
+#include "lx36ether/lx36ether.h"
 
 namespace lx36 {
 
 bool IsSingleKind(uint32_t kind) {
-  return kind == kKindBit || kind == kKindWord || kind == kKindFileRegister || IsWordBitKind(kind);
+  return kind == DeviceKindBit || kind == DeviceKindWord || kind == DeviceKindFileRegister ||
+         DeviceKindIsWordBit(kind);
 }
 
 uint32_t ConvertAll(EtherUnitVora& unit, const CString* names, int32_t count, ConvertedDevice* devices) {
@@ -18,8 +19,8 @@ uint32_t ConvertAll(EtherUnitVora& unit, const CString* names, int32_t count, Co
 
 uint32_t CheckAddress(const ConvertedDevice& device) {
   if (device.number < 0) return ErrDeviceInvalid;
-  if (IsDigitKind(device.kind) &&
-      device.number + 4 * static_cast<int64_t>(DigitCount(device.kind)) - 1 > INT32_MAX) {
+  if (DeviceKindIsDigit(device.kind) &&
+      device.number + 4 * static_cast<int64_t>(DeviceKindDigits(device.kind)) - 1 > INT32_MAX) {
     return ErrSizeInvalid;
   }
   return 0;

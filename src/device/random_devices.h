@@ -8,11 +8,6 @@
 
 namespace lx36 {
 
-// Limit numbers of random access: word points per read, bit points and word points per write.
-constexpr int32_t kRandomReadLimit = 5;
-constexpr int32_t kBitWriteLimit = 6;
-constexpr int32_t kWordWriteLimit = 7;
-
 // Kinds that take one point: bit device, word device, file register, bit of a word device.
 bool IsSingleKind(uint32_t kind);
 

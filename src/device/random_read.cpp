@@ -3,12 +3,12 @@
 #include <cstdint>
 
 #include "device/converted_device.h"
-#include "device/device_kind.h"
 #include "device/digit_words.h"
 #include "device/point_list_request.h"
 #include "device/random_devices.h"
 #include "device/working_storage.h"
 #include "frame/request_limit.h"
+#include "lx36ether/lx36ether.h"
 #include "unit/chunked_transfer.h"
 #include "unit/ether_unit_vora.h"
 
@@ -17,7 +17,7 @@ namespace {
 
 // Word points the device takes in a 0403 request; 0 for a kind the read does not know.
 int ReadPoints(const ConvertedDevice& device) {
-  if (IsDigitKind(device.kind)) return DigitWordCount(device.number, DigitCount(device.kind));
+  if (DeviceKindIsDigit(device.kind)) return DigitWordCount(device.number, DeviceKindDigits(device.kind));
   return IsSingleKind(device.kind) ? 1 : 0;
 }
 
@@ -34,9 +34,10 @@ uint32_t CheckReadable(const ConvertedDevice* devices, int32_t count, uint32_t l
 
 // Appends the word points of one device to the request's name list.
 uint32_t PlaceReadPoints(const ConvertedDevice& device, CString* pointNames, int* points) {
-  if (!IsDigitKind(device.kind)) return DevicePointName(device, device.number, &pointNames[(*points)++]);
+  if (!DeviceKindIsDigit(device.kind))
+    return DevicePointName(device, device.number, &pointNames[(*points)++]);
   DigitWords words;
-  if (!ExpandDigitWords(device.number, DigitCount(device.kind), &words)) return ErrDeviceInvalid;
+  if (!ExpandDigitWords(device.number, DeviceKindDigits(device.kind), &words)) return ErrDeviceInvalid;
   for (int k = 0; k < words.count; ++k) {
     const uint32_t result = DevicePointName(device, words.words[k].number, &pointNames[(*points)++]);
     if (result != 0) return result;
@@ -47,21 +48,21 @@ uint32_t PlaceReadPoints(const ConvertedDevice& device, CString* pointNames, int
 // Stores the values of one device from the words read for it; returns the words it used.
 int StoreReadValues(const EtherUnitVora& unit, const ConvertedDevice& device, const uint16_t* words,
                     uint16_t* values, int64_t* valueIndex) {
-  if (device.kind == kKindBit) {
+  if (device.kind == DeviceKindBit) {
     values[(*valueIndex)++] = words[0] & 1;
     return 1;
   }
-  if (IsWordBitKind(device.kind)) {
-    values[(*valueIndex)++] = (words[0] >> WordBitNumber(device.kind)) & 1;
+  if (DeviceKindIsWordBit(device.kind)) {
+    values[(*valueIndex)++] = (words[0] >> DeviceKindBitNumber(device.kind)) & 1;
     return 1;
   }
-  if (!IsDigitKind(device.kind)) {
+  if (!DeviceKindIsDigit(device.kind)) {
     values[(*valueIndex)++] = words[0];
     return 1;
   }
   DigitWords expansion;
-  ExpandDigitWords(device.number, DigitCount(device.kind), &expansion);
-  const uint16_t mask = unit.digitMaskTable[DigitCount(device.kind) % 4];
+  ExpandDigitWords(device.number, DeviceKindDigits(device.kind), &expansion);
+  const uint16_t mask = unit.digitMaskTable[DeviceKindDigits(device.kind) % 4];
   for (int k = 0; k < expansion.count; ++k) {
     if (expansion.words[k].use == DigitWordUse::kWhole) values[(*valueIndex)++] = words[k];
     if (expansion.words[k].use == DigitWordUse::kMasked) values[(*valueIndex)++] = words[k] & mask;
@@ -74,7 +75,7 @@ int StoreReadValues(const EtherUnitVora& unit, const ConvertedDevice& device, co
 uint32_t EtherUnitVora::DeviceRandomRead(const CString* names, int32_t count, intptr_t, intptr_t, intptr_t,
                                          uint16_t* values) {
   if (count <= 0) return ErrSizeInvalid;
-  const uint32_t limit = RequestLimitThatFits(*this, kRandomReadLimit, [](const auto& codec, uint32_t n) {
+  const uint32_t limit = RequestLimitThatFits(*this, LimitRandomRead, [](const auto& codec, uint32_t n) {
     return RandomRead(codec, nullptr, static_cast<uint16_t>(n), 0, nullptr);
   });
   if (limit == 0) return ErrSizeInvalid;

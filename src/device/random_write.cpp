@@ -4,12 +4,12 @@
 #include <memory>
 
 #include "device/converted_device.h"
-#include "device/device_kind.h"
 #include "device/point_list_request.h"
 #include "device/point_name_index.h"
 #include "device/random_devices.h"
 #include "device/working_storage.h"
 #include "frame/request_limit.h"
+#include "lx36ether/lx36ether.h"
 #include "unit/chunked_transfer.h"
 #include "unit/ether_unit_vora.h"
 
@@ -54,12 +54,12 @@ struct WritePoints {
 // Indexes the words that bits of word devices change, before anything is gathered.
 uint32_t IndexWordsChangedByBits(const ConvertedDevice* devices, int32_t count, WritePoints* points) {
   int64_t wordBits = 0;
-  for (int32_t i = 0; i < count; ++i) wordBits += IsWordBitKind(devices[i].kind) ? 1 : 0;
+  for (int32_t i = 0; i < count; ++i) wordBits += DeviceKindIsWordBit(devices[i].kind) ? 1 : 0;
   points->bitWordNames = AllocateStorage<CString>(wordBits);
   if (!points->bitWordNames || !points->combined.Reserve(wordBits)) return ErrNoMemory;
   int64_t n = 0;
   for (int32_t i = 0; i < count; ++i) {
-    if (!IsWordBitKind(devices[i].kind)) continue;
+    if (!DeviceKindIsWordBit(devices[i].kind)) continue;
     CString& name = points->bitWordNames[n++];
     const uint32_t result = DevicePointName(devices[i], devices[i].number, &name);
     if (result != 0) return result;
@@ -75,12 +75,12 @@ struct WriteNeeds {
 
 // Bit and word points of one device; false for a kind that the write passes over.
 bool WriteNeedsOf(const ConvertedDevice& device, WriteNeeds* needs) {
-  if (device.kind == kKindBit) {
+  if (device.kind == DeviceKindBit) {
     *needs = {1, 0};
   } else if (IsSingleKind(device.kind)) {
     *needs = {0, 1};
-  } else if (IsDigitKind(device.kind)) {
-    const uint32_t digits = DigitCount(device.kind);
+  } else if (DeviceKindIsDigit(device.kind)) {
+    const uint32_t digits = DeviceKindDigits(device.kind);
     *needs = {4 * static_cast<int64_t>(digits % 4), digits / 4};
   } else {
     return false;
@@ -96,8 +96,8 @@ uint32_t CheckWritable(const ConvertedDevice* devices, int32_t count, uint32_t b
   for (int32_t i = 0; i < count; ++i) {
     WriteNeeds needs{};
     if (!WriteNeedsOf(devices[i], &needs)) continue;
-    const uint32_t digits = DigitCount(devices[i].kind);
-    if (IsDigitKind(devices[i].kind) && (digits < 1 || digits > 8)) return ErrDeviceInvalid;
+    const uint32_t digits = DeviceKindDigits(devices[i].kind);
+    if (DeviceKindIsDigit(devices[i].kind) && (digits < 1 || digits > 8)) return ErrDeviceInvalid;
     const uint32_t result = CheckAddress(devices[i]);
     if (result != 0) return result;
     if (needs.bits > bitLimit || needs.words > wordLimit) return ErrSizeInvalid;
@@ -109,7 +109,7 @@ uint32_t CheckWritable(const ConvertedDevice* devices, int32_t count, uint32_t b
 
 uint32_t GatherDigitDevice(const ConvertedDevice& device, const uint16_t* values, int64_t v,
                            WritePoints* points) {
-  const uint32_t digits = DigitCount(device.kind);
+  const uint32_t digits = DeviceKindDigits(device.kind);
   const int64_t s = device.number;
   uint32_t result = 0;
   if (digits >= 4) result = points->SetWord(device, s, values[v]);
@@ -138,7 +138,7 @@ uint32_t GatherWordBit(EtherUnitVora& unit, const ConvertedDevice& device, uint1
     if (result != 0) return result;
   }
   uint16_t& word = points->wordValues[*held];
-  const auto bit = static_cast<uint16_t>(1u << WordBitNumber(device.kind));
+  const auto bit = static_cast<uint16_t>(1u << DeviceKindBitNumber(device.kind));
   word = (value & 1) != 0 ? (word | bit) : (word & ~bit);
   return 0;
 }
@@ -149,15 +149,15 @@ uint32_t Gather(EtherUnitVora& unit, const ConvertedDevice* devices, int32_t cou
   for (int32_t i = 0; i < count; ++i, ++v) {
     const ConvertedDevice& device = devices[i];
     uint32_t result = 0;
-    if (device.kind == kKindBit) {
+    if (device.kind == DeviceKindBit) {
       result = points->AddBit(device, device.number, values[v] & 1);
-    } else if (device.kind == kKindWord || device.kind == kKindFileRegister) {
+    } else if (device.kind == DeviceKindWord || device.kind == DeviceKindFileRegister) {
       result = points->SetWord(device, device.number, values[v]);
-    } else if (IsWordBitKind(device.kind)) {
+    } else if (DeviceKindIsWordBit(device.kind)) {
       result = GatherWordBit(unit, device, values[v], points);
-    } else if (IsDigitKind(device.kind)) {
+    } else if (DeviceKindIsDigit(device.kind)) {
       result = GatherDigitDevice(device, values, v, points);
-      if (DigitCount(device.kind) >= 5) ++v;
+      if (DeviceKindDigits(device.kind) >= 5) ++v;
     }
     if (result != 0) return result;
   }
@@ -207,12 +207,14 @@ uint32_t EtherUnitVora::DeviceRandomWrite(const CString* names, int32_t count, c
   if (!devices) return ErrNoMemory;
   uint32_t result = ConvertAll(*this, names, count, devices.get());
   if (result != 0) return result;
-  const uint32_t bitLimit = RequestLimitThatFits(*this, kBitWriteLimit, [](const auto& codec, uint32_t n) {
-    return RandomWriteBit(codec, nullptr, static_cast<uint16_t>(n), nullptr);
-  });
-  const uint32_t wordLimit = RequestLimitThatFits(*this, kWordWriteLimit, [](const auto& codec, uint32_t n) {
-    return RandomWriteWord(codec, nullptr, static_cast<uint16_t>(n), 0, nullptr);
-  });
+  const uint32_t bitLimit =
+      RequestLimitThatFits(*this, LimitRandomBitWrite, [](const auto& codec, uint32_t n) {
+        return RandomWriteBit(codec, nullptr, static_cast<uint16_t>(n), nullptr);
+      });
+  const uint32_t wordLimit =
+      RequestLimitThatFits(*this, LimitRandomWordWrite, [](const auto& codec, uint32_t n) {
+        return RandomWriteWord(codec, nullptr, static_cast<uint16_t>(n), 0, nullptr);
+      });
   if (bitLimit == 0 || wordLimit == 0) return ErrSizeInvalid;
   WriteNeeds total{};
   result = CheckWritable(devices.get(), count, bitLimit, wordLimit, &total);

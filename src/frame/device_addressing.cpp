@@ -7,10 +7,10 @@
 //   "D*100" -> 64 00 00 A8; the builder also clears the 4 bytes after the field.
 #include <cstring>
 
-#include "device/device_kind.h"
 #include "frame/device_code_table.h"
 #include "frame/device_field.h"
 #include "frame/fields.h"
+#include "lx36ether/lx36ether.h"
 #include "unit/ether_unit_vora.h"
 
 namespace lx36 {
@@ -57,7 +57,7 @@ uint32_t EtherUnitVora::DeviceKindGet(const CString& name, uint32_t* accessClass
   uint32_t radix = 0;
   const uint32_t result = DeviceNameConvert(name, &code, &number, &kind, &radix);
   if (result != 0) return result;
-  *accessClass = AccessClassOf(kind);
+  *accessClass = DeviceKindAccessClass(kind);
   return 0;
 }
 

@@ -19,9 +19,9 @@ constexpr uint32_t kAccessDoubleWord = 3;
 
 const char* AccessName(uint32_t kind) {
   switch (kind) {
-    case kKindBit:
+    case DeviceKindBit:
       return "bit";
-    case kKindWord:
+    case DeviceKindWord:
       return "word";
     case kAccessDoubleWord:
       return "double word";

@@ -30,7 +30,7 @@ DeviceLabeler::DeviceLabeler(const std::string& name, const DeviceInfo* info) : 
   numbered_ = true;
   number_ = info->number;
   radix_ = info->radix;
-  step_ = info->kind == kKindBit ? 16 : 1;
+  step_ = info->kind == DeviceKindBit ? 16 : 1;
 }
 
 std::string DeviceLabeler::Label(int64_t wordIndex) const { return PointLabel(wordIndex * step_); }

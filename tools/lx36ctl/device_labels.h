@@ -6,16 +6,15 @@
 #include <cstdint>
 #include <string>
 
+#include "lx36ether/lx36ether.h"
 #include "session.h"
 
 namespace lx36ctl {
 
-// Kinds as the CPU-support module reports them.
-constexpr uint32_t kKindBit = 1, kKindWord = 2, kKindFileRegister = 4;
-inline bool IsDigitSpecified(uint32_t kind) { return ((kind >> 16) & 0xF) == 1; }
-inline int DigitCount(uint32_t kind) { return static_cast<int>((kind >> 8) & 0xFF); }
 // A digit-specified device of 5 to 8 digits takes two words in random access.
-inline int RandomValueCount(uint32_t kind) { return IsDigitSpecified(kind) && DigitCount(kind) > 4 ? 2 : 1; }
+inline int RandomValueCount(uint32_t kind) {
+  return DeviceKindAccessClass(kind) == DeviceKindDoubleWord ? 2 : 1;
+}
 
 class DeviceLabeler {
  public:

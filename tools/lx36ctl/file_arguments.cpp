@@ -9,6 +9,7 @@
 #include "cli_options.h"
 #include "drive_keywords.h"
 #include "exit_codes.h"
+#include "lx36ether/lx36ether.h"
 
 namespace lx36ctl {
 
@@ -42,15 +43,15 @@ std::string NameFieldText(const char* field) {
 
 std::string FileDateText(uint16_t dateWord) {
   char text[16];
-  std::snprintf(text, sizeof text, "%04u-%02u-%02u", 1980u + (dateWord >> 9), (dateWord >> 5) & 0x0Fu,
-                dateWord & 0x1Fu);
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", FileDateYear(dateWord), FileDateMonth(dateWord),
+                FileDateDay(dateWord));
   return text;
 }
 
 std::string FileTimeText(uint16_t timeWord) {
   char text[16];
-  std::snprintf(text, sizeof text, "%02u:%02u:%02u", timeWord >> 11, (timeWord >> 5) & 0x3Fu,
-                (timeWord & 0x1Fu) * 2);
+  std::snprintf(text, sizeof text, "%02d:%02d:%02d", FileTimeHour(timeWord), FileTimeMinute(timeWord),
+                FileTimeSecond(timeWord));
   return text;
 }
 

@@ -7,18 +7,15 @@
 #include "command.h"
 #include "exit_codes.h"
 #include "file_arguments.h"
+#include "lx36ether/lx36ether.h"
 
 namespace lx36ctl {
 namespace {
 
-constexpr int64_t kNameAsGiven = 10;
-// The file date word carries the years 1980 to 2107.
-constexpr int kLastFileYear = 2107;
-
 struct FileArgument {
   int32_t drive = 0;
   std::string name;
-  int32_t type = kNameAsGiven;
+  int32_t type = FileTypeAsNamed;
   std::string Text() const { return std::to_string(drive) + ":" + name; }
 };
 
@@ -106,10 +103,10 @@ int TakeFileTime(CommandContext& context, const std::vector<std::string>& args, 
   if (!args.empty()) {
     std::string text = args[0];
     if (args.size() == 2) text += " " + args[1];
-    if (args.size() > 2 || !ParseCalendarTime(text, time, kLastFileYear)) {
+    if (args.size() > 2 || !ParseCalendarTime(text, time, LX36_FILE_YEAR_LAST)) {
       return context.UsageError("'" + text + "' is not a time YYYY-MM-DDTHH:MM:SS (1980 to 2107)");
     }
-  } else if (time->year < 1980 || time->year > kLastFileYear) {
+  } else if (time->year < LX36_FILE_YEAR_FIRST || time->year > LX36_FILE_YEAR_LAST) {
     return context.UsageError("the host clock is outside the years a file date carries (1980 to 2107)");
   }
   time->second -= time->second % 2;
@@ -145,9 +142,8 @@ int RunFileChange(CommandContext& context) {
   }
   CalendarTime time{};
   if (int failed = TakeFileTime(context, {args.begin() + 2, args.end()}, &time)) return failed;
-  // The file time and date words: hour, minute, second / 2; year - 1980, month, day.
-  const auto timeWord = static_cast<uint32_t>(time.hour << 11 | time.minute << 5 | time.second / 2);
-  const auto dateWord = static_cast<uint32_t>((time.year - 1980) << 9 | time.month << 5 | time.day);
+  const uint32_t timeWord = FileTimeWord(time.hour, time.minute, time.second);
+  const uint32_t dateWord = FileDateWord(time.year, time.month, time.day);
   return RunChange(context, file.drive, "FileInformationChange1", file.Text() + " changed",
                    FileJson(file).Add("attribute", attribute).Add("size", size).Add("time", TimeText(time)),
                    [&](Session& s) {

@@ -10,12 +10,12 @@
 #include "exit_codes.h"
 #include "file_arguments.h"
 #include "file_transfer_report.h"
+#include "lx36ether/lx36ether.h"
 #include "typed_file_transfer.h"
 
 namespace lx36ctl {
 namespace {
 
-constexpr int32_t kTypeAsNamed = 10;
 // The largest file put --create makes: what a drive of the reference controller holds.
 constexpr int64_t kMostCreateBytes = 64 << 20;
 
@@ -33,7 +33,7 @@ int ReadNamed(CommandContext& context, const std::vector<std::string>& args, con
       context, drive, operation, args[0], args.size() == 2 ? args[1] : "",
       [&](Session& s, uint32_t* size, void* buffer) {
         return SignedSizeRead(size, [&](int32_t* n) {
-          return (s.api().*read)(s.unit(), drive, name.c_str(), kTypeAsNamed, n, buffer);
+          return (s.api().*read)(s.unit(), drive, name.c_str(), FileTypeAsNamed, n, buffer);
         });
       },
       FileJson(drive, name));
@@ -56,7 +56,7 @@ int HeaderWrite(CommandContext& context, const std::vector<std::string>& args) {
   return WriteFromLocal(
       context, drive, "CommonHeaderWrite", args[0], args[1],
       [&](Session& s, const std::vector<uint8_t>& bytes) {
-        return s.api().CommonHeaderWrite(s.unit(), drive, name.c_str(), kTypeAsNamed,
+        return s.api().CommonHeaderWrite(s.unit(), drive, name.c_str(), FileTypeAsNamed,
                                          static_cast<int32_t>(bytes.size()), bytes.data());
       },
       FileJson(drive, name));
@@ -95,7 +95,7 @@ int RunPut(CommandContext& context) {
         // The file is made createSize bytes: the local bytes first, zeros after them.
         std::vector<uint8_t> file = bytes;
         if (createSize > static_cast<int64_t>(file.size())) file.resize(static_cast<size_t>(createSize), 0);
-        return s.api().FileWrite(s.unit(), drive, name.c_str(), kTypeAsNamed,
+        return s.api().FileWrite(s.unit(), drive, name.c_str(), FileTypeAsNamed,
                                  static_cast<int32_t>(file.size()), file.data());
       },
       json);
@@ -120,7 +120,7 @@ int RunCopy(CommandContext& context) {
   const TransferClock clock;
   session->progress().Begin("cp");
   const uint32_t rc =
-      session->api().FileCopy(session->unit(), fromDrive, from.c_str(), toDrive, to.c_str(), kTypeAsNamed);
+      session->api().FileCopy(session->unit(), fromDrive, from.c_str(), toDrive, to.c_str(), FileTypeAsNamed);
   session->progress().End();
   if (rc != 0) return context.OperationFailed("FileCopy", rc);
   const int64_t elapsed = clock.ElapsedMs();

@@ -47,10 +47,10 @@ std::string PointName(const std::string& name, const lx36ctl::DeviceInfo& info, 
 }
 
 const char* KindName(uint32_t kind) {
-  if (kind == lx36ctl::kKindBit) return "bit";
-  if (kind == lx36ctl::kKindWord) return "word";
-  if (kind == lx36ctl::kKindFileRegister) return "file register";
-  if (lx36ctl::IsDigitSpecified(kind)) return "digit";
+  if (kind == DeviceKindBit) return "bit";
+  if (kind == DeviceKindWord) return "word";
+  if (kind == DeviceKindFileRegister) return "file register";
+  if (DeviceKindIsDigit(kind)) return "digit";
   if (((kind >> 16) & 0xF) == 2) return "bit of word";
   return "other";
 }

@@ -20,7 +20,7 @@ constexpr int kBitsPerWord = 16;
 
 Json PointsJson(const std::string& device, const DeviceInfo& info, const std::vector<uint16_t>& values,
                 int64_t count) {
-  bool bits = info.kind == lx36ctl::kKindBit;
+  bool bits = info.kind == DeviceKindBit;
   Json points = Json::array();
   for (int64_t i = 0; i < count; ++i) {
     uint16_t value =
@@ -41,7 +41,7 @@ void Read(ApiContext& context, const httplib::Request& req, httplib::Response& r
   context.link.Use([&](Session& session) {
     DeviceInfo info;
     if (!CheckDevice(session, device, res, &info)) return;
-    bool bits = info.kind == lx36ctl::kKindBit;
+    bool bits = info.kind == DeviceKindBit;
     int64_t words = bits ? (count + kBitsPerWord - 1) / kBitsPerWord : count;
     std::vector<uint16_t> values(static_cast<size_t>(words));
     CString name(device.c_str());

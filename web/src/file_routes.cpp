@@ -10,6 +10,7 @@
 #include "api_reply.h"
 #include "api_routes.h"
 #include "json_writer.h"
+#include "lx36ether/lx36ether.h"
 #include "web_server.h"
 
 namespace lx36web {
@@ -19,7 +20,6 @@ using lx36ctl::Session;
 
 constexpr int64_t kMaxDrive = 4;
 // Type code 10: the name exactly as given, with its own extension.
-constexpr int32_t kAnyFileType = 10;
 // The driver writes a whole file into the buffer it is given, however long the file has grown
 // since its size was asked, so every read gets this much room and larger files are refused.
 constexpr int32_t kMaxFileBytes = static_cast<int32_t>(kMaxUploadBytes);
@@ -65,9 +65,9 @@ std::string Trimmed(const char* field, size_t size) {
 // The FAT-style words of a directory entry.
 std::string EntryTime(uint16_t timeWord, uint16_t dateWord) {
   char text[32];
-  std::snprintf(text, sizeof(text), "%04u-%02u-%02uT%02u:%02u:%02u", 1980u + (dateWord >> 9),
-                (dateWord >> 5) & 0xFu, dateWord & 0x1Fu, timeWord >> 11, (timeWord >> 5) & 0x3Fu,
-                (timeWord & 0x1Fu) * 2);
+  std::snprintf(text, sizeof(text), "%04d-%02d-%02dT%02d:%02d:%02d", FileDateYear(dateWord),
+                FileDateMonth(dateWord), FileDateDay(dateWord), FileTimeHour(timeWord),
+                FileTimeMinute(timeWord), FileTimeSecond(timeWord));
   return text;
 }
 
@@ -118,7 +118,7 @@ void Download(ApiContext& context, const httplib::Request& req, httplib::Respons
   context.link.Use([&](Session& session) {
     int32_t size = 0;
     uint32_t rc = session.api().FileRead(session.unit(), static_cast<int32_t>(drive), name.c_str(),
-                                         kAnyFileType, &size, nullptr);
+                                         FileTypeAsNamed, &size, nullptr);
     if (rc != 0) return ReplyResult(res, "FileRead", rc);
     if (size < 0 || size > kMaxFileBytes) {
       return ReplyError(res, 502,
@@ -126,7 +126,7 @@ void Download(ApiContext& context, const httplib::Request& req, httplib::Respons
                             std::to_string(kMaxFileBytes) + ")");
     }
     std::string content(static_cast<size_t>(kMaxFileBytes), '\0');
-    rc = session.api().FileRead(session.unit(), static_cast<int32_t>(drive), name.c_str(), kAnyFileType,
+    rc = session.api().FileRead(session.unit(), static_cast<int32_t>(drive), name.c_str(), FileTypeAsNamed,
                                 &size, content.data());
     if (rc != 0) return ReplyResult(res, "FileRead", rc);
     content.resize(static_cast<size_t>(std::clamp(size, 0, kMaxFileBytes)));
@@ -145,7 +145,7 @@ void Upload(ApiContext& context, const httplib::Request& req, httplib::Response&
   }
   context.link.Use([&](Session& session) {
     uint32_t rc =
-        session.api().FileWrite(session.unit(), static_cast<int32_t>(drive), name.c_str(), kAnyFileType,
+        session.api().FileWrite(session.unit(), static_cast<int32_t>(drive), name.c_str(), FileTypeAsNamed,
                                 static_cast<int32_t>(req.body.size()), req.body.data());
     if (rc != 0) return ReplyResult(res, "FileWrite", rc);
     ReplyOk(res, {{"drive", drive}, {"name", name}, {"size", req.body.size()}});

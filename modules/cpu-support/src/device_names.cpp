@@ -10,8 +10,8 @@ namespace {
 // What the frame's device fields hold: six characters in ASCII, 24 bits in binary.
 constexpr uint32_t kMaxDecimal = 999999;
 constexpr uint32_t kMaxHex = 0xFFFFFF;
-constexpr uint32_t kMaxBlockRegister = kFileRegisterBlock - 1;
-constexpr uint32_t kMaxSerial = kFileRegisterTotal - 1;
+constexpr uint32_t kMaxBlockRegister = LX36_FILE_REGISTER_BLOCK - 1;
+constexpr uint32_t kMaxSerial = LX36_FILE_REGISTER_TOTAL - 1;
 
 char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -55,21 +55,21 @@ void SetCode(ParsedDevice* out, const char* code) {
 void SetFileRegister(ParsedDevice* out, uint32_t serial) {
   SetCode(out, "ZR");
   out->number = static_cast<int32_t>(serial);
-  out->kind = kKindFileRegister;
+  out->kind = DeviceKindFileRegister;
   out->radix = 16;
 }
 
 // ER<block>R<number>: register number of a block of 32768, reported as its serial number.
 uint32_t ReadBlockRegister(const char** p, ParsedDevice* out) {
   uint32_t block = 0;
-  if (ReadNumber(p, 10, kFileRegisterTotal / kFileRegisterBlock, &block) != 0) {
+  if (ReadNumber(p, 10, LX36_FILE_REGISTER_TOTAL / LX36_FILE_REGISTER_BLOCK, &block) != 0) {
     return CpuBlockInvalid;
   }
   if (Upper(**p) != 'R') return CpuBlockInvalid;
   ++*p;
   uint32_t number = 0;
   if (uint32_t rc = ReadNumber(p, 10, kMaxBlockRegister, &number)) return rc;
-  const uint32_t serial = block * kFileRegisterBlock + number;
+  const uint32_t serial = block * LX36_FILE_REGISTER_BLOCK + number;
   if (serial > kMaxSerial) return CpuNumberRange;
   SetFileRegister(out, serial);
   return 0;
@@ -122,10 +122,10 @@ uint32_t ReadDigitCount(const char** p, uint32_t* digits) {
 
 // .<hex digit> after a word device or file register; the last thing in a name.
 uint32_t ReadBitNumber(const char* p, ParsedDevice* out) {
-  if (out->kind != kKindWord && out->kind != kKindFileRegister) return CpuBitTargetInvalid;
+  if (out->kind != DeviceKindWord && out->kind != DeviceKindFileRegister) return CpuBitTargetInvalid;
   const int bit = DigitValue(p[0], 16);
   if (bit < 0 || p[1] != '\0') return CpuBitNumberInvalid;
-  out->kind = kKindWordBitBase | (static_cast<uint32_t>(bit) << 8);
+  out->kind = DeviceKindWordBit(static_cast<uint32_t>(bit));
   return 0;
 }
 
@@ -139,9 +139,9 @@ uint32_t ParseDeviceName(const char* name, ParsedDevice* out) {
   if (uint32_t rc = ReadDigitCount(&p, &digits)) return rc;
   if (uint32_t rc = ReadBaseDevice(&p, out)) return rc;
   if (digits != 0) {
-    if (out->kind != kKindBit) return CpuDigitTargetInvalid;
+    if (out->kind != DeviceKindBit) return CpuDigitTargetInvalid;
     if (*p == '.') return CpuBitTargetInvalid;
-    out->kind = kKindDigitBase | (digits << 8);
+    out->kind = DeviceKindDigit(digits);
   } else if (*p == '.') {
     return ReadBitNumber(p + 1, out);
   }

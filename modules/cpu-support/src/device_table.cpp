@@ -7,15 +7,15 @@ namespace {
 
 // Two-letter rows come first so that "SM" is never read as "S" followed by "M".
 constexpr DeviceRow kRows[] = {
-    {"SM", "SM", kKindBit, 10},  {"SD", "SD", kKindWord, 10}, {"TS", "TS", kKindBit, 10},
-    {"TC", "TC", kKindBit, 10},  {"TN", "TN", kKindWord, 10}, {"SS", "SS", kKindBit, 10},
-    {"SC", "SC", kKindBit, 10},  {"SN", "SN", kKindWord, 10}, {"CS", "CS", kKindBit, 10},
-    {"CC", "CC", kKindBit, 10},  {"CN", "CN", kKindWord, 10}, {"SB", "SB", kKindBit, 16},
-    {"SW", "SW", kKindWord, 16}, {"DX", "DX", kKindBit, 16},  {"DY", "DY", kKindBit, 16},
-    {"X", "X*", kKindBit, 16},   {"Y", "Y*", kKindBit, 16},   {"M", "M*", kKindBit, 10},
-    {"L", "L*", kKindBit, 10},   {"F", "F*", kKindBit, 10},   {"V", "V*", kKindBit, 10},
-    {"B", "B*", kKindBit, 16},   {"D", "D*", kKindWord, 10},  {"W", "W*", kKindWord, 16},
-    {"S", "S*", kKindBit, 10},   {"Z", "Z*", kKindWord, 10},
+    {"SM", "SM", DeviceKindBit, 10},  {"SD", "SD", DeviceKindWord, 10}, {"TS", "TS", DeviceKindBit, 10},
+    {"TC", "TC", DeviceKindBit, 10},  {"TN", "TN", DeviceKindWord, 10}, {"SS", "SS", DeviceKindBit, 10},
+    {"SC", "SC", DeviceKindBit, 10},  {"SN", "SN", DeviceKindWord, 10}, {"CS", "CS", DeviceKindBit, 10},
+    {"CC", "CC", DeviceKindBit, 10},  {"CN", "CN", DeviceKindWord, 10}, {"SB", "SB", DeviceKindBit, 16},
+    {"SW", "SW", DeviceKindWord, 16}, {"DX", "DX", DeviceKindBit, 16},  {"DY", "DY", DeviceKindBit, 16},
+    {"X", "X*", DeviceKindBit, 16},   {"Y", "Y*", DeviceKindBit, 16},   {"M", "M*", DeviceKindBit, 10},
+    {"L", "L*", DeviceKindBit, 10},   {"F", "F*", DeviceKindBit, 10},   {"V", "V*", DeviceKindBit, 10},
+    {"B", "B*", DeviceKindBit, 16},   {"D", "D*", DeviceKindWord, 10},  {"W", "W*", DeviceKindWord, 16},
+    {"S", "S*", DeviceKindBit, 10},   {"Z", "Z*", DeviceKindWord, 10},
 };
 
 }  // namespace

@@ -13,20 +13,20 @@ struct LimitRow {
 };
 
 constexpr LimitRow kLimits[] = {
-    {3, 504},    // batch word read: response 22 + 4n <= 2040
-    {4, 533},    // batch word write: request 42 + 4n <= 2176
-    {5, 255},    // random read: request 34 + 8n <= 2176 gives 267; the count field is one byte
-    {6, 214},    // random bit write: request 32 + 10n <= 2176
-    {7, 178},    // random word write: request 34 + 12n <= 2176
-    {8, 96},     // monitor entries: the driver's entry table holds 96
-    {10, 504},   // buffer memory read: response 22 + 4n <= 2040
-    {11, 533},   // buffer memory write: request 42 + 4n <= 2176
-    {12, 1008},  // file read, also parts write: response 22 + 2n <= 2040, request 70 + 2n <= 2176
-    {13, 1052},  // file write: request 70 + 2n <= 2176
-    {14, 31},    // directory entries: response 30 + 64n <= 2040 for entries with header text
-    {15, 1052},  // file copy: no data in the frames; the file write chunk
-    {16, 1008},  // module buffer read: response 22 + 2n <= 2040
-    {17, 1064},  // module buffer write: request 46 + 2n <= 2176
+    {LimitBatchRead, 504},        // response 22 + 4n <= 2040
+    {LimitBatchWrite, 533},       // request 42 + 4n <= 2176
+    {LimitRandomRead, 255},       // request 34 + 8n <= 2176 gives 267; the count field is one byte
+    {LimitRandomBitWrite, 214},   // request 32 + 10n <= 2176
+    {LimitRandomWordWrite, 178},  // request 34 + 12n <= 2176
+    {LimitMonitorEntries, 96},    // the driver's entry table holds 96
+    {LimitBufferRead, 504},       // response 22 + 4n <= 2040
+    {LimitBufferWrite, 533},      // request 42 + 4n <= 2176
+    {LimitFileRead, 1008},        // response 22 + 2n <= 2040; as parts write, request 70 + 2n <= 2176
+    {LimitFileWrite, 1052},       // request 70 + 2n <= 2176
+    {LimitDirectoryEntries, 31},  // response 30 + 64n <= 2040 for entries with header text
+    {LimitFileCopy, 1052},        // no data in the frames; the file write chunk
+    {LimitModuleRead, 1008},      // response 22 + 2n <= 2040
+    {LimitModuleWrite, 1064},     // request 46 + 2n <= 2176
 };
 
 const LimitRow* FindLimit(int32_t limitNumber) {

@@ -7,13 +7,13 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "lx36sim/end_code_list.h"
+#include "lx36ether/end_codes.h"
 
 namespace lx36sim {
 
 enum EndCode : uint16_t {
-#define LX36SIM_END_CODE_ENUM(name, value, meaning) name = (value),
-  LX36SIM_END_CODE_LIST(LX36SIM_END_CODE_ENUM)
+#define LX36SIM_END_CODE_ENUM(name, value, meaning) k##name = (value),
+  LX36_END_CODE_LIST(LX36SIM_END_CODE_ENUM)
 #undef LX36SIM_END_CODE_ENUM
 };
 

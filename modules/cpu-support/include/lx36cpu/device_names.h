@@ -11,7 +11,8 @@
 // One-letter devices report the code text with '*' as second character ("D*", "X*").
 // Reported radix: the device's radix, 16 for kind 4 (serial numbers go out in hexadecimal).
 // Numbers are limited to what the 6-character ASCII field and the 24-bit binary field hold
-// (999999 decimal, FFFFFF hexadecimal); file register serials stay below 0xFE800.
+// (999999 decimal, FFFFFF hexadecimal); file register serials stay below
+// LX36_FILE_REGISTER_TOTAL. The kinds are the public DeviceKind... of lx36ether.h.
 #ifndef LX36CPU_DEVICE_NAMES_H
 #define LX36CPU_DEVICE_NAMES_H
 
@@ -21,15 +22,6 @@
 #include "lx36ether/lx36ether.h"
 
 namespace lx36cpu {
-
-constexpr uint32_t kKindBit = 1;
-constexpr uint32_t kKindWord = 2;
-constexpr uint32_t kKindFileRegister = 4;
-constexpr uint32_t kKindDigitBase = 0x10000;    // plus digit count << 8
-constexpr uint32_t kKindWordBitBase = 0x20000;  // plus bit number << 8
-
-constexpr int32_t kFileRegisterBlock = 32768;
-constexpr int32_t kFileRegisterTotal = 0xFE800;
 
 struct ParsedDevice {
   char code[3];  // two characters and a terminating zero

@@ -4,10 +4,10 @@
  * - 0x0191xxxx: the reference port module's (lx36port/result_code_list.h);
  * - 0x0190xxxx: the reference CPU-support module's (lx36cpu/refusal_codes.h);
  * - 0x0106xxxx: a controller refusal, EndCodeBase plus the controller's 16-bit end code, named
- *   and explained where the simulated controller's end-code table (lx36sim/end_code_list.h)
- *   knows the end code.
- * Header only, C and C++: it shares the modules' and the simulator's code lists as data and
- * links none of them. */
+ *   and explained where the end-code list (lx36ether/end_codes.h) knows the end code.
+ * Header only, C and C++: the client's description of codes (Lx36ErrorText) is built on it; it
+ * shares the driver's, the modules' and the controller's code lists as data and links none of
+ * them. */
 #ifndef LX36RESULTS_RESULT_DESCRIBE_H
 #define LX36RESULTS_RESULT_DESCRIBE_H
 
@@ -15,9 +15,9 @@
 #include <stdint.h>
 
 #include "lx36cpu/refusal_codes.h"
+#include "lx36ether/end_codes.h"
 #include "lx36ether/result_codes.h"
 #include "lx36port/result_code_list.h"
-#include "lx36sim/end_code_list.h"
 
 typedef struct Lx36ResultDescription {
   const char* source;  /* "success", "driver", "port module", "CPU-support module", "controller",
@@ -38,10 +38,7 @@ typedef struct Lx36ResultRow {
 #define LX36RESULTS_ROW(name, value, meaning) {(uint32_t)(value), #name, meaning},
 static const Lx36ResultRow kLx36PortResultRows[] = {LX36PORT_RESULT_CODE_LIST(LX36RESULTS_ROW)};
 static const Lx36ResultRow kLx36CpuResultRows[] = {LX36CPU_REFUSAL_CODE_LIST(LX36RESULTS_ROW)};
-/* The simulator names its end codes kEnd...; a host reads them without the k. */
-#define LX36RESULTS_END_ROW(name, value, meaning) {(uint32_t)(value), &#name[1], meaning},
-static const Lx36ResultRow kLx36EndCodeRows[] = {LX36SIM_END_CODE_LIST(LX36RESULTS_END_ROW)};
-#undef LX36RESULTS_END_ROW
+static const Lx36ResultRow kLx36EndCodeRows[] = {LX36_END_CODE_LIST(LX36RESULTS_ROW)};
 #undef LX36RESULTS_ROW
 
 static inline const Lx36ResultRow* Lx36ResultRowFind(const Lx36ResultRow* rows, size_t count, uint32_t code) {
