@@ -7,24 +7,22 @@
 
 #include "fixtures/fixture_api.h"
 #include "fixtures/result_name.h"
+#include "fixtures/unit_classes.h"
 #include "unit/ether_unit_telk.h"
 
 namespace lx36test {
 namespace {
 
-struct ClassCase {
-  const char* name;
-  void*(LX36_CALL* factory)(void*, uint32_t, void*);
-  bool binary;
-};
-const ClassCase kClasses[] = {
-    {"Telk", CommunicationUNITEtherLX36Telk, false},
-    {"BinaryTelk", CommunicationUNITEtherLX36BinaryTelk, true},
-    {"NLK60", CommunicationUNITEtherLX36NLK60, false},
-    {"BinaryNLK60", CommunicationUNITEtherLX36BinaryNLK60, true},
-};
+// The classes that perform the buffer memory and module buffer commands.
+std::vector<UnitClass> TelkAndNLK60() {
+  std::vector<UnitClass> classes;
+  for (const UnitClass& c : kUnitClasses) {
+    if (c.counterpart != Counterpart::kVora) classes.push_back(c);
+  }
+  return classes;
+}
 
-class Builders : public ::testing::TestWithParam<ClassCase> {
+class Builders : public ::testing::TestWithParam<UnitClass> {
  protected:
   Builders() {
     port = FixturePortCreate();
@@ -50,8 +48,7 @@ class Builders : public ::testing::TestWithParam<ClassCase> {
   CpuModule cpuRecord{};
   lx36::EtherUnitTelk* unit = nullptr;
 };
-INSTANTIATE_TEST_SUITE_P(TelkAndNLK60, Builders, ::testing::ValuesIn(kClasses),
-                         [](const ::testing::TestParamInfo<ClassCase>& param) { return param.param.name; });
+INSTANTIATE_TEST_SUITE_P(TelkAndNLK60, Builders, ::testing::ValuesIn(TelkAndNLK60()), UnitClassName());
 
 // One element more than fits a 2176-byte frame buffer and its 2040 bytes of response room.
 TEST_P(Builders, TooManyPointsAreRefusedBeforeSending) {

@@ -7,6 +7,7 @@
 
 #include "fixtures/fixture_api.h"
 #include "fixtures/result_name.h"
+#include "fixtures/unit_classes.h"
 #include "lx36sim/controller.h"
 #include "unit/ether_unit_vora.h"
 
@@ -14,21 +15,6 @@ namespace lx36test {
 namespace {
 
 using Values = std::vector<uint16_t>;
-
-struct ClassCase {
-  const char* name;
-  void*(LX36_CALL* factory)(void*, uint32_t, void*);
-  bool binary;
-};
-
-const ClassCase kClasses[] = {
-    {"Vora", CommunicationUNITEtherLX36Vora, false},
-    {"BinaryVora", CommunicationUNITEtherLX36BinaryVora, true},
-    {"Telk", CommunicationUNITEtherLX36Telk, false},
-    {"BinaryTelk", CommunicationUNITEtherLX36BinaryTelk, true},
-    {"NLK60", CommunicationUNITEtherLX36NLK60, false},
-    {"BinaryNLK60", CommunicationUNITEtherLX36BinaryNLK60, true},
-};
 
 int32_t SimulatorAnswer(void* context, const uint8_t* request, int32_t length, uint8_t* response,
                         int32_t room) {
@@ -42,7 +28,7 @@ int32_t SimulatorAnswer(void* context, const uint8_t* request, int32_t length, u
 
 // A unit made by its class's factory (the objects of the driver, so the test sees the classes'
 // type information under the sanitizers), opened on the fixture port answered by the simulator.
-class EveryClass : public ::testing::TestWithParam<ClassCase> {
+class EveryClass : public ::testing::TestWithParam<UnitClass> {
  protected:
   EveryClass() : sim(GetParam().binary ? lx36sim::Coding::kBinary : lx36sim::Coding::kAscii) {
     port = FixturePortCreate();
@@ -125,10 +111,7 @@ TEST_P(EveryClass, ControllerRefusalsAndShortAnswersLeaveTheValues) {
   EXPECT_EQ(Values(3, 0xEEEE), read);
 }
 
-INSTANTIATE_TEST_SUITE_P(Batch, EveryClass, ::testing::ValuesIn(kClasses),
-                         [](const ::testing::TestParamInfo<ClassCase>& param) {
-                           return std::string(param.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Batch, EveryClass, ::testing::ValuesIn(kUnitClasses), UnitClassName());
 
 }  // namespace
 }  // namespace lx36test
