@@ -57,7 +57,8 @@ TEST(ContractFacts, AccessClassOfEachKind) {
 }
 
 TEST(ContractFacts, CFaceAgrees) {
-  const uint16_t timeWord = FileTimeWord(23, 59, 58), dateWord = FileDateWord(2107, 12, 31);
+  const uint16_t timeWord = FileTimeWord(23, 59, 58);
+  const uint16_t dateWord = FileDateWord(2107, 12, 31);
   const uint32_t kind = DeviceKindDigit(6);
   const uint32_t expected = static_cast<uint32_t>(FileDateYear(dateWord) + FileTimeSecond(timeWord)) * 16 +
                             DeviceKindAccessClass(kind) + FileTypeAsNamed + LimitDirectoryEntries;
