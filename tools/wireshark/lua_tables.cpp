@@ -1,5 +1,5 @@
-// Writes the dissector's companion table file (lx36_tables.lua) from the lists the driver and
-// the simulated controller own, so that no command, device code or end code is typed again.
+// Writes the dissector's companion table file (lx36_tables.lua) from the lists the driver owns,
+// so that no command, device code or end code is typed again.
 // Each list is named once, right below; pointing the dissector at a list that has moved is a
 // change of its include line and its macro name here.
 #include <cstdio>
@@ -7,10 +7,10 @@
 
 #include "frame/device_code_table.h"
 #include "lx36ether/command_list.h"
-#include "lx36sim/end_code_list.h"
+#include "lx36ether/end_codes.h"
 
 #define LX36_LUA_COMMANDS LX36_COMMAND_LIST
-#define LX36_LUA_END_CODES LX36SIM_END_CODE_LIST
+#define LX36_LUA_END_CODES LX36_END_CODE_LIST
 
 namespace {
 
@@ -45,8 +45,9 @@ void WriteDevices(std::FILE* out) {
 
 void WriteEndCodes(std::FILE* out) {
   std::fputs("  end_codes = {\n", out);
-#define LX36_LUA_END_CODE(name, value, meaning)                                                      \
-  std::fprintf(out, "    {name = %s, code = 0x%04X, meaning = %s},\n", Quoted(#name).c_str(), value, \
+// The dissector names an end code as the simulator's enumerator does (kEndFileNotFound).
+#define LX36_LUA_END_CODE(name, value, meaning)                                                          \
+  std::fprintf(out, "    {name = %s, code = 0x%04X, meaning = %s},\n", Quoted("k" #name).c_str(), value, \
                Quoted(meaning).c_str());
   LX36_LUA_END_CODES(LX36_LUA_END_CODE)
 #undef LX36_LUA_END_CODE

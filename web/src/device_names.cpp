@@ -51,7 +51,7 @@ const char* KindName(uint32_t kind) {
   if (kind == DeviceKindWord) return "word";
   if (kind == DeviceKindFileRegister) return "file register";
   if (DeviceKindIsDigit(kind)) return "digit";
-  if (((kind >> 16) & 0xF) == 2) return "bit of word";
+  if (DeviceKindIsWordBit(kind)) return "bit of word";
   return "other";
 }
 

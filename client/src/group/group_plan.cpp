@@ -12,9 +12,6 @@
 namespace lx36client {
 namespace {
 
-// Limit numbers of the CPU-support module, as the driver asks them.
-constexpr int32_t kLimitBatchRead = 3;
-constexpr int32_t kLimitRandomRead = 5;
 // Counts the driver sends in one-byte fields, and the entries its monitor table holds.
 constexpr int32_t kMostRandomPoints = 255;
 constexpr int32_t kMostMonitorEntries = 96;
@@ -27,8 +24,8 @@ uint32_t AskLimits(Lx36Group* group, PlanLimits* limits) {
   uint16_t batch = 0;
   uint16_t random = 0;
   // As the driver does, the answer's value counts and not its code; a limit of 0 plans nothing.
-  ask(handle, kLimitBatchRead, &batch);
-  ask(handle, kLimitRandomRead, &random);
+  ask(handle, LimitBatchRead, &batch);
+  ask(handle, LimitRandomRead, &random);
   if (batch == 0 || random == 0) return ErrSizeInvalid;
   limits->batchWords = batch;
   limits->randomPoints = std::min<int32_t>(random, kMostRandomPoints);

@@ -12,13 +12,6 @@
 namespace lx36client {
 namespace {
 
-// Device kinds as the CPU-support module reports them.
-constexpr uint32_t kKindBit = 1;
-constexpr uint32_t kKindWord = 2;
-constexpr uint32_t kKindFileRegister = 4;
-constexpr uint32_t kKindClassMask = 0xF0000;
-constexpr uint32_t kKindWordBitClass = 0x20000;
-
 struct Resolved {
   std::string code;
   int32_t number = 0;
@@ -51,7 +44,7 @@ int32_t SpaceOf(Lx36Group* group, const std::string& device, const Resolved& res
   space.code = resolved.code;
   space.bits = bits;
   space.radix = resolved.radix;
-  if (resolved.kind == kKindFileRegister ||
+  if (resolved.kind == DeviceKindFileRegister ||
       !NamePrefix(device, resolved.number, resolved.radix, &space.prefix)) {
     for (char c : resolved.code) {
       if (c != '*' && c != ' ') space.prefix += c;
@@ -79,20 +72,20 @@ bool ResolveTag(Lx36Group* group, const std::string& text, GroupTag* tag, std::s
   if (resolved.number < 0) return Refuse(why, "the device number is negative");
   std::string device = form.device;
   bool bits = false;
-  if ((resolved.kind & kKindClassMask) == kKindWordBitClass) {
+  if (DeviceKindIsWordBit(resolved.kind)) {
     if (form.typed && (form.type != TagType::kBit || form.array)) {
       return Refuse(why, "one bit of a word device is a single bit: " + form.device + ":bit");
     }
     form.type = TagType::kBit;
-    tag->bitOfWord = static_cast<int32_t>((resolved.kind >> 8) & 0xF);
+    tag->bitOfWord = static_cast<int32_t>(DeviceKindBitNumber(resolved.kind));
     device = form.device.substr(0, form.device.find('.'));
     if (uint32_t rc = Convert(group, device, &resolved)) {
       return Refuse(why, "the CPU-support module refuses the word \"" + device + "\": " + Lx36ErrorText(rc));
     }
-  } else if (resolved.kind == kKindBit) {
+  } else if (resolved.kind == DeviceKindBit) {
     bits = true;
     if (!form.typed) form.type = TagType::kBit;
-  } else if (resolved.kind == kKindWord || resolved.kind == kKindFileRegister) {
+  } else if (resolved.kind == DeviceKindWord || resolved.kind == DeviceKindFileRegister) {
     if (form.type == TagType::kBit && form.typed) {
       return Refuse(why, "a word device holds bits by number: name one as " + form.device + ".0 to " +
                              form.device + ".F");

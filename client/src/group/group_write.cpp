@@ -13,9 +13,6 @@
 namespace lx36client {
 namespace {
 
-constexpr int32_t kLimitBatchWrite = 4;
-constexpr int32_t kLimitRandomWordWrite = 7;
-
 struct Run {
   std::vector<int32_t> tags;
   int64_t start = 0, end = 0;
@@ -100,8 +97,8 @@ uint32_t Write(Lx36Group* group, const std::vector<int32_t>& indexes) {
       wordTags.push_back(index);
     }
   }
-  const double batchLimit = Limit(group, kLimitBatchWrite);
-  const double randomLimit = Limit(group, kLimitRandomWordWrite);
+  const double batchLimit = Limit(group, LimitBatchWrite);
+  const double randomLimit = Limit(group, LimitRandomWordWrite);
   Writer writer(group);
   RandomWrite random;
   for (const Run& run : RunsOf(group, wordTags)) {
