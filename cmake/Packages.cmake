@@ -29,7 +29,11 @@ else()
   set(CPACK_GENERATOR DEB)
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
   set(CPACK_DEBIAN_PACKAGE_SECTION libs)
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libstdc++6, libgcc-s1")
+  # The dependencies are what dpkg-shlibdeps finds the libraries and programs link, with their
+  # versions (the C and C++ runtimes, cpp-httplib for lx36web and lx36gate, libmosquitto for
+  # lx36gate); the package's own libraries it finds in the build's bin folder.
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR}/bin)
   # lx36web's trend plots use Debian's Chart.js.
   set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libjs-chart.js")
   set(CPACK_DEBIAN_PACKAGE_DESCRIPTION

@@ -21,6 +21,15 @@ for expected in "Package: lx36ether" "Version: $version" "Architecture: amd64"; 
   }
 done
 
+# The programs' shared libraries from other packages are named as dependencies.
+depends="$(dpkg-deb --field "$deb" Depends)"
+for needed in libc6 libstdc++6 libcpp-httplib libmosquitto1; do
+  [[ "$depends" == *"$needed"* ]] || {
+    echo "Depends lacks $needed: $depends"
+    exit 1
+  }
+done
+
 contents="$(dpkg-deb --contents "$deb" | awk '{print $6}')"
 lib=./usr/$libdir
 for file in ./usr/bin/lx36ctl ./usr/bin/lx36sim ./usr/bin/lx36web "$lib/liblx36ether.so.0" "$lib/liblx36ether.so" \
