@@ -40,7 +40,7 @@ class Error : public std::runtime_error {
 
  private:
   static std::string Describe(uint32_t code, const std::string& context) {
-    const std::string sentence = Lx36ErrorText(code);
+    std::string sentence = Lx36ErrorText(code);
     if (context.empty()) return sentence;
     const bool said = context.size() >= sentence.size() &&
                       context.compare(context.size() - sentence.size(), sentence.size(), sentence) == 0;
