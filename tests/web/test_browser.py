@@ -266,3 +266,36 @@ def test_the_keyboard_reaches_the_trend_and_the_error_words(setup):
     summary = driver.find_element(By.CSS_SELECTOR, "#error-words summary")
     summary.send_keys(Keys.ENTER)
     assert driver.find_element(By.ID, "error-raw").is_displayed()
+
+
+# ---- the live device table -----------------------------------------------------------------
+
+def test_the_table_shows_another_clients_write_within_two_periods_and_failed_rows_say_why(setup):
+    sim, web, driver = setup
+    wait = waiter(driver)
+    sim.ctl("write", "D31997", "1", "2", "3")
+    open_page(driver, web)
+    driver.find_element(By.ID, "trend-interval").find_element(By.CSS_SELECTOR, "option[value='1000']").click()
+    first = driver.find_element(By.ID, "read-device")
+    first.clear()
+    first.send_keys("D31997")
+    rows = driver.find_element(By.ID, "read-count")
+    rows.clear()
+    rows.send_keys("4" + Keys.ENTER)
+    value = "tr[data-device='{}'] td.value input"
+    wait.until(lambda d: d.find_element(By.CSS_SELECTOR, value.format("D31999")).get_attribute("value") == "3")
+    # D32000 answers every read with an end code: its row says so, the others read on.
+    failed = driver.find_element(By.CSS_SELECTOR, "tr[data-device='D32000']")
+    assert "failed" in failed.get_attribute("class") and "0xC1E0" in failed.text and "never" in failed.text
+    sim.ctl("write", "D31998", "4321")
+    start = time.monotonic()
+    wait.until(lambda d: d.find_element(By.CSS_SELECTOR, value.format("D31998")).get_attribute("value") == "4321")
+    assert time.monotonic() - start < 2 * 1.0
+    changed = driver.find_element(By.CSS_SELECTOR, "tr[data-device='D31998']")
+    assert "changed" in changed.get_attribute("class")
+    assert re.fullmatch(r"\d\d:\d\d:\d\d\.\d\d\d", changed.find_element(By.CSS_SELECTOR, "td.read-at").text)
+    assert re.match(r"4 rows in \d+ requests?, read at", driver.find_element(By.ID, "table-note").text)
+    driver.find_element(By.ID, "read-type").find_element(By.XPATH, "option[text()='hex']").click()
+    wait.until(lambda d: d.find_element(By.CSS_SELECTOR, value.format("D31998")).get_attribute("value") == "0x10E1")
+    driver.execute_script("document.getElementById('devices').scrollIntoView()")
+    shot(driver, "table")

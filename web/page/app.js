@@ -120,82 +120,6 @@ async function pollHeader() {
   }
 }
 
-// ---- device table ---------------------------------------------------------------------------
-
-let shownRange = null; // {device, count}
-
-async function readTable(device, count) {
-  try {
-    const range = await api('/api/read?device=' + encodeURIComponent(device) + '&count=' + count);
-    shownRange = { device, count };
-    const body = $('device-table').tBodies[0];
-    body.replaceChildren();
-    range.points.forEach((point) => body.append(tableRow(range.kind, point)));
-  } catch (e) {
-    failed(e, 'read ' + device);
-  }
-}
-
-function tableRow(kind, point) {
-  const row = document.createElement('tr');
-  row.dataset.device = point.name;
-  const name = document.createElement('td');
-  name.textContent = point.name;
-  const value = document.createElement('td');
-  const hex = document.createElement('td');
-  hex.textContent = '0x' + point.value.toString(16).toUpperCase().padStart(kind === 'bit' ? 1 : 4, '0');
-  const action = document.createElement('td');
-  const button = document.createElement('button');
-  button.className = 'small';
-  button.disabled = readOnly;
-  if (kind === 'bit') {
-    value.textContent = point.value ? 'ON' : 'OFF';
-    button.textContent = point.value ? 'Turn off' : 'Turn on';
-    button.addEventListener('click', () => writeBit(point.name, !point.value));
-  } else {
-    const input = document.createElement('input');
-    input.value = point.value;
-    input.disabled = readOnly;
-    input.addEventListener('keydown', (e) => { if (e.key === 'Enter') writeWord(point.name, input.value); });
-    value.append(input);
-    button.textContent = 'Write';
-    button.addEventListener('click', () => writeWord(point.name, input.value));
-  }
-  action.append(button);
-  row.append(name, value, hex, action);
-  return row;
-}
-
-function parseWord(text) {
-  const t = text.trim();
-  const n = /^-?0x[0-9a-f]+$/i.test(t) ? parseInt(t, 16) : /^-?\d+$/.test(t) ? parseInt(t, 10) : NaN;
-  return Number.isInteger(n) && n >= -32768 && n <= 65535 ? n : null;
-}
-
-async function writeWord(device, text) {
-  const value = parseWord(text);
-  if (value === null) return note('error', "'" + text + "' is not a 16-bit value (0 to 65535, -32768 to -1 or 0x...)");
-  if (!(await confirmAction('Write ' + value + ' to ' + device + '?'))) return;
-  try {
-    await api('/api/write', { device, values: [value] });
-    note('info', 'wrote ' + value + ' to ' + device);
-  } catch (e) {
-    failed(e, 'write ' + device);
-  }
-  if (shownRange) readTable(shownRange.device, shownRange.count);
-}
-
-async function writeBit(device, on) {
-  if (!(await confirmAction('Turn ' + device + (on ? ' on' : ' off') + '?'))) return;
-  try {
-    await api('/api/bit', { device, on });
-    note('info', device + (on ? ' turned on' : ' turned off'));
-  } catch (e) {
-    failed(e, device);
-  }
-  if (shownRange) readTable(shownRange.device, shownRange.count);
-}
-
 // ---- remote operations and clock ------------------------------------------------------------
 
 async function remote(op) {
@@ -352,10 +276,6 @@ async function useKeyword(set) {
 
 document.addEventListener('DOMContentLoaded', () => {
   startTrend();
-  $('read-form').addEventListener('submit', (e) => {
-    e.preventDefault();
-    readTable($('read-device').value.trim(), Number($('read-count').value));
-  });
   document.querySelectorAll('.remote').forEach((b) => b.addEventListener('click', () => remote(b.dataset.op)));
   $('clock-set').addEventListener('click', setClock);
   $('errors-refresh').addEventListener('click', loadErrors);
@@ -372,7 +292,7 @@ document.addEventListener('DOMContentLoaded', () => {
   setInterval(pollHeader, 2000);
   loadErrors();
   loadDrives();
-  readTable($('read-device').value, Number($('read-count').value));
+  startTable();
 });
 
 // What a test or a curious engineer can ask the page from the console.

@@ -6,6 +6,7 @@
 #include <httplib.h>
 
 #include "controller_link.h"
+#include "device_table.h"
 #include "monitor_sampler.h"
 #include "web_options.h"
 
@@ -14,10 +15,11 @@ namespace lx36web {
 struct ApiContext {
   ControllerLink& link;
   MonitorSampler& sampler;
+  DeviceTable& table;
   const WebOptions& options;
 };
 
-// GET /api/read, POST /api/write, POST /api/bit, GET /api/random-read
+// GET /api/read, GET /api/table, POST /api/write, POST /api/bit, GET /api/random-read
 void AddDeviceRoutes(httplib::Server& server, ApiContext& context);
 // GET /api/identify, /api/status, /api/errors, GET and POST /api/clock, POST /api/remote/...
 void AddControllerRoutes(httplib::Server& server, ApiContext& context);

@@ -53,6 +53,27 @@ void Read(ApiContext& context, const httplib::Request& req, httplib::Response& r
   });
 }
 
+// The device table: rows of one type from a device, read through the table's tag group.
+void Table(ApiContext& context, const httplib::Request& req, httplib::Response& res) {
+  TableSpec spec;
+  if (!req.has_param("device")) return ReplyError(res, 400, "'device' is missing");
+  if (!QueryInteger(req, "rows", 1, kMaxTableRows, 16, res, &spec.rows)) return;
+  spec.device = req.get_param_value("device");
+  if (req.has_param("type")) spec.type = req.get_param_value("type");
+  bool known = false;
+  for (const char* type : kTableTypes) known = known || spec.type == type;
+  if (!known)
+    return ReplyError(res, 400,
+                      "'type' must be int16, uint16, int32, float32, hex or bits, not '" + spec.type + "'");
+  context.link.Use([&](Session& session) {
+    if (!CheckDevice(session, spec.device, res, &spec.info)) return;
+    Json reply;
+    std::string message;
+    if (!context.table.Read(session, spec, &reply, &message)) return ReplyError(res, 400, message);
+    ReplyOk(res, reply);
+  });
+}
+
 bool TakeWords(const Json& body, httplib::Response& res, std::vector<uint16_t>* words) {
   auto it = body.find("values");
   if (it == body.end() || !it->is_array() || it->empty() || it->size() > static_cast<size_t>(kMaxPoints)) {
@@ -143,6 +164,8 @@ void RandomReadCall(ApiContext& context, const httplib::Request& req, httplib::R
 void AddDeviceRoutes(httplib::Server& server, ApiContext& context) {
   server.Get("/api/read",
              [&context](const httplib::Request& req, httplib::Response& res) { Read(context, req, res); });
+  server.Get("/api/table",
+             [&context](const httplib::Request& req, httplib::Response& res) { Table(context, req, res); });
   server.Post("/api/write",
               [&context](const httplib::Request& req, httplib::Response& res) { Write(context, req, res); });
   server.Post("/api/bit",

@@ -58,7 +58,8 @@ int Main(int argc, char** argv) {
   samplerOptions.readOnly = options.readOnly;
   samplerOptions.idleStop = std::chrono::seconds(options.idleStopSeconds);
   MonitorSampler sampler(link, samplerOptions);
-  ApiContext context{link, sampler, options};
+  DeviceTable table;
+  ApiContext context{link, sampler, table, options};
   const std::string token = NewAccessToken();
   WebServer server(context, token, options.chartJs);
   if (!server.Bind(&error)) {
