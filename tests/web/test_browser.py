@@ -94,7 +94,7 @@ def test_trend_follows_the_simulator_and_a_table_edit_lands_in_it(setup):
     driver.find_element(By.ID, "read-button").click()
     row = wait.until(ready.presence_of_element_located((By.CSS_SELECTOR, "tr[data-device='D301']")))
     field = row.find_element(By.TAG_NAME, "input")
-    field.clear()
+    field.send_keys(Keys.CONTROL, "a")  # as a user does: the table refreshes beneath
     field.send_keys("777")
     row.find_element(By.TAG_NAME, "button").click()
     wait.until(ready.visibility_of_element_located((By.ID, "confirm-text")))
@@ -119,7 +119,7 @@ def test_a_cancelled_edit_writes_nothing(setup):
     wait.until(lambda d: d.find_element(By.CSS_SELECTOR, row + " input").get_attribute("value") == "5")
     row = driver.find_element(By.CSS_SELECTOR, row)
     field = row.find_element(By.TAG_NAME, "input")
-    field.clear()
+    field.send_keys(Keys.CONTROL, "a")
     field.send_keys("9")
     row.find_element(By.TAG_NAME, "button").click()
     wait.until(ready.visibility_of_element_located((By.ID, "confirm-cancel"))).click()
@@ -255,14 +255,21 @@ def test_the_keyboard_reaches_the_trend_and_the_error_words(setup):
     wait.until(lambda d: field.get_attribute("aria-invalid") == "true")
     assert field.get_attribute("value") == "NOPE7"  # a refused device keeps what was typed
     field.clear()
+    driver.find_element(By.ID, "trend-interval").find_element(By.CSS_SELECTOR, "option[value='200']").click()
     field.send_keys("D100" + Keys.ENTER)
     wait.until(lambda d: "D100" in charted(d) and field.get_attribute("value") == "")
-    time.sleep(1.5)  # a few samples to zoom into
+    # Two seconds of samples to zoom into (the zoom keeps at least one second).
+    wait.until(lambda d: d.execute_script(
+        "const s = lx36web.trend.samples; return s.length > 2 && s[s.length - 1].t - s[0].t > 2000"))
     chart = driver.find_element(By.ID, "trend-chart")
+    window = "const x = lx36web.trend.chart.options.scales.x; return x.min === undefined ? null : [x.min, x.max]"
     chart.send_keys("+")
-    assert driver.execute_script("return lx36web.trend.chart.isZoomedOrPanned()")
-    chart.send_keys(Keys.ARROW_LEFT, "0")
-    assert not driver.execute_script("return lx36web.trend.chart.isZoomedOrPanned()")
+    zoomed = driver.execute_script(window)
+    chart.send_keys(Keys.ARROW_LEFT)
+    panned = driver.execute_script(window)
+    assert zoomed and panned and panned[0] < zoomed[0]
+    chart.send_keys("0")
+    assert driver.execute_script(window) is None  # the whole window again, following the samples
     summary = driver.find_element(By.CSS_SELECTOR, "#error-words summary")
     summary.send_keys(Keys.ENTER)
     assert driver.find_element(By.ID, "error-raw").is_displayed()
@@ -288,9 +295,10 @@ def test_the_table_shows_another_clients_write_within_two_periods_and_failed_row
     failed = driver.find_element(By.CSS_SELECTOR, "tr[data-device='D32000']")
     assert "failed" in failed.get_attribute("class") and "0xC1E0" in failed.text and "never" in failed.text
     sim.ctl("write", "D31998", "4321")
-    start = time.monotonic()
+    written = time.time() * 1000
     wait.until(lambda d: d.find_element(By.CSS_SELECTOR, value.format("D31998")).get_attribute("value") == "4321")
-    assert time.monotonic() - start < 2 * 1.0
+    row = driver.execute_script("return table.rows.find((r) => r.device === 'D31998')")
+    assert row["value"] == 4321 and row["readAt"] - written < 2 * 1000  # read within two periods
     changed = driver.find_element(By.CSS_SELECTOR, "tr[data-device='D31998']")
     assert "changed" in changed.get_attribute("class")
     assert re.fullmatch(r"\d\d:\d\d:\d\d\.\d\d\d", changed.find_element(By.CSS_SELECTOR, "td.read-at").text)

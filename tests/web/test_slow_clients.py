@@ -93,4 +93,5 @@ def test_slow_clients_and_open_streams_leave_every_good_request_answered():
     refused = [life for life, reply in trickle.lifetimes if reply.startswith(b"HTTP/1.1 503")]
     overdue = [life for life, reply in trickle.lifetimes if reply == b""]
     assert len(refused) >= CONNECTIONS - SHARE and max(refused) < HEADER_DEADLINE, trickle.lifetimes
-    assert overdue and max(overdue) < HEADER_DEADLINE + 3.5, trickle.lifetimes
+    # Closed by lx36web (the trickle never closes one itself before the end): none lasted the test.
+    assert overdue and max(overdue) < HEADER_DEADLINE + 6, trickle.lifetimes

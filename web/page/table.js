@@ -8,6 +8,7 @@ const table = {
   last: {}, // device -> value text of the last refresh
   timer: null,
   busy: false,
+  rows: [], // as the last refresh had them
 };
 
 const isBitRow = (row) => /:bit$/.test(row.tag);
@@ -60,7 +61,7 @@ function rowCells(row) {
     const input = document.createElement('input');
     input.disabled = readOnly;
     input.setAttribute('aria-label', 'value of ' + row.device);
-    input.addEventListener('input', () => { input.dataset.edited = '1'; });
+    ['input', 'change'].forEach((kind) => input.addEventListener(kind, () => { input.dataset.edited = '1'; }));
     input.addEventListener('keydown', (e) => { if (e.key === 'Enter') writeRow(row.device, input); });
     cells[1].append(input);
     button.textContent = 'Write';
@@ -117,6 +118,7 @@ async function refreshTable() {
       table.last = {};
     }
     reply.rows.forEach((row, i) => showRow(body.children[i], row, type));
+    table.rows = reply.rows;
     $('table-note').textContent = reply.rows.length + ' rows in ' + reply.frames +
       (reply.frames === 1 ? ' request' : ' requests') + ', read at ' + clockText(reply.readAt, 1) + ' ' + timeZone;
   } catch (e) {
