@@ -38,7 +38,7 @@ std::string TimeText(uint16_t yearMonth, uint16_t dayHour, uint16_t minuteSecond
                Bcd(static_cast<uint8_t>(minuteSecond >> 8), 59, &minute) &&
                Bcd(static_cast<uint8_t>(minuteSecond), 59, &second) && month >= 1 && day >= 1;
   if (!valid) return "";
-  char text[24];
+  char text[80];  // the optimiser cannot see the fields' ranges: room for any int
   std::snprintf(text, sizeof(text), "%04d-%02d-%02d %02d:%02d:%02d", year < 80 ? 2000 + year : 1900 + year,
                 month, day, hour, minute, second);
   return text;
