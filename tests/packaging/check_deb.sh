@@ -38,7 +38,8 @@ for file in ./usr/bin/lx36ctl ./usr/bin/lx36sim ./usr/bin/lx36web "$lib/liblx36e
   "$lib/pkgconfig/lx36ether.pc" "$lib/pkgconfig/lx36client.pc" "$lib/cmake/lx36ether/lx36etherConfig.cmake" \
   ./usr/share/doc/lx36ether/LICENSE ./usr/share/doc/lx36ether/copyright ./usr/share/doc/lx36ether/docs/loading.md \
   ./usr/share/doc/lx36ether/docs/operations/ClockDataRead.md ./usr/share/man/man1/lx36ctl.1 \
-  ./usr/share/man/man1/lx36sim.1 ./usr/share/man/man1/lx36web.1; do
+  ./usr/share/man/man1/lx36sim.1 ./usr/share/man/man1/lx36web.1 ./usr/share/lx36ether/wireshark/lx36.lua \
+  ./usr/share/lx36ether/wireshark/lx36_tables.lua; do
   grep -q "^$file" <<<"$contents" || {
     echo "the package lacks $file"
     exit 1
