@@ -1,9 +1,12 @@
 // Whatever a peer answers, the driver reads and writes only within its frame buffer and the
-// caller's buffers. The first byte picks the class and the operation; the rest is the response.
+// caller's buffers. The first byte picks the class and the operation; the rest is the response,
+// or, split at each "||", the responses in turn, so that operations a host makes of several calls
+// (a size, then a read within it) meet answers that disagree with each other.
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "bounded_file_read.h"
 #include "fixtures/unit_harness.h"
 
 namespace {
@@ -18,8 +21,46 @@ struct Guarded {
   bool Intact() const { return before == 0xA5A5 && after == 0xA5A5; }
 };
 
+struct DriverExports {
+  decltype(&::FileRead) FileRead = &::FileRead;
+  decltype(&::FilePartsRead) FilePartsRead = &::FilePartsRead;
+};
+
+// What hosts make of several calls: a length or a count first, then a read within it.
+void RunHostReads(Harness& h, int operation, Guarded& out) {
+  auto* room = reinterpret_cast<uint8_t*>(out.values);
+  const auto roomBytes = static_cast<int32_t>(sizeof out.values);
+  switch (operation) {
+    case 15: {
+      int32_t size = 0;
+      lx36client::BoundedFileRead(DriverExports{}, h.unit, 1, "MAIN.TPG", 10, room, roomBytes, &size);
+      break;
+    }
+    case 16: {
+      uint32_t size = 0;
+      if (ProgramRead(h.unit, 1, "MAIN", &size, nullptr, 2, -1) == 0 && size / 4 > 0 &&
+          size <= static_cast<uint32_t>(roomBytes)) {
+        ProgramRead(h.unit, 1, "MAIN", &size, room, 2, static_cast<int32_t>(size / 4));
+      }
+      break;
+    }
+    default: {
+      int32_t count = 0;
+      if (FileList(h.unit, 1, &count, nullptr) == 0) {
+        count = roomBytes / static_cast<int32_t>(sizeof(FileEntryLong));
+        FileList(h.unit, 1, &count, room);
+      }
+      break;
+    }
+  }
+}
+
 // Operations made of several requests, or that decode digit-specified and word-bit devices.
 void RunComposite(Harness& h, int operation, Guarded& out) {
+  if (operation >= 15) {
+    RunHostReads(h, operation, out);
+    return;
+  }
   switch (operation) {
     case 7: {
       CString names[6] = {CString("K8M3"), CString("K6M17"), CString("D0.F"),
@@ -124,11 +165,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const lx36test::UnitClass& unitClass = lx36test::kUnitClasses[data[0] % 6];
   Harness h(unitClass);
   if (h.Open() != 0) return 0;
-  // Every request gets the same answer, so multi-request operations see it again and again.
-  const std::vector<uint8_t> response(data + 1, data + size);
-  for (int i = 0; i < 8; ++i) h.QueueResponse(response);
+  // One answer for every request, or the answers in turn, again from the first when they run out.
+  std::vector<std::vector<uint8_t>> responses(1);
+  for (size_t i = 1; i < size; ++i) {
+    if (i + 1 < size && data[i] == '|' && data[i + 1] == '|') {
+      responses.emplace_back();
+      ++i;
+    } else {
+      responses.back().push_back(data[i]);
+    }
+  }
+  for (size_t i = 0; i < 16; ++i) h.QueueResponse(responses[i % responses.size()]);
   Guarded out;
-  RunOperation(h, (data[0] / 6) % 15, out);
+  RunOperation(h, (data[0] / 6) % 18, out);
   if (!out.Intact()) __builtin_trap();
   return 0;
 }
@@ -140,7 +189,7 @@ std::vector<std::vector<uint8_t>> FuzzSeeds() {
       "1234ABCD0001";
   const std::vector<uint8_t> binary = {0xD0, 0x00, 0x00, 0xFF, 0xFF, 0x03, 0x00,
                                        0x06, 0x00, 0x00, 0x00, 0x34, 0x12};
-  for (int pick = 0; pick < 90; ++pick) {
+  for (int pick = 0; pick < 108; ++pick) {
     std::vector<uint8_t> seed = {static_cast<uint8_t>(pick)};
     if (lx36test::kUnitClasses[pick % 6].binary) {
       seed.insert(seed.end(), binary.begin(), binary.end());
@@ -152,6 +201,22 @@ std::vector<std::vector<uint8_t>> FuzzSeeds() {
     std::vector<uint8_t> junk(seed);
     junk.resize(2100, 'F');  // longer than any room offered
     seeds.push_back(junk);
+  }
+  // A search that answers 0x40 bytes, then 0x1000: a file that grew between a host's calls.
+  const std::string grows =
+      "D00000FF03FF00000C0000000100000040||D00000FF03FF00000C0000000100001000||D00000FF03FF0000040000";
+  const std::vector<uint8_t> growsBinary = {
+      0xD0, 0,   0,    0xFF, 0xFF, 0x03, 0,    0x08, 0,    0,    0, 1,    0, 0x40, 0, 0, 0,
+      '|',  '|', 0xD0, 0,    0,    0xFF, 0xFF, 0x03, 0,    0x08, 0, 0,    0, 1,    0, 0, 0x10,
+      0,    0,   '|',  '|',  0xD0, 0,    0,    0xFF, 0xFF, 0x03, 0, 0x02, 0, 0,    0};
+  for (int pick = 90; pick < 96; ++pick) {
+    std::vector<uint8_t> seed = {static_cast<uint8_t>(pick)};
+    if (lx36test::kUnitClasses[pick % 6].binary) {
+      seed.insert(seed.end(), growsBinary.begin(), growsBinary.end());
+    } else {
+      seed.insert(seed.end(), grows.begin(), grows.end());
+    }
+    seeds.push_back(seed);
   }
   return seeds;
 }

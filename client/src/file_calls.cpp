@@ -1,13 +1,22 @@
 // Files on the controller's drives, named with their own extension.
+#include "bounded_file_read.h"
 #include "connection.h"
 #include "lx36client/lx36client.h"
 #include "lx36ether/lx36ether.h"
+#include "safe_file_write.h"
 
 using lx36client::DriverApi;
 
 namespace {
 
-// The file type code that takes the name's own extension.
+uint32_t ReadFile(Lx36Client* client, int32_t drive, const char* name, int32_t type, void* data, int32_t room,
+                  int32_t* size) {
+  if (client == nullptr || name == nullptr || size == nullptr || room < 0) return ClientArgumentInvalid;
+  *size = 0;
+  return client->connection.Run([&](const DriverApi& api, void* unit) {
+    return lx36client::BoundedFileRead(api, unit, drive, name, type, data, room, size);
+  });
+}
 
 }  // namespace
 
@@ -15,21 +24,13 @@ extern "C" {
 
 LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36FileRead(Lx36Client* client, int32_t drive, const char* name,
                                                         void* data, int32_t room, int32_t* size) {
-  if (client == nullptr || name == nullptr || size == nullptr || room < 0) return ClientArgumentInvalid;
-  *size = 0;
-  return client->connection.Run([&](const DriverApi& api, void* unit) -> uint32_t {
-    int32_t length = 0;
-    uint32_t rc = api.FileRead(unit, drive, name, FileTypeAsNamed, &length, nullptr);
-    if (rc != 0) return rc;
-    *size = length;
-    if (data == nullptr || length == 0) return 0;
-    if (length > room) return ClientRoomTooSmall;
-    // A read bounded by the length just found, never by the file as it may be by now.
-    int32_t got = 0;
-    rc = api.FilePartsRead(unit, drive, name, FileTypeAsNamed, 0, length, &got, data);
-    if (rc == 0) *size = length;
-    return rc;
-  });
+  return ReadFile(client, drive, name, FileTypeAsNamed, data, room, size);
+}
+
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36FileReadTyped(Lx36Client* client, int32_t drive,
+                                                             const char* name, int32_t type, void* data,
+                                                             int32_t room, int32_t* size) {
+  return ReadFile(client, drive, name, type, data, room, size);
 }
 
 LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36FileWrite(Lx36Client* client, int32_t drive, const char* name,
@@ -37,6 +38,16 @@ LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36FileWrite(Lx36Client* client, int
   if (client == nullptr || name == nullptr || data == nullptr || size < 1) return ClientArgumentInvalid;
   return client->connection.Run([&](const DriverApi& api, void* unit) {
     return api.FileWrite(unit, drive, name, FileTypeAsNamed, size, data);
+  });
+}
+
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36FileWriteSafe(Lx36Client* client, int32_t drive,
+                                                             const char* name, const void* data, int32_t size,
+                                                             char* temporary) {
+  if (temporary != nullptr) temporary[0] = '\0';
+  if (client == nullptr || name == nullptr || data == nullptr || size < 1) return ClientArgumentInvalid;
+  return client->connection.Run([&](const DriverApi& api, void* unit) {
+    return lx36client::SafeFileWrite(api, unit, drive, name, data, size, temporary);
   });
 }
 

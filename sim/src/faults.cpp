@@ -50,6 +50,7 @@ void Faults::Clear() {
   deviceFaults_.clear();
   drops_ = 0;
   truncate_ = false;
+  growth_ = 0;
   delays_ = 0;
 }
 
@@ -92,6 +93,18 @@ bool Faults::TakeTruncate(size_t* bytes) {
   truncate_ = false;
   *bytes = truncateBytes_;
   return true;
+}
+
+void Faults::GrowAfterNextSearch(uint32_t bytes) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  growth_ = bytes;
+}
+
+uint32_t Faults::TakeGrowth() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  const uint32_t bytes = growth_;
+  growth_ = 0;
+  return bytes;
 }
 
 std::chrono::milliseconds Faults::TakeDelay() {

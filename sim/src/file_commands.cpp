@@ -146,6 +146,7 @@ uint16_t FileSearch(CommandContext& c) {
   c.record.fileNumber = f->number;
   c.out.U16(f->number);
   c.out.U32(static_cast<uint32_t>(f->data.size()));
+  if (const uint32_t growth = c.faults.TakeGrowth()) f->data.resize(f->data.size() + growth, 0x47);
   return 0;
 }
 

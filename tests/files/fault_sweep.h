@@ -107,6 +107,12 @@ struct SweepOptions {
   int finalRequests = 1;
   // Whether a failure of those final requests is the operation's result (false: it returns 0).
   bool finalReported = true;
+  // Whether nothing is sent after a creation whose answer was cut or lost (a host's own clean-up
+  // of a file it named may follow).
+  bool creationEndsCall = true;
+  // Requests whose failure the operation may look past once it has seen that their work was
+  // done (it may then return 0).
+  std::function<bool(Fault, const lx36sim::RequestRecord&)> recovers = nullptr;
 };
 
 struct SweepRun {
@@ -175,7 +181,11 @@ inline void FaultSweep(const UnitClass& cls, const std::function<void(lx36sim::C
       h.UseSimulator(faulting);
       const uint32_t result = operation(h.unit);
       const bool final = at > requests - options.finalRequests;
-      EXPECT_RC(final && !options.finalReported ? 0 : FaultCode(fault), result);
+      if (options.recovers && options.recovers(fault, request) && result == 0) {
+        SUCCEED();
+      } else {
+        EXPECT_RC(final && !options.finalReported ? 0 : FaultCode(fault), result);
+      }
       // An unlock the controller refused or never received leaves its lock, whatever the driver does.
       const bool unlockLost = (fault == Fault::kEndCode || fault == Fault::kSendError) &&
                               request.command == 0x0808 && request.subcommand == 0;
@@ -184,7 +194,7 @@ inline void FaultSweep(const UnitClass& cls, const std::function<void(lx36sim::C
       }
       const bool creationUnknown =
           request.command == 0x1202 && (fault == Fault::kShortResponse || fault == Fault::kReceiveLost);
-      if (creationUnknown) {
+      if (creationUnknown && options.creationEndsCall) {
         EXPECT_EQ(static_cast<size_t>(at), sim.log().size());
       } else if (!final) {
         std::map<std::string, size_t> after = DriveFiles(sim);

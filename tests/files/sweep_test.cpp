@@ -1,7 +1,9 @@
 // The fault sweep (fault_sweep.h) over every multi-request operation of file transfer, in both
 // codings.
+#include "bounded_file_read.h"
 #include "fault_sweep.h"
 #include "file_test_support.h"
+#include "safe_file_write.h"
 
 namespace lx36test {
 namespace {
@@ -37,6 +39,104 @@ TEST_P(Sweep, FilePartsRead) {
   int32_t size = 0;
   FaultSweep(cls, MainOnDriveOne,
              [&](void* unit) { return FilePartsRead(unit, 1, "MAIN", 1, 100, 120, &size, buffer); });
+}
+
+// The driver's exports the client's bounded read calls.
+struct DriverExports {
+  decltype(&::FileRead) FileRead = &::FileRead;
+  decltype(&::FilePartsRead) FilePartsRead = &::FilePartsRead;
+  decltype(&::FileWrite) FileWrite = &::FileWrite;
+  decltype(&::FileDelete) FileDelete = &::FileDelete;
+};
+
+// How hosts read a whole file: the length, then FilePartsRead within it, then the length again.
+TEST_P(Sweep, BoundedFileRead) {
+  FixtureCpuSetLimit(12, 128);
+  std::vector<uint8_t> buffer(300);
+  int32_t size = 0;
+  FaultSweep(cls, MainOnDriveOne, [&](void* unit) {
+    return lx36client::BoundedFileRead(DriverExports{}, unit, 1, "MAIN.TPG", 10, buffer.data(), 300, &size);
+  });
+}
+
+// A controller whose file grows right after the length was found (its second search reports
+// more): no byte past the room, and the new length with ClientFileChanged. A file that grew
+// before the bounded read is refused with ClientRoomTooSmall and nothing read.
+TEST_P(Sweep, BoundedFileReadOfAFileThatGrows) {
+  Harness h(cls);
+  ASSERT_RC(0, h.Open());
+  lx36sim::Controller sim(cls.binary ? lx36sim::Coding::kBinary : lx36sim::Coding::kAscii);
+  MainOnDriveOne(sim);
+  h.UseSimulator(sim);
+  std::vector<uint8_t> room(300 + 16, 0xA5);
+  int32_t size = 0;
+  sim.faults().GrowAfterNextSearch(1008);
+  EXPECT_EQ(ClientFileChanged,
+            lx36client::BoundedFileRead(DriverExports{}, h.unit, 1, "MAIN.TPG", 10, room.data(), 300, &size));
+  EXPECT_EQ(1308, size);
+  EXPECT_EQ(Pattern(300), std::vector<uint8_t>(room.begin(), room.begin() + 300));
+  EXPECT_EQ(std::vector<uint8_t>(16, 0xA5), std::vector<uint8_t>(room.begin() + 300, room.end()));
+  std::fill(room.begin(), room.end(), 0xA5);
+  EXPECT_EQ(ClientRoomTooSmall,
+            lx36client::BoundedFileRead(DriverExports{}, h.unit, 1, "MAIN.TPG", 10, room.data(), 300, &size));
+  EXPECT_EQ(1308, size);
+  EXPECT_EQ(std::vector<uint8_t>(316, 0xA5), room);
+}
+
+// The client's safe write over a present file, cut at every request in every way: the target
+// holds the old contents whole or the new ones whole; when it is gone, the new contents are whole
+// under the temporary name the call reports; no other file is left.
+TEST_P(Sweep, SafeFileWrite) {
+  FixtureCpuSetLimit(13, 128);
+  const std::vector<uint8_t> data = Pattern(200, 9);
+  char temporary[lx36client::kTemporaryNameRoom] = {};
+  FaultSweep(
+      cls, MainOnDriveOne,
+      [&](void* unit) {
+        return lx36client::SafeFileWrite(DriverExports{}, unit, 1, "MAIN.TPG", data.data(), 200, temporary);
+      },
+      [&](const SweepRun& run) {
+        lx36sim::Drive& drive = const_cast<lx36sim::Controller&>(run.sim).model().files().drive(1);
+        const lx36sim::SimFile* target = drive.Find("MAIN.TPG");
+        if (target != nullptr) {
+          EXPECT_TRUE(target->data == Pattern(300) || target->data == data);
+        } else {
+          EXPECT_STRNE("", temporary);
+        }
+        for (const auto& entry : drive.files()) {
+          const std::string name = lx36sim::FileNameText(entry.second.name);
+          if (name == "MAIN.TPG") continue;
+          EXPECT_EQ(std::string(temporary), name);
+          EXPECT_EQ(data, entry.second.data);
+        }
+      },
+      // Every request counts as final (the drive's files are checked above); the old file's
+      // deletion whose answer was cut or lost is seen done and the write goes on.
+      SweepOptions{1000, true, false, [](Fault fault, const lx36sim::RequestRecord& request) {
+                     return request.command == 0x1205 &&
+                            (fault == Fault::kShortResponse || fault == Fault::kReceiveLost ||
+                             fault == Fault::kCancel);
+                   }});
+}
+
+TEST_P(Sweep, SafeFileWriteReplacesOrCreatesTheTarget) {
+  for (bool present : {true, false}) {
+    SCOPED_TRACE(present ? "present" : "missing");
+    Harness h(cls);
+    ASSERT_RC(0, h.Open());
+    lx36sim::Controller sim(cls.binary ? lx36sim::Coding::kBinary : lx36sim::Coding::kAscii);
+    if (present) MainOnDriveOne(sim);
+    h.UseSimulator(sim);
+    char temporary[lx36client::kTemporaryNameRoom] = "x";
+    ASSERT_RC(0, lx36client::SafeFileWrite(DriverExports{}, h.unit, 1, "main.tpg", Pattern(40, 5).data(), 40,
+                                           temporary));
+    EXPECT_STREQ("", temporary);
+    const auto& files = sim.model().files().drive(1).files();
+    ASSERT_EQ(1u, files.size());
+    EXPECT_EQ("MAIN.TPG", lx36sim::FileNameText(files.begin()->second.name));
+    EXPECT_EQ(Pattern(40, 5), files.begin()->second.data);
+    EXPECT_FALSE(files.begin()->second.locked);
+  }
 }
 
 // A missing target: created, and deleted again when a later step fails.

@@ -78,6 +78,70 @@ TEST_P(CtlTransferTest, PutThenGetRoundTripsAFile) {
   EXPECT_FALSE(Exists(out + ".lx36ctl-part"));
 }
 
+// A file that grows between the size query and the read (another host writing it) is never
+// read past the room found for it: the error names both sizes and nothing is written locally.
+// Each subcommand that reads a whole file goes the same way.
+TEST_P(CtlTransferTest, AFileThatGrowsWhileReadNamesBothSizesAndWritesNothing) {
+  const struct {
+    std::vector<std::string> args;
+    const char* file;
+    const char* named;
+  } reads[] = {
+      {{"get", "2:GROW.BIN"}, "GROW.BIN", "2:GROW.BIN"},
+      {{"param", "read", "2"}, "PARAM.TPA", "2:PARAM.TPA"},
+      {{"history", "2:FAULTS"}, "FAULTS.TFD", "2:FAULTS"},
+  };
+  for (const auto& r : reads) {
+    SCOPED_TRACE(r.file);
+    WithDrive(2, [&](lx36sim::Drive& d) { d.Put(r.file, Pattern(6000, 3)); });
+    sim_.controller().faults().GrowAfterNextSearch(1008);
+    const std::string out = Local("grow.bin");
+    std::vector<std::string> args = r.args;
+    args.push_back(out);
+    CtlResult read = Hosted(args);
+    LX36_SKIP_IF_NOT_BUILT(read);
+    EXPECT_NE(kExitOk, read.exitCode);
+    EXPECT_TRUE(read.ErrHas(std::string(r.named) + " grew from ")) << read.err;
+    EXPECT_FALSE(Exists(out));
+  }
+}
+
+// A put cut in the middle of its writes (the third write request refused): by default (--safe)
+// the old file stays whole and no temporary file is left; --in-place leaves it part new, part old.
+TEST_P(CtlTransferTest, APutCutMidWriteLeavesTheOldFileWholeUnlessInPlace) {
+  const std::string in = Local("new.bin");
+  WriteLocal(in, Pattern(3000, 7));
+  const struct {
+    std::vector<std::string> mode;
+    bool safe;
+    int cutAt;  // the third 1203 among the requests put sends
+  } puts[] = {{{}, true, 7}, {{"--safe"}, true, 7}, {{"--in-place"}, false, 5}};
+  for (const auto& p : puts) {
+    SCOPED_TRACE(p.mode.empty() ? "default" : p.mode[0]);
+    WithDrive(2, [](lx36sim::Drive& d) {
+      while (!d.files().empty()) d.Remove(d.files().begin()->first);
+      d.Put("DATA.BIN", Pattern(3000, 1));
+    });
+    sim_.controller().faults().EndCodeOnRequest(p.cutAt);
+    std::vector<std::string> args = {"--yes", "put", in, "2:DATA.BIN"};
+    args.insert(args.end(), p.mode.begin(), p.mode.end());
+    CtlResult put = Hosted(args);
+    LX36_SKIP_IF_NOT_BUILT(put);
+    EXPECT_EQ(kExitControllerRefused, put.exitCode) << put.err;
+    WithDrive(2, [&](lx36sim::Drive& d) {
+      ASSERT_NE(nullptr, d.Find("DATA.BIN"));
+      const std::vector<uint8_t>& now = d.Find("DATA.BIN")->data;
+      if (p.safe) {
+        EXPECT_EQ(Pattern(3000, 1), now);
+        EXPECT_EQ(1u, d.files().size());
+      } else {
+        EXPECT_NE(Pattern(3000, 1), now);
+        EXPECT_NE(Pattern(3000, 7), now);
+      }
+    });
+  }
+}
+
 TEST_P(CtlTransferTest, PutChangesFilesOnlyWithYesAndCreateMakesTheFileLarger) {
   const std::string in = Local("small.bin");
   WriteLocal(in, Pattern(10, 7));

@@ -390,6 +390,22 @@ def test_files_download_and_upload_whole(drives):
     assert status == 409 and reply["result"]["source"] == "controller"
 
 
+def test_uploads_are_safe_unless_asked_in_place(drives):
+    """A safe upload goes through a temporary file that it renames: none is left behind."""
+    _, web = drives
+    for mode, seed in (("safe", 3), ("in-place", 5)):
+        content = bytes((i * seed) % 256 for i in range(2000))
+        status, reply = web.request("POST", "/api/files/upload?drive=0&name=SAFE.BIN&mode=" + mode,
+                                    raw=content, headers={"Content-Type": "application/octet-stream"})
+        assert status == 200, reply
+        assert web.get("/api/files/download?drive=0&name=SAFE.BIN") == (200, content)
+    status, reply = web.get("/api/files?drive=0")
+    assert status == 200 and not [f for f in reply["files"] if f["name"].endswith(".TMP")]
+    status, reply = web.request("POST", "/api/files/upload?drive=0&name=SAFE.BIN&mode=append", raw=b"x",
+                                headers={"Content-Type": "application/octet-stream"})
+    assert status == 400 and "'mode'" in reply["message"]
+
+
 def test_files_listing(drives):
     _, web = drives
     status, reply = web.get("/api/files?drive=0")

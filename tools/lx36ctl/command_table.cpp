@@ -148,12 +148,17 @@ const std::vector<CommandInfo>& Commands() {
        "arrived, so a failed transfer leaves no half-written file. The file is locked while it is\n"
        "read. JSON: {\"drive\", \"name\", \"bytes\", \"elapsedMs\", \"local\" or \"hex\"}.\n",
        RunGet, false},
-      {"put", "put LOCAL DRIVE:NAME [--create SIZE]", "write a whole controller file (FileWrite)",
-       "Writes LOCAL as the file NAME of the drive: a missing file is created, a present one\n"
-       "brought to the new size, and the file is stamped with the host's local time. With\n"
+      {"put", "put LOCAL DRIVE:NAME [--create SIZE] [--safe | --in-place]", "write a whole controller file",
+       "Writes LOCAL as the file NAME of the drive, stamped with the host's local time. With\n"
        "--create SIZE the file is made SIZE bytes, LOCAL's bytes first and zeros after them.\n"
-       "A failed write deletes a file it created. Needs --yes with --host. JSON: {\"drive\",\n"
-       "\"name\", \"size\" (with --create), \"bytes\", \"elapsedMs\", \"local\"}.\n",
+       "--safe (the default) writes a temporary file LX36hhhh.TMP of the same drive and, once it\n"
+       "is whole and stamped, deletes the old file and gives the new one its name: a cut transfer\n"
+       "leaves the old file whole or the new one whole (at worst under the temporary name, which\n"
+       "the error names). The result is a new file (attribute and header text fresh).\n"
+       "--in-place writes over the present file (FileWrite: created when missing, brought to the\n"
+       "new size otherwise): a cut transfer leaves it part new, part old. A failed write deletes\n"
+       "a file it created. Needs --yes with --host. JSON: {\"drive\", \"name\", \"size\" (with\n"
+       "--create), \"bytes\", \"elapsedMs\", \"local\"}.\n",
        RunPut, false},
       {"cp", "cp DRIVE:NAME DRIVE:NAME", "copy a file inside the controller (FileCopy)",
        "The controller copies the first file onto the second (created when missing, brought to\n"

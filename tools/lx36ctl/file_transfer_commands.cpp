@@ -19,32 +19,39 @@ namespace {
 // The largest file put --create makes: what a drive of the reference controller holds.
 constexpr int64_t kMostCreateBytes = 64 << 20;
 
-using NamedRead = decltype(&::FileRead) DriverApi::*;
+// DRIVE:NAME [LOCAL], read whole.
+int Get(CommandContext& context, const std::vector<std::string>& args) {
+  int32_t drive = 0;
+  std::string name;
+  if (args.empty() || args.size() > 2 || !ParseDriveFile(args[0], &drive, &name)) {
+    return context.UsageError("expects DRIVE:NAME [LOCAL]");
+  }
+  return ReadToLocal(context, drive, "FileRead", args[0], args.size() == 2 ? args[1] : "",
+                     BoundedFileRead(drive, name, FileTypeAsNamed,
+                                     [drive, name](Session& s, uint32_t* size) {
+                                       return SignedSizeRead(size, [&](int32_t* n) {
+                                         return s.api().FileRead(s.unit(), drive, name.c_str(), FileTypeAsNamed,
+                                                                 n, nullptr);
+                                       });
+                                     }),
+                     FileJson(drive, name));
+}
 
-// DRIVE:NAME [LOCAL], read whole (FileRead) or its common header (CommonHeaderRead).
-int ReadNamed(CommandContext& context, const std::vector<std::string>& args, const char* operation,
-              NamedRead read) {
+// DRIVE:NAME [LOCAL], its common header: always 64 bytes, so the read is bounded by itself.
+int HeaderRead(CommandContext& context, const std::vector<std::string>& args) {
   int32_t drive = 0;
   std::string name;
   if (args.empty() || args.size() > 2 || !ParseDriveFile(args[0], &drive, &name)) {
     return context.UsageError("expects DRIVE:NAME [LOCAL]");
   }
   return ReadToLocal(
-      context, drive, operation, args[0], args.size() == 2 ? args[1] : "",
+      context, drive, "CommonHeaderRead", args[0], args.size() == 2 ? args[1] : "",
       [&](Session& s, uint32_t* size, void* buffer) {
         return SignedSizeRead(size, [&](int32_t* n) {
-          return (s.api().*read)(s.unit(), drive, name.c_str(), FileTypeAsNamed, n, buffer);
+          return s.api().CommonHeaderRead(s.unit(), drive, name.c_str(), FileTypeAsNamed, n, buffer);
         });
       },
       FileJson(drive, name));
-}
-
-int Get(CommandContext& context, const std::vector<std::string>& args) {
-  return ReadNamed(context, args, "FileRead", &DriverApi::FileRead);
-}
-
-int HeaderRead(CommandContext& context, const std::vector<std::string>& args) {
-  return ReadNamed(context, args, "CommonHeaderRead", &DriverApi::CommonHeaderRead);
 }
 
 int HeaderWrite(CommandContext& context, const std::vector<std::string>& args) {
@@ -77,10 +84,13 @@ int RunPut(CommandContext& context) {
                               " bytes");
   }
   if (!error.empty()) return context.UsageError(error);
+  const bool inPlace = TakeFlag(&args, "--in-place");
+  if (TakeFlag(&args, "--safe") && inPlace)
+    return context.UsageError("--safe and --in-place exclude each other");
   int32_t drive = 0;
   std::string name;
   if (args.size() != 2 || !ParseDriveFile(args[1], &drive, &name)) {
-    return context.UsageError("expects LOCAL DRIVE:NAME [--create SIZE]");
+    return context.UsageError("expects LOCAL DRIVE:NAME [--create SIZE] [--safe | --in-place]");
   }
   std::error_code ec;
   const auto localSize = std::filesystem::file_size(args[0], ec);
@@ -90,13 +100,19 @@ int RunPut(CommandContext& context) {
   JsonObject json = FileJson(drive, name);
   if (createSize > 0) json.Add("size", createSize);
   return WriteFromLocal(
-      context, drive, "FileWrite", args[0], args[1],
+      context, drive, inPlace ? "FileWrite" : "Lx36FileWriteSafe", args[0], args[1],
       [&](Session& s, const std::vector<uint8_t>& bytes) -> uint32_t {
         // The file is made createSize bytes: the local bytes first, zeros after them.
         std::vector<uint8_t> file = bytes;
         if (createSize > static_cast<int64_t>(file.size())) file.resize(static_cast<size_t>(createSize), 0);
-        return s.api().FileWrite(s.unit(), drive, name.c_str(), FileTypeAsNamed,
-                                 static_cast<int32_t>(file.size()), file.data());
+        const auto size = static_cast<int32_t>(file.size());
+        if (inPlace) return s.api().FileWrite(s.unit(), drive, name.c_str(), FileTypeAsNamed, size, file.data());
+        char temporary[16] = {};
+        const uint32_t rc = Lx36FileWriteSafe(s.client(), drive, name.c_str(), file.data(), size, temporary);
+        if (temporary[0] != '\0') {
+          std::fprintf(stderr, "lx36ctl put: the new contents remain whole in %d:%s\n", drive, temporary);
+        }
+        return rc;
       },
       json);
 }
@@ -145,14 +161,15 @@ int RunHistory(CommandContext& context) {
   if (args.empty() || args.size() > 2 || !ParseDriveFile(args[0], &drive, &name)) {
     return context.UsageError("expects DRIVE:NAME [LOCAL]");
   }
-  return ReadToLocal(
-      context, drive, "BreakdownHistoryRead", args[0], args.size() == 2 ? args[1] : "",
-      [&](Session& s, uint32_t* size, void* buffer) {
-        return SignedSizeRead(size, [&](int32_t* n) {
-          return s.api().BreakdownHistoryRead(s.unit(), drive, name.c_str(), n, buffer);
-        });
-      },
-      FileJson(drive, name));
+  return ReadToLocal(context, drive, "BreakdownHistoryRead", args[0], args.size() == 2 ? args[1] : "",
+                     BoundedFileRead(drive, name, FileTypeFaultHistory,
+                                     [drive, name](Session& s, uint32_t* size) {
+                                       return SignedSizeRead(size, [&](int32_t* n) {
+                                         return s.api().BreakdownHistoryRead(s.unit(), drive, name.c_str(), n,
+                                                                             nullptr);
+                                       });
+                                     }),
+                     FileJson(drive, name));
 }
 
 }  // namespace lx36ctl

@@ -53,8 +53,22 @@ int ProgramReadCommand(CommandContext& context, const std::vector<std::string>& 
   const std::string local = args.size() == 2 ? args[1] : "";
   return ReadToLocal(
       context, drive, "ProgramRead", args[0], local,
-      [&](Session& s, uint32_t* size, void* buffer) {
-        return s.api().ProgramRead(s.unit(), drive, name.c_str(), size, buffer, range.start, range.count);
+      [&](Session& s, uint32_t* size, void* buffer) -> uint32_t {
+        if (buffer == nullptr)
+          return s.api().ProgramRead(s.unit(), drive, name.c_str(), size, nullptr, range.start, range.count);
+        // Bounded by the size found: the whole program as that many bytes from the file's start,
+        // a step range as that many steps, so a program that grew meanwhile is never read past
+        // the room.
+        const uint32_t room = *size;
+        if (range.start == 0 && range.count == -1) {
+          int32_t got = 0;
+          const uint32_t rc = s.api().FilePartsRead(s.unit(), drive, name.c_str(), FileTypeProgram, 0,
+                                                    static_cast<int32_t>(room), &got, buffer);
+          *size = rc == 0 ? room : 0;
+          return rc;
+        }
+        return s.api().ProgramRead(s.unit(), drive, name.c_str(), size, buffer, range.start,
+                                   static_cast<int32_t>(room / 4));
       },
       ProgramJson(drive, name, range));
 }

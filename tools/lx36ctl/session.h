@@ -41,7 +41,8 @@ class Session {
   int Start(std::string* message, uint32_t* result = nullptr);
 
   const DriverApi& api() const { return api_; }
-  // The client connection under the unit (for the client's own calls, such as tag groups).
+  // The client connection under the unit (for the client's own calls: tag groups, bounded reads
+  // and safe writes of files).
   Lx36Client* client() const { return client_; }
   void* unit() const { return unit_; }
   bool embedded() const { return UsesEmbeddedSimulator(options_); }

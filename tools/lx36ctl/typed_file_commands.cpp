@@ -13,13 +13,14 @@ int ParamRead(CommandContext& context, const std::vector<std::string>& args) {
   if (args.empty() || args.size() > 2 || !ParseDrive(args[0], &drive)) {
     return context.UsageError("param read expects DRIVE [LOCAL]");
   }
-  return ReadToLocal(
-      context, drive, "ParameterRead", args[0] + ":PARAM.TPA", args.size() == 2 ? args[1] : "",
-      [&](Session& s, uint32_t* size, void* buffer) {
-        return SignedSizeRead(
-            size, [&](int32_t* n) { return s.api().ParameterRead(s.unit(), drive, 0, n, buffer); });
-      },
-      FileJson(drive, "PARAM.TPA"));
+  return ReadToLocal(context, drive, "ParameterRead", args[0] + ":PARAM.TPA", args.size() == 2 ? args[1] : "",
+                     BoundedFileRead(drive, "PARAM.TPA", FileTypeParameter,
+                                     [drive](Session& s, uint32_t* size) {
+                                       return SignedSizeRead(size, [&](int32_t* n) {
+                                         return s.api().ParameterRead(s.unit(), drive, 0, n, nullptr);
+                                       });
+                                     }),
+                     FileJson(drive, "PARAM.TPA"));
 }
 
 int ParamWrite(CommandContext& context, const std::vector<std::string>& args) {
@@ -40,19 +41,20 @@ using NamedRead = decltype(&::DeviceCommentRead) DriverApi::*;
 using NamedWrite = decltype(&::DeviceCommentWrite) DriverApi::*;
 
 int NamedFileRead(CommandContext& context, const std::vector<std::string>& args, const char* operation,
-                  NamedRead read) {
+                  NamedRead read, int32_t type) {
   int32_t drive = 0;
   std::string name;
   if (args.empty() || args.size() > 2 || !ParseDriveFile(args[0], &drive, &name)) {
     return context.UsageError(context.command() + " read expects DRIVE:NAME [LOCAL]");
   }
-  return ReadToLocal(
-      context, drive, operation, args[0], args.size() == 2 ? args[1] : "",
-      [&](Session& s, uint32_t* size, void* buffer) {
-        return SignedSizeRead(
-            size, [&](int32_t* n) { return (s.api().*read)(s.unit(), drive, name.c_str(), n, buffer); });
-      },
-      FileJson(drive, name));
+  return ReadToLocal(context, drive, operation, args[0], args.size() == 2 ? args[1] : "",
+                     BoundedFileRead(drive, name, type,
+                                     [drive, name, read](Session& s, uint32_t* size) {
+                                       return SignedSizeRead(size, [&](int32_t* n) {
+                                         return (s.api().*read)(s.unit(), drive, name.c_str(), n, nullptr);
+                                       });
+                                     }),
+                     FileJson(drive, name));
 }
 
 int NamedFileWrite(CommandContext& context, const std::vector<std::string>& args, const char* operation,
@@ -79,7 +81,7 @@ int RunComments(CommandContext& context) {
   return RunReadOrWrite(
       context,
       [](CommandContext& c, const std::vector<std::string>& args) {
-        return NamedFileRead(c, args, "DeviceCommentRead", &DriverApi::DeviceCommentRead);
+        return NamedFileRead(c, args, "DeviceCommentRead", &DriverApi::DeviceCommentRead, FileTypeComment);
       },
       [](CommandContext& c, const std::vector<std::string>& args) {
         return NamedFileWrite(c, args, "DeviceCommentWrite", &DriverApi::DeviceCommentWrite);
@@ -90,7 +92,7 @@ int RunInitial(CommandContext& context) {
   return RunReadOrWrite(
       context,
       [](CommandContext& c, const std::vector<std::string>& args) {
-        return NamedFileRead(c, args, "DeviceInitialRead", &DriverApi::DeviceInitialRead);
+        return NamedFileRead(c, args, "DeviceInitialRead", &DriverApi::DeviceInitialRead, FileTypeInitial);
       },
       [](CommandContext& c, const std::vector<std::string>& args) {
         return NamedFileWrite(c, args, "DeviceInitialWrite", &DriverApi::DeviceInitialWrite);

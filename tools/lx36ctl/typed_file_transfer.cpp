@@ -5,6 +5,7 @@
 #include "exit_codes.h"
 #include "file_arguments.h"
 #include "file_transfer_report.h"
+#include "result_text.h"
 #include "text_output.h"
 
 namespace lx36ctl {
@@ -25,7 +26,31 @@ std::string HexText(const std::vector<uint8_t>& bytes) {
   return text;
 }
 
+// A read whose file changed between the size query and the read: named with both sizes,
+// nothing written.
+int FileChanged(CommandContext& context, const std::string& source, uint32_t rc, uint32_t before,
+                uint32_t after) {
+  const std::string message = source + (after > before ? " grew" : " shrank") + " from " +
+                              std::to_string(before) + " to " + std::to_string(after) +
+                              " bytes while lx36ctl read it; nothing was written: run it again";
+  std::fprintf(stderr, "lx36ctl %s: %s\n", context.command().c_str(), message.c_str());
+  const int exitCode = ExitCodeForResult(rc);
+  context.PrintJsonError(message, exitCode, rc);
+  return exitCode;
+}
+
 }  // namespace
+
+ReadOperation BoundedFileRead(int32_t drive, const std::string& name, int32_t type, SizeQuery query) {
+  return [drive, name, type, query](Session& s, uint32_t* size, void* buffer) -> uint32_t {
+    if (buffer == nullptr) return query(s, size);
+    int32_t length = 0;
+    const uint32_t rc = Lx36FileReadTyped(s.client(), drive, name.c_str(), type, buffer,
+                                          static_cast<int32_t>(*size), &length);
+    *size = length > 0 ? static_cast<uint32_t>(length) : 0;
+    return rc;
+  };
+}
 
 int ReadToLocal(CommandContext& context, int32_t drive, const char* operation, const std::string& source,
                 const std::string& local, const ReadOperation& read, JsonObject json) {
@@ -43,9 +68,12 @@ int ReadToLocal(CommandContext& context, int32_t drive, const char* operation, c
   std::vector<uint8_t> bytes(size);
   const TransferClock clock;
   if (size > 0) {
+    const uint32_t room = size;
     session->progress().Begin(context.command() + " read");
     rc = read(*session, &size, bytes.data());
     session->progress().End();
+    if (rc == ClientRoomTooSmall || rc == ClientFileChanged)
+      return FileChanged(context, source, rc, room, size);
     if (rc != 0) return context.OperationFailed(operation, rc);
     if (size < bytes.size()) bytes.resize(size);
   }

@@ -14,8 +14,16 @@
 
 namespace lx36ctl {
 
-// read(size, buffer): the driver operation; with a null buffer it stores the size to read.
+// read(size, buffer): with a null buffer, the subcommand's operation stores the size to read;
+// with a buffer, *size is the room (the size first found) and read moves at most that many bytes,
+// storing the bytes read, or the file's new length with ClientRoomTooSmall or ClientFileChanged
+// when the file changed between the two calls.
 using ReadOperation = std::function<uint32_t(Session&, uint32_t* size, void* buffer)>;
+using SizeQuery = std::function<uint32_t(Session&, uint32_t* size)>;
+
+// The read of a whole file of a type: the size through query (the subcommand's own operation,
+// so its own refusals stay), then the client's bounded read of (drive, name, type).
+ReadOperation BoundedFileRead(int32_t drive, const std::string& name, int32_t type, SizeQuery query);
 using WriteOperation = std::function<uint32_t(Session&, const std::vector<uint8_t>& bytes)>;
 
 // The driver's reading operations take a signed size; lx36ctl keeps sizes unsigned. read(&n)

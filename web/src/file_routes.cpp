@@ -19,9 +19,7 @@ namespace {
 using lx36ctl::Session;
 
 constexpr int64_t kMaxDrive = 4;
-// Type code 10: the name exactly as given, with its own extension.
-// The driver writes a whole file into the buffer it is given, however long the file has grown
-// since its size was asked, so every read gets this much room and larger files are refused.
+// The most a download or upload moves.
 constexpr int32_t kMaxFileBytes = static_cast<int32_t>(kMaxUploadBytes);
 constexpr size_t kNamePart = 8, kExtensionPart = 3;
 constexpr int32_t kKeywordSet = 4, kKeywordClear = 0;
@@ -116,20 +114,26 @@ void Download(ApiContext& context, const httplib::Request& req, httplib::Respons
   std::string name;
   if (!TakeDrive(req, res, &drive) || !TakeFileName(req, res, &name)) return;
   context.link.Use([&](Session& session) {
+    // The client's bounded read: never more than the length first found reaches the room.
     int32_t size = 0;
-    uint32_t rc = session.api().FileRead(session.unit(), static_cast<int32_t>(drive), name.c_str(),
-                                         FileTypeAsNamed, &size, nullptr);
+    uint32_t rc =
+        Lx36FileRead(session.client(), static_cast<int32_t>(drive), name.c_str(), nullptr, 0, &size);
     if (rc != 0) return ReplyResult(res, "FileRead", rc);
     if (size < 0 || size > kMaxFileBytes) {
       return ReplyError(res, 502,
                         name + " holds " + std::to_string(size) + " bytes, more than lx36web moves (" +
                             std::to_string(kMaxFileBytes) + ")");
     }
-    std::string content(static_cast<size_t>(kMaxFileBytes), '\0');
-    rc = session.api().FileRead(session.unit(), static_cast<int32_t>(drive), name.c_str(), FileTypeAsNamed,
-                                &size, content.data());
+    const int32_t first = size;
+    std::string content(static_cast<size_t>(first), '\0');
+    rc = Lx36FileRead(session.client(), static_cast<int32_t>(drive), name.c_str(), content.data(), first,
+                      &size);
+    if (rc == ClientRoomTooSmall || rc == ClientFileChanged) {
+      return ReplyError(res, 409,
+                        name + " changed from " + std::to_string(first) + " to " + std::to_string(size) +
+                            " bytes while it was read: download it again");
+    }
     if (rc != 0) return ReplyResult(res, "FileRead", rc);
-    content.resize(static_cast<size_t>(std::clamp(size, 0, kMaxFileBytes)));
     // The name passed the check above: letters, digits, '.', '_', '-' and '$' only.
     res.set_header("Content-Disposition", "attachment; filename=\"" + name + "\"");
     res.set_content(content, "application/octet-stream");
@@ -143,11 +147,27 @@ void Upload(ApiContext& context, const httplib::Request& req, httplib::Response&
   if (req.body.size() > static_cast<size_t>(kMaxFileBytes)) {
     return ReplyError(res, 413, "a file of more than " + std::to_string(kMaxFileBytes) + " bytes");
   }
+  // mode=safe (the default): a temporary file, renamed once whole (Lx36FileWriteSafe), so a cut
+  // upload leaves the old file whole or the new one whole; mode=in-place writes over it.
+  const std::string mode = req.has_param("mode") ? req.get_param_value("mode") : "safe";
+  if (mode != "safe" && mode != "in-place") return ReplyError(res, 400, "'mode' must be safe or in-place");
   context.link.Use([&](Session& session) {
-    uint32_t rc =
-        session.api().FileWrite(session.unit(), static_cast<int32_t>(drive), name.c_str(), FileTypeAsNamed,
-                                static_cast<int32_t>(req.body.size()), req.body.data());
-    if (rc != 0) return ReplyResult(res, "FileWrite", rc);
+    const auto size = static_cast<int32_t>(req.body.size());
+    if (mode == "in-place") {
+      const uint32_t rc = session.api().FileWrite(session.unit(), static_cast<int32_t>(drive), name.c_str(),
+                                                  FileTypeAsNamed, size, req.body.data());
+      if (rc != 0) return ReplyResult(res, "FileWrite", rc);
+    } else {
+      char temporary[16] = {};
+      const uint32_t rc = Lx36FileWriteSafe(session.client(), static_cast<int32_t>(drive), name.c_str(),
+                                            req.body.data(), size, temporary);
+      if (rc != 0 && temporary[0] != '\0') {
+        return ReplyError(res, 502,
+                          "the upload failed (" + std::string(Lx36ErrorText(rc)) +
+                              "); the new contents remain whole in " + temporary);
+      }
+      if (rc != 0) return ReplyResult(res, "Lx36FileWriteSafe", rc);
+    }
     ReplyOk(res, {{"drive", drive}, {"name", name}, {"size", req.body.size()}});
   });
 }

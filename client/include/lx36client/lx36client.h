@@ -78,7 +78,9 @@ extern "C" {
   X(ClientTagInvalid, 0x0192000A,                                                                    \
     "a tag or a line of a tag file is not valid; the group's message says why")                      \
   X(ClientTagFailed, 0x0192000B, "a tag of the group was not read or written; its status says why")  \
-  X(ClientTagNotRead, 0x0192000C, "the tag has no value: no read of its group has filled it yet")
+  X(ClientTagNotRead, 0x0192000C, "the tag has no value: no read of its group has filled it yet")    \
+  X(ClientFileChanged, 0x0192000D, "the file's length changed while it was read: read it again")     \
+  X(ClientNoTemporaryName, 0x0192000E, "every temporary name tried for a safe write is taken")
 
 enum Lx36ClientResultCode {
 #define LX36CLIENT_RESULT_ENUM(name, value, meaning) name = (value),
@@ -280,12 +282,32 @@ LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36ModuleWrite(Lx36Client* client, i
 /* Files on the controller's drives (0 to 4), named with their extension ("DATA.BIN").
  * Lx36FileRead stores the file's length at *size and, when it fits in room bytes, its bytes at
  * data; a longer file gives ClientRoomTooSmall with nothing read, so the caller can offer
- * *size bytes and call again (data may be null to ask only for the length). Lx36FileWrite
- * writes size bytes (1 or more), creating the file or replacing its contents. */
+ * *size bytes and call again (data may be null to ask only for the length). The read is bounded
+ * by the length it found: never more than that many bytes reach data, however the file changes
+ * meanwhile, and a file whose length changed while it was read gives ClientFileChanged with the
+ * new length at *size (data then holds bytes of either version: read it again). Lx36FileReadTyped
+ * is the same for a file type code of the driver (1 program, 2 parameter, 3 device comment,
+ * 5 device initial value, 9 fault history: the type's extension replaces name's; 10 the name as
+ * given). Lx36FileWrite writes size bytes (1 or more), creating the file or replacing its
+ * contents in place (see Lx36FileWriteSafe). */
 LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36FileRead(Lx36Client* client, int32_t drive, const char* name,
                                                         void* data, int32_t room, int32_t* size);
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36FileReadTyped(Lx36Client* client, int32_t drive,
+                                                             const char* name, int32_t type, void* data,
+                                                             int32_t room, int32_t* size);
 LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36FileWrite(Lx36Client* client, int32_t drive, const char* name,
                                                          const void* data, int32_t size);
+/* Lx36FileWriteSafe writes size bytes (1 or more) so that a transfer cut at any point leaves the
+ * old file whole or the new one whole: the bytes go to a temporary file of the same drive
+ * ("LX36hhhh.TMP", a name a search shows absent, created by the write), and only once they are
+ * whole and stamped is the old file deleted and the temporary one given its name. The result is a
+ * new file (its attribute byte and header text are not the old one's). A failure before that
+ * deletes the temporary file; a failure while the name changes leaves the new contents whole
+ * under the temporary name. temporary (13 bytes, or null) receives that name whenever a failure
+ * leaves the temporary file on the drive, an empty text otherwise. */
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36FileWriteSafe(Lx36Client* client, int32_t drive,
+                                                             const char* name, const void* data, int32_t size,
+                                                             char* temporary);
 LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36FileDelete(Lx36Client* client, int32_t drive,
                                                           const char* name);
 

@@ -30,6 +30,9 @@ class Faults {
   void DropNext(int count = 1);
   // The response to the next request keeps only its first `bytes` bytes.
   void TruncateNext(size_t bytes);
+  // The file that the next search (0203) finds grows by `bytes` once that search is answered, as
+  // when another host writes it between a host's size query and its read.
+  void GrowAfterNextSearch(uint32_t bytes);
   // The server waits `delay` before it sends each of the next `count` responses.
   void DelayNext(std::chrono::milliseconds delay, int count = 1);
   void Clear();
@@ -46,6 +49,8 @@ class Faults {
   // What to do with the response to the request just answered.
   bool TakeDrop();
   bool TakeTruncate(size_t* bytes);
+  // The growth armed for the file a search found (0: none).
+  uint32_t TakeGrowth();
   std::chrono::milliseconds TakeDelay();
 
  private:
@@ -66,6 +71,7 @@ class Faults {
   int drops_ = 0;
   bool truncate_ = false;
   size_t truncateBytes_ = 0;
+  uint32_t growth_ = 0;
   std::chrono::milliseconds delay_{0};
   int delays_ = 0;
 };
