@@ -17,7 +17,7 @@ int64_t NowMs() {
       .count();
 }
 
-bool BitRows(const TableSpec& spec) { return spec.type == "bits" && spec.info.kind == lx36ctl::kKindBit; }
+bool BitRows(const TableSpec& spec) { return spec.type == "bits" && spec.info.kind == DeviceKindBit; }
 
 // The tag type a row is read as, and the words it takes.
 const char* TagType(const TableSpec& spec) {
@@ -49,7 +49,7 @@ bool DeviceTable::Build(const lx36ctl::Session& session, const TableSpec& spec, 
     return false;
   }
   // A row of a word type on a bit device spans 16 points a word.
-  int64_t step = BitRows(spec) ? 1 : WordsPerRow(spec) * (spec.info.kind == lx36ctl::kKindBit ? 16 : 1);
+  int64_t step = BitRows(spec) ? 1 : WordsPerRow(spec) * (spec.info.kind == DeviceKindBit ? 16 : 1);
   for (int64_t row = 0; row < spec.rows; ++row) {
     std::string device = PointName(spec.device, spec.info, row * step);
     std::string tag = device + ":" + TagType(spec);
