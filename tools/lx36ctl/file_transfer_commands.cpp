@@ -30,8 +30,8 @@ int Get(CommandContext& context, const std::vector<std::string>& args) {
                      BoundedFileRead(drive, name, FileTypeAsNamed,
                                      [drive, name](Session& s, uint32_t* size) {
                                        return SignedSizeRead(size, [&](int32_t* n) {
-                                         return s.api().FileRead(s.unit(), drive, name.c_str(), FileTypeAsNamed,
-                                                                 n, nullptr);
+                                         return s.api().FileRead(s.unit(), drive, name.c_str(),
+                                                                 FileTypeAsNamed, n, nullptr);
                                        });
                                      }),
                      FileJson(drive, name));
@@ -106,7 +106,8 @@ int RunPut(CommandContext& context) {
         std::vector<uint8_t> file = bytes;
         if (createSize > static_cast<int64_t>(file.size())) file.resize(static_cast<size_t>(createSize), 0);
         const auto size = static_cast<int32_t>(file.size());
-        if (inPlace) return s.api().FileWrite(s.unit(), drive, name.c_str(), FileTypeAsNamed, size, file.data());
+        if (inPlace)
+          return s.api().FileWrite(s.unit(), drive, name.c_str(), FileTypeAsNamed, size, file.data());
         char temporary[16] = {};
         const uint32_t rc = Lx36FileWriteSafe(s.client(), drive, name.c_str(), file.data(), size, temporary);
         if (temporary[0] != '\0') {
