@@ -10,7 +10,9 @@
 #include "ctl_test_support.h"
 
 #if !defined(_WIN32)
+#include <grp.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -80,35 +82,88 @@ TEST_P(CtlReportTest, APeerOfTheOtherCodingGetsAHint) {
 }
 
 #if !defined(_WIN32)
+// lx36ctl --json monitor D0 until Ctrl-C, a sample a minute, its stdout on a pipe; as user uid
+// (0: this one) and with LX36_KEYWORDS set to keywords when not null.
+class RunningMonitor {
+ public:
+  RunningMonitor(const std::string& coding, uid_t uid, const char* keywords) {
+    int out[2];
+    if (pipe(out) != 0) return;
+    const std::string program = CtlProgramPath();
+    pid_ = fork();
+    if (pid_ == 0) {
+      dup2(out[1], STDOUT_FILENO);
+      close(out[0]);
+      close(out[1]);
+      if (keywords != nullptr) setenv("LX36_KEYWORDS", keywords, 1);
+      if (uid != 0 && (setgroups(0, nullptr) != 0 || setgid(uid) != 0 || setuid(uid) != 0)) _exit(126);
+      execl(program.c_str(), program.c_str(), "--json", coding.c_str(), "monitor", "D0", "--repeat", "0",
+            "--interval", "60000", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(out[1]);
+    out_ = out[0];
+  }
+  ~RunningMonitor() {
+    Stop();
+    if (out_ >= 0) close(out_);
+  }
+
+  pid_t pid() const { return pid_; }
+
+  // The first line of stdout, waiting at most 10 s for it.
+  std::string FirstLine() const {
+    std::string line;
+    pollfd ready{out_, POLLIN, 0};
+    char c = 0;
+    while (line.find('\n') == std::string::npos && poll(&ready, 1, 10000) == 1 && read(out_, &c, 1) == 1) {
+      line += c;
+    }
+    return line;
+  }
+
+  // Ctrl-C, then the exit status (-1 when it was not running).
+  int Stop() {
+    if (pid_ <= 0) return -1;
+    kill(pid_, SIGINT);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    pid_ = 0;
+    return status;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int out_ = -1;
+};
+
 // Each sample is on the pipe as soon as it is taken, long before the next one (a minute later).
 TEST_P(CtlReportTest, MonitorSamplesReachAPipeAsTheyAreTaken) {
-  int out[2];
-  ASSERT_EQ(0, pipe(out));
-  const std::string program = CtlProgramPath();
-  const pid_t pid = fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    dup2(out[1], STDOUT_FILENO);
-    close(out[0]);
-    close(out[1]);
-    execl(program.c_str(), program.c_str(), "--json", coding().c_str(), "monitor", "D0", "--repeat", "0",
-          "--interval", "60000", static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(out[1]);
-  std::string line;
-  pollfd ready{out[0], POLLIN, 0};
-  char c = 0;
-  while (line.find('\n') == std::string::npos && poll(&ready, 1, 10000) == 1 && read(out[0], &c, 1) == 1) {
-    line += c;
-  }
-  kill(pid, SIGINT);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  close(out[0]);
+  RunningMonitor monitor(coding(), 0, nullptr);
+  ASSERT_GT(monitor.pid(), 0);
+  const std::string line = monitor.FirstLine();
   EXPECT_EQ(0u, line.find("{\"command\":\"monitor\",\"ok\":true,\"round\":1,\"time\":\"")) << line;
+  const int status = monitor.Stop();
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "Ctrl-C ends monitor cleanly";
 }
+
+#if defined(__linux__)
+// While keywords may be loaded lx36ctl is not dumpable, which shows as its /proc files belonging
+// to root instead of to the user it runs as (a user other than root, so that the two differ).
+TEST(CtlKeywords, LoadedKeywordsKeepLx36ctlOutOfCoreDumps) {
+  const uid_t user = geteuid() == 0 ? 65534 : 0;
+  const uid_t runsAs = user != 0 ? user : geteuid();
+  for (const char* keywords : {static_cast<const char*>(nullptr), "1=123456"}) {
+    RunningMonitor monitor("--ascii", user, keywords);
+    ASSERT_GT(monitor.pid(), 0);
+    ASSERT_NE("", monitor.FirstLine()) << "lx36ctl did not start as user " << runsAs;
+    struct stat status {};
+    ASSERT_EQ(0, stat(("/proc/" + std::to_string(monitor.pid()) + "/environ").c_str(), &status));
+    EXPECT_EQ(keywords != nullptr ? 0 : runsAs, status.st_uid)
+        << (keywords != nullptr ? keywords : "no keywords");
+  }
+}
+#endif
 #endif
 
 INSTANTIATE_TEST_SUITE_P(Codings, CtlReportTest, ::testing::Values("--ascii", "--binary"),
