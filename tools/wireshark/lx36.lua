@@ -183,15 +183,15 @@ local function connection(pinfo, response)
   return response and (b .. ">" .. a) or (a .. ">" .. b)
 end
 
+-- The header of a request or response, up to the command and subcommand or the end code; the
+-- subheader was seen already (frame_kind).
 local function header(r, response)
-  local ascii = r.ascii
-  local sub = r.tree
-  if ascii then
+  if r.ascii then
     local range = r:take(4, "the subheader")
-    sub:add(f.subheader, range, tonumber(range:string(), 16))
+    r.tree:add(f.subheader, range, tonumber(range:string(), 16))
   else
     local range = r:take(2, "the subheader")
-    sub:add(f.subheader, range, range:uint())
+    r.tree:add(f.subheader, range, range:uint())
   end
   r:add(f.network, 1, "the network number")
   r:add(f.pc, 1, "the PC number")
@@ -203,10 +203,103 @@ local function header(r, response)
   end
   r:add(f.timer, 2, "the monitoring timer")
   local command, item = r:add(f.command, 2, "the command")
-  local subcommand, subitem = r:add(f.subcommand, 2, "the subcommand")
-  return length, command, subcommand, item, subitem
+  local subcommand = r:add(f.subcommand, 2, "the subcommand")
+  return length, command, subcommand, item
 end
 
+-- A request: its header, its command's fields, and its place in the connection's queue. Returns
+-- the Info text.
+local function dissect_request(r, root, pinfo, key, conn)
+  local tvb = r.tvb
+  local _, command, subcommand, item = header(r, false)
+  local entry = command and subcommand and command_of[command * 0x10000 + subcommand]
+  local record = seen[key]
+  if not record then
+    record = {frame = pinfo.number, time = pinfo.abs_ts, entry = entry, ctx = {}}
+    if not pinfo.visited then
+      seen[key] = record
+      if command then
+        pending[conn] = pending[conn] or {}
+        table.insert(pending[conn], record)
+      end
+    end
+  end
+  local info
+  if entry then
+    item:append_text(" (" .. entry.meaning .. ")")
+    root:add(f.name, tvb(0, 0), entry.name):set_generated()
+    local layout = layouts[entry.name]
+    -- The first dissection keeps what the response and later requests need.
+    local first = not record.dissected
+    local controller = tostring(pinfo.dst) .. ":" .. pinfo.dst_port
+    if first and entry.name == "MonitorRead" then record.registration = registered[controller] end
+    local ctx = {registration = record.registration}
+    if layout and layout.request then layout.request(r, ctx) end
+    if first then
+      record.ctx, record.dissected = ctx, true
+      if entry.name == "MonitorRegist" then registered[controller] = ctx end
+    end
+    info = entry.name
+    if ctx.device then info = info .. " " .. (type(ctx.device) == "table" and point_name(ctx.device) or ctx.device) end
+    if ctx.count then info = info .. " n=" .. ctx.count end
+    if ctx.name then info = info .. " " .. ctx.name end
+  elseif command and subcommand then
+    local text = string.format("Command %04X/%04X", command, subcommand)
+    r:fault(ex.unknown, tvb(0), command_known[command] and text .. ": a subcommand the driver does not send"
+            or text .. ": a command the driver does not send")
+    info = string.format("%04X/%04X", command, subcommand)
+  end
+  if record.response_frame then root:add(f.response_in, tvb(0, 0), record.response_frame):set_generated() end
+  return "Request " .. (info or "")
+end
+
+-- A response: its header and end code, the request it answers (the oldest waiting on its
+-- connection), and the data as that request's command lays them out. Returns the Info text.
+local function dissect_response(r, root, pinfo, key, conn)
+  local tvb = r.tvb
+  local _, end_code = header(r, true)
+  local record = seen[key]
+  if not record and not pinfo.visited then
+    local queue = pending[conn]
+    record = queue and table.remove(queue, 1)
+    if record then
+      record.response_frame = pinfo.number
+      record.response_time = pinfo.abs_ts - record.time
+    end
+    seen[key] = record or false
+  end
+  local info = "Response"
+  if record then
+    root:add(f.request_in, tvb(0, 0), record.frame):set_generated()
+    local seconds = math.floor(record.response_time)
+    local time = NSTime.new(seconds, math.floor((record.response_time - seconds) * 1e9 + 0.5))
+    root:add(f.time, tvb(0, 0), time):set_generated()
+    if record.entry then
+      root:add(f.name, tvb(0, 0), record.entry.name):set_generated()
+      info = info .. " " .. record.entry.name
+    end
+  elseif end_code then
+    root:add_tvb_expert_info(ex.unpaired, tvb(0, 0), "No request of this connection waits for this response")
+  end
+  if end_code and end_code ~= 0 then
+    root:add(f.end_name, tvb(0, 0), end_name[end_code] or "unknown end code"):set_generated()
+    root:add_tvb_expert_info(ex.end_code, tvb(0, 0), string.format("End code %04X: %s", end_code,
+                             end_meaning[end_code] or "not a code of the simulated controller"))
+    info = info .. string.format(" end %04X", end_code)
+    if r:left() > 0 then
+      r.tree:add(f.error_data, tvb(r.pos))
+      r.pos = tvb:len()
+    end
+  elseif end_code then
+    local layout = record and record.entry and layouts[record.entry.name]
+    if layout and layout.response then layout.response(r, record.ctx) end
+    info = info .. " end 0000"
+  end
+  return info
+end
+
+-- One whole frame (index: its place in the segment or datagram; declared: the length its
+-- data-length field gives, or nil).
 local function dissect_frame(tvb, pinfo, tree, index, ascii, response, declared)
   local root = tree:add(lx36, tvb(), "lx36 " .. (response and "response" or "request"))
   root:add(f.coding, tvb(0, 0), ascii and "ASCII" or "binary"):set_generated()
@@ -214,86 +307,7 @@ local function dissect_frame(tvb, pinfo, tree, index, ascii, response, declared)
   local r = new_reader(tvb, 0, ascii, root)
   local key = pinfo.number .. "/" .. index
   local conn = connection(pinfo, response)
-  local info
-
-  if not response then
-    local length, command, subcommand, item = header(r, false)
-    local entry = command and subcommand and command_of[command * 0x10000 + subcommand]
-    local record = seen[key]
-    if not record then
-      record = {frame = pinfo.number, time = pinfo.abs_ts, entry = entry, ctx = {}}
-      if not pinfo.visited then
-        seen[key] = record
-        if command then
-          pending[conn] = pending[conn] or {}
-          table.insert(pending[conn], record)
-        end
-      end
-    end
-    if entry then
-      item:append_text(" (" .. entry.meaning .. ")")
-      root:add(f.name, tvb(0, 0), entry.name):set_generated()
-      local layout = layouts[entry.name]
-      -- The first dissection keeps what the response and later requests need.
-      local first = not record.dissected
-      local controller = tostring(pinfo.dst) .. ":" .. pinfo.dst_port
-      if first and entry.name == "MonitorRead" then record.registration = registered[controller] end
-      local ctx = {registration = record.registration}
-      if layout and layout.request then layout.request(r, ctx) end
-      if first then
-        record.ctx, record.dissected = ctx, true
-        if entry.name == "MonitorRegist" then registered[controller] = ctx end
-      end
-      info = entry.name
-      if ctx.device then info = info .. " " .. (type(ctx.device) == "table" and point_name(ctx.device) or ctx.device) end
-      if ctx.count then info = info .. " n=" .. ctx.count end
-      if ctx.name then info = info .. " " .. ctx.name end
-    elseif command and subcommand then
-      local text = string.format("Command %04X/%04X", command, subcommand)
-      r:fault(ex.unknown, tvb(0), command_known[command] and text .. ": a subcommand the driver does not send"
-              or text .. ": a command the driver does not send")
-      info = string.format("%04X/%04X", command, subcommand)
-    end
-    if record.response_frame then root:add(f.response_in, tvb(0, 0), record.response_frame):set_generated() end
-    info = "Request " .. (info or "")
-  else
-    local length, end_code = header(r, true)
-    local record = seen[key]
-    if not record and not pinfo.visited then
-      local queue = pending[conn]
-      record = queue and table.remove(queue, 1)
-      if record then
-        record.response_frame = pinfo.number
-        record.response_time = pinfo.abs_ts - record.time
-      end
-      seen[key] = record or false
-    end
-    info = "Response"
-    if record then
-      root:add(f.request_in, tvb(0, 0), record.frame):set_generated()
-      local seconds = math.floor(record.response_time)
-      local time = NSTime.new(seconds, math.floor((record.response_time - seconds) * 1e9 + 0.5))
-      root:add(f.time, tvb(0, 0), time):set_generated()
-      if record.entry then
-        root:add(f.name, tvb(0, 0), record.entry.name):set_generated()
-        info = info .. " " .. record.entry.name
-      end
-    elseif end_code then
-      root:add_tvb_expert_info(ex.unpaired, tvb(0, 0), "No request of this connection waits for this response")
-    end
-    if end_code and end_code ~= 0 then
-      root:add(f.end_name, tvb(0, 0), end_name[end_code] or "unknown end code"):set_generated()
-      root:add_tvb_expert_info(ex.end_code, tvb(0, 0), string.format("End code %04X: %s", end_code,
-                               end_meaning[end_code] or "not a code of the simulated controller"))
-      info = info .. string.format(" end %04X", end_code)
-      if r:left() > 0 then r.tree:add(f.error_data, tvb(r.pos)) ; r.pos = tvb:len() end
-    elseif end_code then
-      local layout = record and record.entry and layouts[record.entry.name]
-      if layout and layout.response then layout.response(r, record.ctx) end
-      info = info .. " end 0000"
-    end
-  end
-
+  local info = (response and dissect_response or dissect_request)(r, root, pinfo, key, conn)
   if not r.bad and r:left() > 0 then
     r:fault(ex.length, tvb(r.pos), r:left() .. " bytes after the fields of the command")
   end
