@@ -59,6 +59,7 @@ void Usage(FILE* out) {
       "  --animate SPEC  devices that change on their own (repeatable), in every controller:\n"
       "                  DEVICE[xCOUNT]:ramp|square|sine|walk:LOW:HIGH:PERIOD_MS\n"
       "                  (D100x8:sine:0:1000:2000 moves D100 to D107 along a 2 s sine)\n"
+      "  --animate-every MS   how often the animated devices move, 1 to 60000 (default 20)\n"
       "  --log           one line a request on stderr: time, command, device, count, end code\n"
       "  --log-json      the same as JSON lines\n"
       "  --help  --version\n"
@@ -98,6 +99,7 @@ int main(int argc, char** argv) {
   int controllers = 1;
   std::string portsFile;
   std::vector<lx36sim::Animation> animations;
+  int animateEveryMs = 20;
   std::string specError;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -146,6 +148,11 @@ int main(int argc, char** argv) {
       animations.emplace_back();
       if (!lx36sim::ParseAnimation(argv[++i], &animations.back(), &specError)) {
         std::fprintf(stderr, "lx36sim: %s\n", specError.c_str());
+        return 2;
+      }
+    } else if (a == "--animate-every" && hasValue) {
+      if (!ParseCount(argv[++i], 1, 60000, &animateEveryMs)) {
+        std::fprintf(stderr, "lx36sim: --animate-every takes 1 to 60000 milliseconds, not %s\n", argv[i]);
         return 2;
       }
     } else if ((a == "--read-timeout" || a == "--idle-timeout") && hasValue) {
@@ -254,7 +261,7 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
   const auto start = std::chrono::steady_clock::now();
   while (!stopRequested) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(animations.empty() ? 50 : 20));
+    std::this_thread::sleep_for(std::chrono::milliseconds(animations.empty() ? 50 : animateEveryMs));
     if (animations.empty()) continue;
     const int64_t elapsed =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)

@@ -99,6 +99,7 @@ TEST(SimFleet, RefusesWhatItCannotServeWithTheReason) {
       {sim + " --animate D0x0:sine:0:5:100", 2, "COUNT is 1 to 65536"},
       {sim + " --animate D0:sine:0:5:0", 2, "PERIOD_MS"},
       {sim + " --controllers 0", 2, "--controllers takes 1 to 5000"},
+      {sim + " --animate-every 0", 2, "--animate-every takes 1 to 60000 milliseconds, not 0"},
       {sim + " --controllers 3 --port 0", 2, "needs --ports-file"},
       {sim + " --controllers 3 --port 65534", 2, "run past port 65535"},
       {"ulimit -n 64 && exec " + sim + " --controllers 100 --port 0 --ports-file " + portsFile, 1,
