@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "lx36client/lx36client.h"
+#include "text_words.h"
 
 namespace {
 
@@ -90,12 +91,7 @@ LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36ReadText(Lx36Client* client, cons
   std::vector<uint16_t> values(static_cast<size_t>(words));
   uint32_t rc = Lx36ReadWords(client, device, words, values.data());
   if (rc != 0) return rc;
-  size_t n = 0;
-  for (uint16_t word : values) {
-    text[n++] = static_cast<char>(word & 0xFF);
-    text[n++] = static_cast<char>(word >> 8);
-  }
-  text[n] = '\0';
+  lx36client::WordsToText(values.data(), values.size(), text);
   return 0;
 }
 
@@ -104,11 +100,7 @@ LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36WriteText(Lx36Client* client, con
   if (text == nullptr || words < 1 || words > kMostTwoWordValues) return ClientArgumentInvalid;
   size_t length = std::strlen(text);
   if (length > static_cast<size_t>(words) * 2) return ClientTextTooLong;
-  std::vector<uint16_t> values(static_cast<size_t>(words));
-  for (size_t i = 0; i < length; ++i) {
-    auto byte = static_cast<uint16_t>(static_cast<unsigned char>(text[i]));
-    values[i / 2] = static_cast<uint16_t>(values[i / 2] | (i % 2 == 0 ? byte : byte << 8));
-  }
+  std::vector<uint16_t> values = lx36client::TextToWords(text, length, static_cast<size_t>(words));
   return Lx36WriteWords(client, device, words, values.data());
 }
 

@@ -8,6 +8,7 @@
 
 #include "group/group.h"
 #include "lx36ether/lx36ether.h"
+#include "text_words.h"
 
 namespace lx36client {
 namespace {
@@ -175,12 +176,7 @@ LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36GroupGetText(Lx36Group* group, in
   if (tag == nullptr || text == nullptr || tag->form.type != TagType::kText) return ClientArgumentInvalid;
   if (tag->status != 0) return tag->status;
   if (size < tag->value.size() * 2 + 1) return ClientRoomTooSmall;
-  size_t n = 0;
-  for (uint16_t word : tag->value) {
-    text[n++] = static_cast<char>(word & 0xFF);
-    text[n++] = static_cast<char>(word >> 8);
-  }
-  text[n] = '\0';
+  lx36client::WordsToText(tag->value.data(), tag->value.size(), text);
   return 0;
 }
 
@@ -228,12 +224,7 @@ LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36GroupSetText(Lx36Group* group, in
                      " characters, not " + std::to_string(length);
     return ClientTextTooLong;
   }
-  std::vector<uint16_t> words(static_cast<size_t>(tag->words));
-  for (size_t i = 0; i < length; ++i) {
-    auto byte = static_cast<uint16_t>(static_cast<unsigned char>(text[i]));
-    words[i / 2] = static_cast<uint16_t>(words[i / 2] | (i % 2 == 0 ? byte : byte << 8));
-  }
-  tag->staged = std::move(words);
+  tag->staged = lx36client::TextToWords(text, length, static_cast<size_t>(tag->words));
   tag->hasStaged = true;
   return 0;
 }
