@@ -41,6 +41,7 @@ class Group:
         self._handle = c_void_p()
         _check(lib.Lx36GroupCreate(connection._handle, 1 if monitor else 0, byref(self._handle)))
         self._tags = []
+        self._index = {}  # tag string -> its first index
         self._info = []
         for tag in tags:
             self.add(tag)
@@ -66,6 +67,7 @@ class Group:
             info = TagInfo()
             _check(lib.Lx36GroupTagInfo(self._handle, index, byref(info)))
             self._tags.append(info.text.decode())
+            self._index.setdefault(self._tags[-1], index)
             self._info.append((info.type, info.elements, bool(info.is_array), info.words))
 
     def add(self, tag):
@@ -147,10 +149,10 @@ class Group:
         value is checked against its tag's type first (ValueError or TypeError naming the tag;
         nothing is written). Raises lx36.Error naming the tags that failed."""
         indexes = []
-        for tag, value in values.items():
-            if tag not in self._tags:
+        for tag in values:
+            if tag not in self._index:
                 raise ValueError("%r is not a tag of this group; nothing was written" % (tag,))
-            indexes.append(self._tags.index(tag))
+            indexes.append(self._index[tag])
         for index in indexes:
             self._stage(index, values[self._tags[index]])
         if not indexes:
@@ -158,7 +160,7 @@ class Group:
         rc = lib.Lx36GroupWrite(self._handle, (c_int32 * len(indexes))(*indexes), len(indexes))
         if rc == _TAG_FAILED:
             failed = [self._tags[i] for i in indexes if lib.Lx36GroupStatus(self._handle, i) != 0]
-            first = lib.Lx36GroupStatus(self._handle, self._tags.index(failed[0]))
+            first = lib.Lx36GroupStatus(self._handle, self._index[failed[0]])
             raise Error(first, "not written: " + ", ".join(failed))
         self._refused(rc)
 

@@ -146,6 +146,7 @@ LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36GroupWrite(Lx36Group* group, cons
                                                           int32_t count) {
   if (group == nullptr || indexes == nullptr || count < 1) return ClientArgumentInvalid;
   std::vector<int32_t> chosen;
+  std::vector<bool> listed(group->tags.size());
   for (int32_t i = 0; i < count; ++i) {
     const int32_t index = indexes[i];
     if (index < 0 || index >= Lx36GroupCount(group)) return ClientArgumentInvalid;
@@ -155,7 +156,8 @@ LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36GroupWrite(Lx36Group* group, cons
       return ClientArgumentInvalid;
     }
     // A tag listed twice is written once.
-    if (std::find(chosen.begin(), chosen.end(), index) == chosen.end()) chosen.push_back(index);
+    if (!listed[static_cast<size_t>(index)]) chosen.push_back(index);
+    listed[static_cast<size_t>(index)] = true;
   }
   return lx36client::Write(group, chosen);
 }
