@@ -30,9 +30,10 @@ class Capture:
         header = struct.pack("!HHHH", source[1], destination[1], 8 + len(payload), 0)
         self.packets.append(_packet(source, destination, 17, header + payload))
 
-    def tcp(self, payload, to_controller=True):
-        """One segment of the connection CLIENT to CONTROLLER, in the direction given."""
-        source, destination = (CLIENT, CONTROLLER) if to_controller else (CONTROLLER, CLIENT)
+    def tcp(self, payload, to_controller=True, client=CLIENT):
+        """One segment of the connection client (CLIENT unless given) to CONTROLLER, in the
+        direction given."""
+        source, destination = (client, CONTROLLER) if to_controller else (CONTROLLER, client)
         seq = self.sequence.get(source, 1000)
         ack = self.sequence.get(destination, 1000)
         header = struct.pack("!HHIIBBHHH", source[1], destination[1], seq, ack, 5 << 4, 0x18, 65535, 0, 0)

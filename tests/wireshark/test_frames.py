@@ -102,6 +102,22 @@ def test_fuzz_corpus_never_raises_a_lua_error_and_cut_frames_give_expert_info(tm
         assert experts & malformed, f"cut frame {frame}: {experts}"
 
 
+def test_fuzz_streams_over_tcp_never_raise_a_lua_error(tmp_path):
+    # The server seeds: a coding byte, then pieces behind a one-byte length, on one connection.
+    capture = Capture()
+    for number, path in enumerate(corpus("fuzz_sim_server")):
+        data, at = open(path, "rb").read(), 1
+        while at < len(data):
+            piece = data[at + 1: at + 1 + data[at]]
+            at += 1 + data[at]
+            if piece:
+                capture.tcp(piece, client=("127.0.0.1", 41000 + number))
+    assert capture.packets, "no fuzz corpus found"
+    path = str(tmp_path / "fuzz-tcp.pcap")
+    capture.save(path)
+    assert not lua_errors(decode(path).text)
+
+
 READ_D100 = ascii_request("0401", "0000", "D*0001000003")
 READ_M0 = ascii_request("0401", "0001", "M*0000000004")
 
