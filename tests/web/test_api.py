@@ -471,3 +471,56 @@ def test_read_only_refuses_uploads_but_takes_keywords(drives):
         assert web.get("/api/files/download?drive=0&name=MAIN.TPG") == (200, MAIN_BYTES)
     finally:
         web.stop()
+
+
+# ---- several controllers -------------------------------------------------------------------
+
+def test_several_controllers_each_with_its_own_calls_and_sampling_loop():
+    east, west = Simulator("ascii"), Simulator("binary")
+    web = Web("--controller", f"east=tcp://127.0.0.1:{east.port}",
+              "--controller", f"west=tcp://127.0.0.1:{west.port}?coding=binary")
+    try:
+        east.ctl("write", "D10", "11")
+        west.ctl("write", "D10", "22")
+        assert web.ok("GET", "/api/c/west/identify")["coding"] == "binary"
+        assert web.ok("GET", "/api/identify")["name"] == "east"  # the first is also plain /api
+        for name, value in (("east", 11), ("west", 22)):
+            web.ok("POST", f"/api/c/{name}/monitor", {"devices": ["D10"], "intervalMs": 100})
+        for name, value in (("east", 11), ("west", 22)):
+            assert wait_for(lambda n=name: web.ok("GET", f"/api/c/{n}/monitor")["samples"])
+            assert web.ok("GET", f"/api/c/{name}/monitor")["samples"][-1]["values"] == [value]
+        web.ok("POST", "/api/c/west/remote/stop")
+        rows = {row["name"]: row for row in web.ok("GET", "/api/controllers")["controllers"]}
+        assert (rows["east"]["state"], rows["west"]["state"]) == ("RUN", "STOP")
+        assert rows["east"]["online"] and rows["west"]["clock"][:2] == "20"
+        assert web.get("/api/c/north/status")[0] == 404
+        west.stop()
+        rows = {row["name"]: row for row in web.ok("GET", "/api/controllers")["controllers"]}
+        assert not rows["west"]["online"] and rows["west"]["lastError"]["result"]["source"] == "port module"
+        assert rows["east"]["online"]
+    finally:
+        web.stop()
+        east.stop()
+        west.stop()
+
+
+@pytest.mark.parametrize("args, reason", [
+    (["--controller", "east"], "is not NAME=URL"),
+    (["--controller", "a b=tcp://127.0.0.1:1"], "is not NAME=URL"),
+    (["--controller", "a=tcp://127.0.0.1:1", "--controller", "a=tcp://127.0.0.1:2"], "given twice"),
+    (["--controller", "a=tcp://127.0.0.1:1", "--host", "127.0.0.1"], "--host and --controller"),
+    (["--controllers", "/nonexistent/list"], "cannot read '/nonexistent/list'"),
+    (["--controller", "a=tcp://127.0.0.1:1?coding=morse"], "controller a: 'tcp://127.0.0.1:1?coding=morse'"),
+])
+def test_bad_controller_lists_are_refused_by_name(args, reason):
+    done = subprocess.run([program("lx36web"), "--web-port", "0", *args], capture_output=True, text=True,
+                          timeout=30, check=False)
+    assert done.returncode in (2, 3) and reason in done.stderr, done.stderr
+
+
+def test_a_controller_file_names_each_line(tmp_path):
+    listing = tmp_path / "controllers"
+    listing.write_text("# plant\nok=tcp://127.0.0.1:1\n\nbroken line\n")
+    done = subprocess.run([program("lx36web"), "--web-port", "0", "--controllers", str(listing)],
+                          capture_output=True, text=True, timeout=30, check=False)
+    assert done.returncode == 2 and f"{listing}:4: 'broken line' is not NAME=URL" in done.stderr, done.stderr

@@ -307,3 +307,33 @@ def test_the_table_shows_another_clients_write_within_two_periods_and_failed_row
     wait.until(lambda d: d.find_element(By.CSS_SELECTOR, value.format("D31998")).get_attribute("value") == "0x10E1")
     driver.execute_script("document.getElementById('devices').scrollIntoView()")
     shot(driver, "table")
+
+
+# ---- several controllers -------------------------------------------------------------------
+
+def test_with_two_controllers_both_overview_rows_update():
+    east, west = Simulator("ascii"), Simulator("binary")
+    web = Web("--controller", f"east=tcp://127.0.0.1:{east.port}",
+              "--controller", f"west=tcp://127.0.0.1:{west.port}?coding=binary")
+    driver, profile = browser.start()
+    try:
+        wait = waiter(driver)
+        driver.get(web.url + "&controller=west")
+        wait.until(lambda d: d.find_element(By.ID, "controller-name").text == "west")
+        row = "#overview-table tr[data-controller='{}']"
+        cells = lambda d, name: [c.text for c in d.find_elements(By.CSS_SELECTOR, row.format(name) + " td")]  # noqa
+        wait.until(lambda d: cells(d, "east")[1:4:2] == ["RUN", "online"] and cells(d, "west")[1] == "RUN")
+        assert "shown" in driver.find_element(By.CSS_SELECTOR, row.format("west")).get_attribute("class")
+        clocks = {name: cells(driver, name)[2] for name in ("east", "west")}
+        east.ctl("write", "D0", "1")
+        web.ok("POST", "/api/c/east/remote/stop")
+        west.stop()
+        # east's row shows its stop and its clock running on; west's shows it gone.
+        wait.until(lambda d: cells(d, "east")[1] == "STOP" and cells(d, "east")[2] != clocks["east"])
+        wait.until(lambda d: cells(d, "west")[3] == "offline" and cells(d, "west")[4])
+        shot(driver, "controllers")
+    finally:
+        browser.stop(driver, profile)
+        web.stop()
+        east.stop()
+        west.stop()

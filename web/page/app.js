@@ -8,6 +8,12 @@ const token = (() => {
   return match ? match[1] : sessionStorage.getItem('lx36web-token') || '';
 })();
 
+// Which controller this page shows (#controller=NAME; none: the first). Every call but the
+// controller list goes to its part of the API.
+const controllerName = (/(?:^|[#&])controller=([A-Za-z0-9_-]+)/.exec(location.hash) || [])[1] || '';
+const apiPath = (path) => (controllerName && path !== '/api/controllers'
+  ? path.replace(/^\/api(?=\/)/, '/api/c/' + controllerName) : path);
+
 const $ = (id) => document.getElementById(id);
 let readOnly = false;
 
@@ -30,7 +36,7 @@ async function api(path, body) {
   }
   let response;
   try {
-    response = await fetch(path, options);
+    response = await fetch(apiPath(path), options);
   } catch (e) {
     setLink(false);
     throw new ApiError(0, { message: 'lx36web does not answer' });
@@ -93,6 +99,7 @@ async function loadIdentity() {
   try {
     const id = await api('/api/identify');
     $('model').textContent = id.model;
+    $('controller-name').textContent = id.name;
     $('cpu-type').textContent = id.cpuTypeHex;
     $('endpoint').textContent = id.endpoint + (id.embedded ? ' (simulator)' : '');
     readOnly = id.readOnly;
@@ -117,6 +124,41 @@ async function pollHeader() {
     $('clock').textContent = clock.valid ? clock.time.replace('T', ' ') + ' ' + clock.dayName : 'not set';
   } catch (e) {
     $('clock').textContent = '-';
+  }
+}
+
+// ---- several controllers: a row each, this page's marked -----------------------------------
+
+async function pollOverview() {
+  try {
+    const list = (await api('/api/controllers')).controllers;
+    $('overview').hidden = list.length < 2;
+    const body = $('overview-table').tBodies[0];
+    body.replaceChildren(...list.map((c, i) => {
+      const row = document.createElement('tr');
+      row.dataset.controller = c.name;
+      const shown = controllerName ? c.name === controllerName : i === 0;
+      if (shown) row.className = 'shown';
+      const name = document.createElement('td');
+      const link = document.createElement('a');
+      link.href = '#token=' + token + '&controller=' + encodeURIComponent(c.name);
+      link.textContent = c.name;
+      if (shown) link.setAttribute('aria-current', 'page');
+      name.append(link);
+      const error = c.lastError ? (c.lastError.result ? c.lastError.result.name : c.lastError.message) : '';
+      const cells = [c.state || '-', c.clock ? c.clock.replace('T', ' ') : '-', c.online ? 'online' : 'offline',
+        error].map((text, j) => {
+        const cell = document.createElement('td');
+        cell.textContent = text;
+        if (j === 0) cell.className = 'state ' + String(c.state || '').toLowerCase();
+        if (j === 2) cell.className = c.online ? 'good' : 'bad';
+        return cell;
+      });
+      row.append(name, ...cells);
+      return row;
+    }));
+  } catch (e) {
+    $('overview').hidden = true;
   }
 }
 
@@ -225,7 +267,7 @@ function fileQuery(name) {
 
 async function download(name) {
   try {
-    const response = await fetch('/api/files/download' + fileQuery(name), { headers: { 'X-LX36-Token': token } });
+    const response = await fetch(apiPath('/api/files/download') + fileQuery(name), { headers: { 'X-LX36-Token': token } });
     if (!response.ok) throw new ApiError(response.status, await response.json().catch(() => null));
     const link = document.createElement('a');
     link.href = URL.createObjectURL(await response.blob());
@@ -244,7 +286,7 @@ async function upload() {
   if (!file || !name) return note('error', 'choose a file and the name it gets on the drive');
   if (!(await confirmAction('Write ' + file.size + ' bytes to ' + name + ' on drive ' + drive() + '?'))) return;
   try {
-    const response = await fetch('/api/files/upload' + fileQuery(name), {
+    const response = await fetch(apiPath('/api/files/upload') + fileQuery(name), {
       method: 'POST',
       headers: { 'X-LX36-Token': token, 'Content-Type': 'application/octet-stream' },
       body: file,
@@ -290,6 +332,9 @@ document.addEventListener('DOMContentLoaded', () => {
   loadIdentity();
   pollHeader();
   setInterval(pollHeader, 2000);
+  pollOverview();
+  setInterval(pollOverview, 2000);
+  window.addEventListener('hashchange', () => location.reload()); // another controller's page
   loadErrors();
   loadDrives();
   startTable();

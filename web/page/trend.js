@@ -194,7 +194,7 @@ function addSample(sample) {
 
 let lastTrendError = '';
 function listenTrend() {
-  const events = new EventSource('/api/monitor/events?token=' + encodeURIComponent(token));
+  const events = new EventSource(apiPath('/api/monitor/events') + '?token=' + encodeURIComponent(token));
   events.addEventListener('open', async () => {
     try {
       const snapshot = await api('/api/monitor');

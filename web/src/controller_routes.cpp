@@ -26,7 +26,7 @@ void Identify(ApiContext& context, httplib::Response& res) {
     model[sizeof(model) - 1] = '\0';
     char type[16];
     std::snprintf(type, sizeof(type), "0x%02X", code);
-    const lx36ctl::GlobalOptions& options = context.options.controller;
+    const lx36ctl::GlobalOptions& options = context.controller;
     ReplyOk(res, {{"model", model},
                   {"cpuType", code},
                   {"cpuTypeHex", type},
@@ -34,23 +34,17 @@ void Identify(ApiContext& context, httplib::Response& res) {
                   {"embedded", session.embedded()},
                   {"coding", lx36ctl::CodingName(options.coding)},
                   {"class", lx36ctl::UnitClassName(options.unitClass)},
-                  {"readOnly", context.options.readOnly}});
+                  {"readOnly", context.options.readOnly},
+                  {"name", context.name}});
   });
 }
 
 void Status(ApiContext& context, httplib::Response& res) {
   context.link.Use([&](Session& session) {
-    StatusInformationRecord record{};
-    record.stateCode = kUnmappedCode;
-    record.switchCode = kUnmappedCode;
-    uint32_t rc = session.api().StatusInformationRead(session.unit(), &record);
+    Json status;
+    uint32_t rc = ReadStatus(session, &status);
     if (rc != 0) return ReplyResult(res, "StatusInformationRead", rc);
-    ReplyOk(res, {{"state", StateName(record.stateCode)},
-                  {"stateCode", record.stateCode},
-                  {"switchCode", record.switchCode},
-                  {"scanSD520", record.scanValue520},
-                  {"scanSD524", record.scanValue524},
-                  {"scanSD526", record.scanValue526}});
+    ReplyOk(res, status);
   });
 }
 
@@ -64,25 +58,12 @@ void Errors(ApiContext& context, httplib::Response& res) {
   });
 }
 
-Json ClockJson(const ClockRecord& record) {
-  lx36ctl::CalendarTime time{};
-  Json body = {{"valid", lx36ctl::DecodeClock(record, &time)}};
-  if (body["valid"].get<bool>()) {
-    body["time"] = lx36ctl::TimeText(time);
-    body["dayName"] = lx36ctl::DayName(time.dayOfWeek);
-  }
-  body["raw"] = {{"year", record.year},           {"month", record.month}, {"day", record.day},
-                 {"dayOfWeek", record.dayOfWeek}, {"hour", record.hour},   {"minute", record.minute},
-                 {"second", record.second}};
-  return body;
-}
-
 void ClockRead(ApiContext& context, httplib::Response& res) {
   context.link.Use([&](Session& session) {
-    ClockRecord record{};
-    uint32_t rc = session.api().ClockDataRead(session.unit(), &record);
+    Json clock;
+    uint32_t rc = ReadClock(session, &clock);
     if (rc != 0) return ReplyResult(res, "ClockDataRead", rc);
-    ReplyOk(res, ClockJson(record));
+    ReplyOk(res, clock);
   });
 }
 
@@ -159,22 +140,52 @@ void Remote(ApiContext& context, const RemoteOperation& operation, const httplib
 
 }  // namespace
 
-void AddControllerRoutes(httplib::Server& server, ApiContext& context) {
-  server.Get("/api/identify",
+uint32_t ReadStatus(const Session& session, Json* status) {
+  StatusInformationRecord record{};
+  record.stateCode = kUnmappedCode;
+  record.switchCode = kUnmappedCode;
+  uint32_t rc = session.api().StatusInformationRead(session.unit(), &record);
+  if (rc != 0) return rc;
+  *status = {{"state", StateName(record.stateCode)}, {"stateCode", record.stateCode},
+             {"switchCode", record.switchCode},      {"scanSD520", record.scanValue520},
+             {"scanSD524", record.scanValue524},     {"scanSD526", record.scanValue526}};
+  return 0;
+}
+
+uint32_t ReadClock(const Session& session, Json* clock) {
+  ClockRecord record{};
+  uint32_t rc = session.api().ClockDataRead(session.unit(), &record);
+  if (rc != 0) return rc;
+  lx36ctl::CalendarTime time{};
+  Json body = {{"valid", lx36ctl::DecodeClock(record, &time)}};
+  if (body["valid"].get<bool>()) {
+    body["time"] = lx36ctl::TimeText(time);
+    body["dayName"] = lx36ctl::DayName(time.dayOfWeek);
+  }
+  body["raw"] = {{"year", record.year},           {"month", record.month}, {"day", record.day},
+                 {"dayOfWeek", record.dayOfWeek}, {"hour", record.hour},   {"minute", record.minute},
+                 {"second", record.second}};
+  *clock = std::move(body);
+  return 0;
+}
+
+void AddControllerRoutes(httplib::Server& server, ApiContext& context, const std::string& base) {
+  server.Get(base + "/identify",
              [&context](const httplib::Request&, httplib::Response& res) { Identify(context, res); });
-  server.Get("/api/status",
+  server.Get(base + "/status",
              [&context](const httplib::Request&, httplib::Response& res) { Status(context, res); });
-  server.Get("/api/errors",
+  server.Get(base + "/errors",
              [&context](const httplib::Request&, httplib::Response& res) { Errors(context, res); });
-  server.Get("/api/clock",
+  server.Get(base + "/clock",
              [&context](const httplib::Request&, httplib::Response& res) { ClockRead(context, res); });
-  server.Post("/api/clock", [&context](const httplib::Request& req, httplib::Response& res) {
+  server.Post(base + "/clock", [&context](const httplib::Request& req, httplib::Response& res) {
     ClockSet(context, req, res);
   });
   for (const RemoteOperation& operation : kRemoteOperations) {
-    server.Post(operation.path, [&context, &operation](const httplib::Request& req, httplib::Response& res) {
-      Remote(context, operation, req, res);
-    });
+    server.Post(base + (operation.path + 4),
+                [&context, &operation](const httplib::Request& req, httplib::Response& res) {
+                  Remote(context, operation, req, res);
+                });
   }
 }
 

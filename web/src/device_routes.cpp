@@ -161,16 +161,16 @@ void RandomReadCall(ApiContext& context, const httplib::Request& req, httplib::R
 
 }  // namespace
 
-void AddDeviceRoutes(httplib::Server& server, ApiContext& context) {
-  server.Get("/api/read",
+void AddDeviceRoutes(httplib::Server& server, ApiContext& context, const std::string& base) {
+  server.Get(base + "/read",
              [&context](const httplib::Request& req, httplib::Response& res) { Read(context, req, res); });
-  server.Get("/api/table",
+  server.Get(base + "/table",
              [&context](const httplib::Request& req, httplib::Response& res) { Table(context, req, res); });
-  server.Post("/api/write",
+  server.Post(base + "/write",
               [&context](const httplib::Request& req, httplib::Response& res) { Write(context, req, res); });
-  server.Post("/api/bit",
+  server.Post(base + "/bit",
               [&context](const httplib::Request& req, httplib::Response& res) { Bit(context, req, res); });
-  server.Get("/api/random-read", [&context](const httplib::Request& req, httplib::Response& res) {
+  server.Get(base + "/random-read", [&context](const httplib::Request& req, httplib::Response& res) {
     RandomReadCall(context, req, res);
   });
 }

@@ -192,15 +192,15 @@ void Keyword(ApiContext& context, const httplib::Request& req, httplib::Response
 
 }  // namespace
 
-void AddFileRoutes(httplib::Server& server, ApiContext& context) {
-  server.Get("/api/files",
+void AddFileRoutes(httplib::Server& server, ApiContext& context, const std::string& base) {
+  server.Get(base + "/files",
              [&context](const httplib::Request& req, httplib::Response& res) { List(context, req, res); });
-  server.Get("/api/files/download", [&context](const httplib::Request& req, httplib::Response& res) {
+  server.Get(base + "/files/download", [&context](const httplib::Request& req, httplib::Response& res) {
     Download(context, req, res);
   });
-  server.Post("/api/files/upload",
+  server.Post(base + "/files/upload",
               [&context](const httplib::Request& req, httplib::Response& res) { Upload(context, req, res); });
-  server.Post("/api/files/keyword", [&context](const httplib::Request& req, httplib::Response& res) {
+  server.Post(base + "/files/keyword", [&context](const httplib::Request& req, httplib::Response& res) {
     Keyword(context, req, res);
   });
 }

@@ -1,4 +1,4 @@
-// lx36web: watch and drive one controller from a browser.
+// lx36web: watch and drive controllers from a browser.
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -6,9 +6,7 @@
 #include <thread>
 
 #include "api_routes.h"
-#include "controller_link.h"
-#include "monitor_sampler.h"
-#include "startup_keywords.h"
+#include "controller_set.h"
 #include "web_options.h"
 #include "web_server.h"
 
@@ -49,19 +47,13 @@ int Main(int argc, char** argv) {
     std::fprintf(stderr, "lx36web: %s\n", error.c_str());
     return 2;
   }
-  ControllerLink link(options.controller);
-  if (!link.Start(&error) || !SetStartupKeywords(link, keywords, &error)) {
+  ControllerSet controllers;
+  if (!controllers.Start(options, keywords, &error)) {
     std::fprintf(stderr, "lx36web: %s\n", error.c_str());
     return 3;
   }
-  SamplerOptions samplerOptions;
-  samplerOptions.readOnly = options.readOnly;
-  samplerOptions.idleStop = std::chrono::seconds(options.idleStopSeconds);
-  MonitorSampler sampler(link, samplerOptions);
-  DeviceTable table;
-  ApiContext context{link, sampler, table, options};
   const std::string token = NewAccessToken();
-  WebServer server(context, token, options.chartJs);
+  WebServer server(controllers.Contexts(), token, options.chartJs);
   if (!server.Bind(&error)) {
     std::fprintf(stderr, "lx36web: %s\n", error.c_str());
     return 3;
@@ -75,9 +67,13 @@ int Main(int argc, char** argv) {
   }
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
-  std::printf("lx36web: controller at %s%s, %s coding, class %s%s\n", link.Endpoint().c_str(),
-              link.embedded() ? " (embedded simulator)" : "", lx36ctl::CodingName(options.controller.coding),
-              lx36ctl::UnitClassName(options.controller.unitClass), options.readOnly ? ", read-only" : "");
+  for (const ApiContext* controller : controllers.Contexts()) {
+    std::printf(
+        "lx36web: controller %s at %s%s, %s coding, class %s%s\n", controller->name.c_str(),
+        controller->link.Endpoint().c_str(), controller->link.embedded() ? " (embedded simulator)" : "",
+        lx36ctl::CodingName(controller->controller.coding),
+        lx36ctl::UnitClassName(controller->controller.unitClass), options.readOnly ? ", read-only" : "");
+  }
   std::printf("lx36web: access token %s\n", token.c_str());
   std::printf("lx36web: open http://%s:%u/#token=%s\n", UrlHost(options.listen).c_str(),
               static_cast<unsigned>(server.port()), token.c_str());
@@ -86,7 +82,7 @@ int Main(int argc, char** argv) {
   // Event streams wait inside the server's threads, so they are ended first; then the server.
   std::thread watcher([&] {
     while (!stopRequested) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    sampler.Shutdown();
+    controllers.Shutdown();
     server.Stop();
   });
   bool served = server.Run();

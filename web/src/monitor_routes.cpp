@@ -78,17 +78,17 @@ void Events(ApiContext& context, httplib::Response& res) {
 
 }  // namespace
 
-void AddMonitorRoutes(httplib::Server& server, ApiContext& context) {
-  server.Post("/api/monitor",
+void AddMonitorRoutes(httplib::Server& server, ApiContext& context, const std::string& base) {
+  server.Post(base + "/monitor",
               [&context](const httplib::Request& req, httplib::Response& res) { Start(context, req, res); });
-  server.Post("/api/monitor/stop", [&context](const httplib::Request&, httplib::Response& res) {
+  server.Post(base + "/monitor/stop", [&context](const httplib::Request&, httplib::Response& res) {
     context.sampler.Stop();
     ReplyOk(res, {{"running", false}});
   });
-  server.Get("/api/monitor", [&context](const httplib::Request&, httplib::Response& res) {
+  server.Get(base + "/monitor", [&context](const httplib::Request&, httplib::Response& res) {
     ReplyOk(res, context.sampler.Snapshot());
   });
-  server.Get("/api/monitor/events",
+  server.Get(base + "/monitor/events",
              [&context](const httplib::Request&, httplib::Response& res) { Events(context, res); });
 }
 

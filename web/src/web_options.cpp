@@ -1,7 +1,11 @@
 #include "web_options.h"
 
+#include <cctype>
 #include <cstdio>
+#include <fstream>
 #include <vector>
+
+#include "lx36client/lx36client.h"
 
 namespace lx36web {
 namespace {
@@ -24,6 +28,47 @@ bool TakeValue(const std::vector<std::string>& args, size_t* i, const std::strin
 
 bool Is(const std::string& arg, const std::string& name) {
   return arg == name || arg.compare(0, name.size() + 1, name + "=") == 0;
+}
+
+// A name is what the page's address and the API paths carry: letters, digits, '-' and '_'.
+bool TakeController(const std::string& text, const std::string& where, std::vector<NamedController>* list,
+                    std::string* error) {
+  size_t equals = text.find('=');
+  std::string name = text.substr(0, equals);
+  bool good = equals != std::string::npos && !name.empty() && name.size() <= 32;
+  for (char c : name)
+    good = good && (std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-' || c == '_');
+  if (!good) {
+    *error = where + ": '" + text + "' is not NAME=URL (a name of 1 to 32 letters, digits, - and _)";
+    return false;
+  }
+  for (const NamedController& known : *list) {
+    if (known.name == name) {
+      *error = where;
+      *error += ": the controller name '" + name + "' is given twice";
+      return false;
+    }
+  }
+  list->push_back({name, text.substr(equals + 1)});
+  return true;
+}
+
+// NAME=URL a line; '#' starts a comment, blank lines are skipped.
+bool ReadControllerFile(const std::string& path, std::vector<NamedController>* list, std::string* error) {
+  std::ifstream in(path);
+  if (!in) {
+    *error = "--controllers: cannot read '" + path + "'";
+    return false;
+  }
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    line = line.substr(0, line.find('#'));
+    line.erase(0, line.find_first_not_of(" \t\r"));
+    line.erase(line.find_last_not_of(" \t\r") + 1);
+    if (!line.empty() && !TakeController(line, path + ":" + std::to_string(number), list, error))
+      return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -54,6 +99,16 @@ bool ParseWebOptions(int argc, char** argv, WebOptions* options, std::string* er
       if (!TakeValue(args, &i, "--idle-stop", &value, error)) return false;
       if (!lx36ctl::ParseInteger(value, 0, 3600, &options->idleStopSeconds)) {
         *error = "--idle-stop needs a number of seconds from 0 to 3600, not '" + value + "'";
+        return false;
+      }
+    } else if (Is(arg, "--controller")) {
+      if (!TakeValue(args, &i, "--controller", &value, error) ||
+          !TakeController(value, "--controller", &options->controllers, error)) {
+        return false;
+      }
+    } else if (Is(arg, "--controllers")) {
+      if (!TakeValue(args, &i, "--controllers", &value, error) ||
+          !ReadControllerFile(value, &options->controllers, error)) {
         return false;
       }
     } else if (Is(arg, "--chart-js")) {
@@ -90,6 +145,31 @@ bool ParseWebOptions(int argc, char** argv, WebOptions* options, std::string* er
     *error = "unexpected argument '" + options->controller.command + "'";
     return false;
   }
+  if (!options->controllers.empty() && !options->controller.host.empty()) {
+    *error = "--host and --controller both name controllers: give each as --controller NAME=URL";
+    return false;
+  }
+  return true;
+}
+
+bool ControllerFromUrl(const std::string& url, const lx36ctl::GlobalOptions& base,
+                       lx36ctl::GlobalOptions* options, std::string* error) {
+  Lx36Options parsed;
+  Lx36OptionsInit(&parsed);
+  char host[256] = {};
+  if (Lx36OptionsParse(&parsed, url.c_str(), host, sizeof(host)) != 0) {
+    *error = "'" + url + "' is not a connection string tcp://HOST[:PORT][?coding=ascii|binary&class=...]";
+    return false;
+  }
+  *options = base;
+  options->host = parsed.host != nullptr ? parsed.host : "127.0.0.1";
+  options->port = parsed.port;
+  options->udp = parsed.transport == LX36_TRANSPORT_UDP;
+  options->coding = parsed.coding == LX36_CODING_BINARY ? lx36ctl::Coding::kBinary : lx36ctl::Coding::kAscii;
+  options->unitClass = parsed.unitClass == LX36_CLASS_VORA    ? lx36ctl::UnitClass::kVora
+                       : parsed.unitClass == LX36_CLASS_NLK60 ? lx36ctl::UnitClass::kNlk60
+                                                              : lx36ctl::UnitClass::kTelk;
+  options->timeoutMs = parsed.responseTimeoutMs;
   return true;
 }
 
@@ -114,6 +194,10 @@ void PrintUsage(FILE* out) {
       "                              the trend samples by random reads, never registering\n"
       "  --idle-stop SECONDS         stop sampling this long after the last page left (default 30)\n"
       "  --chart-js FILE             the Chart.js file to serve (default: Debian's libjs-chart.js)\n"
+      "several controllers (in place of --host)\n"
+      "  --controller NAME=URL       a controller by name, repeatable: URL as the client takes it,\n"
+      "                              tcp://HOST[:PORT][?coding=binary&class=vora&timeout=MS]\n"
+      "  --controllers FILE          NAME=URL a line ('#' comments)\n"
       "  --help  --version\n"
       "\n"
       "Prints the page's URL with a fresh access token; every API call must carry the token.\n",

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "cli_options.h"
 
@@ -12,8 +13,15 @@ namespace lx36web {
 
 constexpr uint16_t kDefaultWebPort = 8036;
 
+// A controller given by name: --controller NAME=URL, or a line of --controllers FILE.
+struct NamedController {
+  std::string name;
+  std::string url;  // the client's connection string: tcp://HOST[:PORT][?coding=binary&...]
+};
+
 struct WebOptions {
-  lx36ctl::GlobalOptions controller;  // --host --port --udp --ascii --binary --class --timeout --trace
+  lx36ctl::GlobalOptions controller;         // --host --port --udp --ascii --binary --class --timeout --trace
+  std::vector<NamedController> controllers;  // empty: the one controller above
   std::string listen = "127.0.0.1";
   uint16_t webPort = kDefaultWebPort;  // 0: a free port
   bool readOnly = false;
@@ -27,6 +35,10 @@ struct WebOptions {
 bool ParseWebOptions(int argc, char** argv, WebOptions* options, std::string* error);
 
 void PrintUsage(FILE* out);
+
+// The controller of a connection string, on top of base (keywords, trace). False with *error.
+bool ControllerFromUrl(const std::string& url, const lx36ctl::GlobalOptions& base,
+                       lx36ctl::GlobalOptions* options, std::string* error);
 
 }  // namespace lx36web
 

@@ -37,6 +37,13 @@ bool SameToken(const std::string& given, const std::string& token) {
 
 bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
+// The call a path names, whichever controller it is for: /api/c/NAME/monitor is /api/monitor.
+std::string CallPath(const std::string& path) {
+  if (!StartsWith(path, "/api/c/")) return path;
+  size_t slash = path.find('/', 7);
+  return slash == std::string::npos ? "/api" : "/api" + path.substr(slash);
+}
+
 std::string ErrorReason(const httplib::Request& req, int status) {
   switch (status) {
     case 400:
@@ -65,8 +72,11 @@ std::string NewAccessToken() {
   return token;
 }
 
-WebServer::WebServer(ApiContext& context, std::string token, std::string chartJs)
-    : context_(context), token_(std::move(token)), chartJsPath_(std::move(chartJs)) {
+WebServer::WebServer(std::vector<ApiContext*> controllers, std::string token, std::string chartJs)
+    : controllers_(std::move(controllers)),
+      context_(*controllers_.front()),
+      token_(std::move(token)),
+      chartJsPath_(std::move(chartJs)) {
   if (!chartJsPath_.empty()) {
     ReadFile(chartJsPath_, &chartJs_);
   } else {
@@ -116,10 +126,16 @@ WebServer::WebServer(ApiContext& context, std::string token, std::string chartJs
   });
 
   AddPageRoutes();
-  AddDeviceRoutes(server_, context_);
-  AddControllerRoutes(server_, context_);
-  AddMonitorRoutes(server_, context_);
-  AddFileRoutes(server_, context_);
+  for (ApiContext* controller : controllers_) {
+    for (const std::string& base : {std::string("/api/c/") + controller->name, std::string("/api")}) {
+      if (base == "/api" && controller != &context_) continue;
+      AddDeviceRoutes(server_, *controller, base);
+      AddControllerRoutes(server_, *controller, base);
+      AddMonitorRoutes(server_, *controller, base);
+      AddFileRoutes(server_, *controller, base);
+    }
+  }
+  AddOverviewRoute(server_, controllers_);
 }
 
 httplib::Server::HandlerResponse WebServer::CheckAccess(const httplib::Request& req,
@@ -141,8 +157,9 @@ httplib::Server::HandlerResponse WebServer::CheckAccess(const httplib::Request& 
   }
   // Sampling for the trend only reads, and a drive keyword only opens a drive for reading; every
   // other call that is not a GET changes the machine.
-  if (context_.options.readOnly && !get && !StartsWith(req.path, "/api/monitor") &&
-      req.path != "/api/files/keyword") {
+  const std::string call = CallPath(req.path);
+  if (context_.options.readOnly && !get && !StartsWith(call, "/api/monitor") &&
+      call != "/api/files/keyword") {
     ReplyError(res, 403,
                "lx36web runs with --read-only: writes, clock settings and remote operations are refused");
     return Result::Handled;

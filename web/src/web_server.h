@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "api_routes.h"
 #include "guarded_server.h"
@@ -25,7 +26,8 @@ std::string NewAccessToken();
 
 class WebServer {
  public:
-  WebServer(ApiContext& context, std::string token, std::string chartJs);
+  // controllers[0] is served under /api as well as under /api/c/NAME.
+  WebServer(std::vector<ApiContext*> controllers, std::string token, std::string chartJs);
 
   // Binds to options.listen and options.webPort (0: a free port). False with a reason.
   bool Bind(std::string* error);
@@ -38,7 +40,8 @@ class WebServer {
   httplib::Server::HandlerResponse CheckAccess(const httplib::Request& req, httplib::Response& res) const;
   void AddPageRoutes();
 
-  ApiContext& context_;
+  std::vector<ApiContext*> controllers_;
+  ApiContext& context_;  // the first
   std::string token_;
   std::string chartJs_;  // the file's content; empty when it was not found
   std::string chartJsPath_;
