@@ -2,13 +2,14 @@
 mode, bad input, and the event stream of monitor samples."""
 
 import json
+import os
 import subprocess
 import time
 import urllib.request
 
 import pytest
 
-from conftest import Simulator, Web, program
+from conftest import Simulator, Web, program, stop
 
 
 def wait_for(check, timeout=10.0, step=0.1):
@@ -458,6 +459,19 @@ def test_a_keyword_file_others_may_read_is_refused_and_one_only_its_owner_reads_
         web.ok("GET", "/api/files?drive=0")
     finally:
         assert web.stop() == 0
+
+
+def test_lx36web_keeps_itself_out_of_core_dumps():
+    """The page may set a drive keyword at any time, so lx36web is never dumpable: its /proc
+    files belong to root, not to the user it runs as (nobody, when the tests run as root)."""
+    user = 65534 if os.geteuid() == 0 else None
+    process = subprocess.Popen([program("lx36web"), "--web-port", "0"], stdout=subprocess.PIPE,
+                               stderr=subprocess.DEVNULL, text=True, user=user)
+    try:
+        assert "lx36web:" in process.stdout.readline()
+        assert os.stat(f"/proc/{process.pid}/environ").st_uid == 0
+    finally:
+        stop(process)
 
 
 def test_read_only_refuses_uploads_but_takes_keywords(drives):
