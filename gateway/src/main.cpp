@@ -119,8 +119,11 @@ int Run(int argc, char** argv) {
     if (slash == std::string::npos || set == std::string::npos || set <= slash) return;
     auto it = byName.find(rest.substr(0, slash));
     if (it == byName.end()) return;
-    it->second->RequestWrite(
-        {rest.substr(slash + 1, set - slash - 1), in.payload, in.responseTopic, in.correlation});
+    // A response topic among the gateway's own topics could make an answer look like a sample
+    // or a write; such an answer goes to .../set/result instead.
+    const bool ownTopic = in.responseTopic.compare(0, setPrefix.size(), setPrefix) == 0;
+    it->second->RequestWrite({rest.substr(slash + 1, set - slash - 1), in.payload,
+                              ownTopic ? std::string() : in.responseTopic, in.correlation});
   };
   if (!broker.Start(config.broker, status("offline", -1), handlers, &error)) return Fail(error, 1);
   outbox.Start([&](long dropped) { outbox.SendNow(status("online", dropped)); });

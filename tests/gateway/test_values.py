@@ -84,6 +84,11 @@ def test_writes_allowed_refused_and_answered(rig, broker):
     assert answer["ok"] is True, answer
     assert [m[2] for m in sub.all() if m[0] == "response/me"] == ["req-17"]
     assert sims.ctl("plc1", "read", "D111", "1")["values"] == [65536 - 7]
+    # A response topic among the gateway's own would pass for a write to another tag: answered on
+    # the tag's result topic instead.
+    gate_rig.publish(broker, "lx36/plc1/setpoint/set", "43", "-D", "publish", "response-topic", "lx36/plc1/limit/set")
+    assert sub.wait("lx36/plc1/setpoint/set/result", lambda p: p.get("v") == 43)["ok"] is True
+    assert sims.ctl("plc1", "read", "D110", "2")["values"] == [43, 65536 - 7], "limit untouched"
 
     refused = [
         ("temp", "1", "temp is not writable"),
@@ -97,7 +102,7 @@ def test_writes_allowed_refused_and_answered(rig, broker):
         gate_rig.publish(broker, f"lx36/plc1/{tag}/set", payload)
         r = sub.wait(f"lx36/plc1/{tag}/set/result", lambda p, why=reason: why in p.get("error", ""))
         assert r["ok"] is False, r
-    assert sims.ctl("plc1", "read", "D110", "2")["values"] == [42, 65536 - 7], "nothing refused was written"
+    assert sims.ctl("plc1", "read", "D110", "2")["values"] == [43, 65536 - 7], "nothing refused was written"
     assert sims.ctl("plc1", "read", "D101", "1")["values"] == [0]
 
 
