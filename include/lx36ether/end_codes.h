@@ -34,4 +34,8 @@
   X(EndDeviceFault, 0xC1E0, "the simulator's fault device (D32000) answers every access with this code") \
   X(EndInjected, 0xC1F0, "default code of an injected fault")
 
+#include "lx36ether/lx36ether.h"
+
+LX36_END_CODE_LIST(LX36_CONSTANT_U16)
+
 #endif

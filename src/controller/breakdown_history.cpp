@@ -6,7 +6,7 @@ namespace lx36 {
 
 uint32_t EtherUnitTelk::BreakdownHistoryRead(int32_t drive, const char* name, int32_t* size, void* buffer) {
   if (drive == 0) return ErrDriveInvalid;
-  return FileRead(drive, name, kFileTypeFaultHistory, size, buffer);
+  return FileRead(drive, name, FileTypeFaultHistory, size, buffer);
 }
 
 }  // namespace lx36

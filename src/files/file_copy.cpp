@@ -28,7 +28,7 @@ uint32_t EtherUnitTelk::FileCopy(int32_t srcDrive, const char* srcName, int32_t 
   uint32_t result = FileResolve(*this, srcDrive, srcName, type, &source);
   if (result == 0) result = FileResolve(*this, dstDrive, dstName, type, &destination);
   uint32_t chunk = 0;
-  if (result == 0) result = FileChunkQuery(*this, kCopyChunkLimit, FileData::kCopy, &chunk);
+  if (result == 0) result = FileChunkQuery(*this, LimitFileCopy, FileData::kCopy, &chunk);
   if (result == 0) result = FileSearch(*this, &source);
   if (result == 0) result = FilePrepareTarget(*this, &destination, source.size);
   if (result != 0) return result;

@@ -1,13 +1,14 @@
 // The header chain at the start of a program file: three blocks, each opening with its own
-// length (LE16), then the step count (LE32) at P = A + B + C. Positions are 16-bit, as the
-// controller computes them.
+// length (LE16), then the step count (LE32) at P = first + second + third block length.
+// Positions are 16-bit, as the controller computes them.
 #include "files/file_steps.h"
 #include "frame/fields.h"
 
 namespace lx36 {
 
-uint32_t EtherUnitTelk::FileHeaderRead(int32_t drive, const char* nameField, uint16_t fileNo, uint32_t* a,
-                                       uint32_t* b, uint32_t* c, uint32_t* d, uint16_t* position) {
+uint32_t EtherUnitTelk::FileHeaderRead(int32_t drive, const char* nameField, uint16_t fileNo,
+                                       uint32_t* firstBlock, uint32_t* secondBlock, uint32_t* thirdBlock,
+                                       uint32_t* stepCount, uint16_t* stepCountAt) {
   uint8_t bytes[4] = {};
   auto readWord = [&](uint32_t offset, uint32_t* value) {
     *value = 0;
@@ -15,15 +16,15 @@ uint32_t EtherUnitTelk::FileHeaderRead(int32_t drive, const char* nameField, uin
     if (result == 0) *value = GetLE16(bytes);
     return result;
   };
-  uint32_t result = readWord(0, a);
-  if (result == 0) result = readWord(*a, b);
-  if (result == 0) result = readWord((*a + *b) & 0xFFFF, c);
+  uint32_t result = readWord(0, firstBlock);
+  if (result == 0) result = readWord(*firstBlock, secondBlock);
+  if (result == 0) result = readWord((*firstBlock + *secondBlock) & 0xFFFF, thirdBlock);
   if (result != 0) return result;
-  const auto p = static_cast<uint16_t>(*a + *b + *c);
-  *d = 0;
-  result = CmdFileRead(drive, nameField, fileNo, p, 4, bytes);
-  if (result == 0) *d = GetLE32(bytes);
-  *position = p;
+  const auto at = static_cast<uint16_t>(*firstBlock + *secondBlock + *thirdBlock);
+  *stepCount = 0;
+  result = CmdFileRead(drive, nameField, fileNo, at, 4, bytes);
+  if (result == 0) *stepCount = GetLE32(bytes);
+  *stepCountAt = at;
   return result;
 }
 

@@ -17,11 +17,10 @@ uint32_t ChangeLocked(EtherUnitTelk& unit, FileTarget* file, Change change) {
   uint32_t result = FileSearch(unit, file);
   if (result == 0) result = FileLock(unit, *file);
   if (result != 0) return result;
-  result = change(*file);
-  const uint32_t unlocked = FileUnlock(unit, *file);
-  if (result != 0) return result;
-  unit.ProgressFinishWhenCounting();
-  return unlocked;
+  const uint32_t changed = change(*file);
+  result = FileUnlockFinish(unit, *file, changed);
+  if (changed == 0) unit.ProgressFinishWhenCounting();
+  return result;
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 namespace lx36 {
 namespace {
 
-constexpr int32_t kDirectoryChunkLimit = 14;
 constexpr uint16_t kFirstFileNo = 1;
 constexpr uint32_t kLastFileNo = 256;
 constexpr size_t kEntryRecord = sizeof(FileEntry);
@@ -21,7 +20,7 @@ constexpr size_t kEntryLongRecord = sizeof(FileEntryLong);
 // The directory chunk, clipped to what one response of that many entries carries; below 1 it is
 // refused before any request, as a listing could neither ask for an entry nor plan its progress.
 uint32_t DirectoryChunk(EtherUnitTelk& unit, bool withHeader, uint32_t* chunk) {
-  *chunk = RequestLimitThatFits(unit, kDirectoryChunkLimit, [&](const auto& codec, uint32_t n) {
+  *chunk = RequestLimitThatFits(unit, LimitDirectoryEntries, [&](const auto& codec, uint32_t n) {
     FileDirectoryExtent(codec, unit, withHeader, static_cast<uint16_t>(n));
   });
   return *chunk < 1 ? ErrSizeInvalid : 0;

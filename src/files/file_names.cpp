@@ -14,9 +14,11 @@ namespace {
 
 // The extension of each file type code; null where the code names no file kind.
 const char* TypeExtension(uint16_t typeCode) {
-  static const char* const kExtensions[] = {nullptr, "TPG", "TPA", "TCD", nullptr,
-                                            "TDI",   "TTS", "TTL", "TTP", "TFD"};
-  return typeCode < sizeof kExtensions / sizeof kExtensions[0] ? kExtensions[typeCode] : nullptr;
+#define LX36_TYPE_EXTENSION(name, code, extension, meaning) \
+  if (typeCode == (code) && (extension)[0] != '\0') return extension;
+  LX36_FILE_TYPE_LIST(LX36_TYPE_EXTENSION)
+#undef LX36_TYPE_EXTENSION
+  return nullptr;
 }
 
 // Length of the name part: the text before the first '.', or the whole text.
@@ -43,7 +45,7 @@ uint32_t EtherUnitTelk::FileNameFormat(const char* name, const char* extension, 
 
 uint32_t EtherUnitTelk::FileTypeNameMake(const char* name, uint16_t typeCode, CString* result) {
   if (name == nullptr) name = "";
-  if (typeCode == kFileTypeAnyName) return result->Assign(name) ? 0 : ErrNoMemory;
+  if (typeCode == FileTypeAsNamed) return result->Assign(name) ? 0 : ErrNoMemory;
   const char* extension = TypeExtension(typeCode);
   if (extension == nullptr) return ErrFileTypeInvalid;
   CString made(name, static_cast<int>(NamePartLength(name)));

@@ -40,12 +40,8 @@ uint32_t EtherUnitTelk::FilePartsRead(int32_t drive, const char* name, int32_t t
   if (result != 0) return result;
   result = FileReadChunks(*this, file, static_cast<uint32_t>(offset), length, chunk,
                           static_cast<uint8_t*>(buffer));
-  if (result != 0) {
-    (void)FileUnlock(*this, file);
-    return result;
-  }
-  *resultSize = length;
-  return FileUnlock(*this, file);
+  if (result == 0) *resultSize = length;
+  return FileUnlockFinish(*this, file, result);
 }
 
 uint32_t EtherUnitTelk::FilePartsWrite(int32_t drive, const char* name, int32_t type, int32_t offset,
@@ -56,7 +52,7 @@ uint32_t EtherUnitTelk::FilePartsWrite(int32_t drive, const char* name, int32_t 
   if (result == 0 && length <= 0) result = ErrSizeInvalid;
   // Divided by the read limit (12), not the write limit; each request is still sized as a write.
   uint32_t chunk = 0;
-  if (result == 0) result = FileChunkQuery(*this, kReadChunkLimit, FileData::kWrite, &chunk);
+  if (result == 0) result = FileChunkQuery(*this, LimitFileRead, FileData::kWrite, &chunk);
   if (result == 0) result = FileSearch(*this, &file);
   if (result == 0) result = RangeCheck(offset, length, file.size);
   if (result != 0) return result;

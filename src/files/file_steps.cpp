@@ -26,7 +26,7 @@ uint32_t CanceledCreationNumber(EtherUnitTelk& unit, uint16_t* fileNo) {
 // belong to another host's file.
 uint32_t FileCreate(EtherUnitTelk& unit, FileTarget* file, uint32_t size) {
   uint32_t result = unit.CmdFileCreate(file->drive, size, file->field, &file->fileNo);
-  if (IsEndCode(result, kEndArrangeDrive)) {
+  if (IsEndCode(result, EndDriveNeedsArrange)) {
     result = unit.CmdDriveArrange(file->drive);
     if (result == 0) result = unit.CmdFileCreate(file->drive, size, file->field, &file->fileNo);
   }
@@ -41,7 +41,7 @@ uint32_t FileResize(EtherUnitTelk& unit, const FileTarget& file, uint32_t size) 
     return unit.CmdFileModify1(file.drive, file.fileNo, file.field, 0, kChangeSize, file.field, size);
   };
   uint32_t result = change();
-  if (IsEndCode(result, kEndArrangeDrive)) {
+  if (IsEndCode(result, EndDriveNeedsArrange)) {
     result = unit.CmdDriveArrange(file.drive);
     if (result == 0) result = change();
   }
@@ -83,7 +83,7 @@ uint32_t FileReadStart(EtherUnitTelk& unit, int32_t drive, const char* name, int
                        uint32_t argumentCheck, FileTarget* file, uint32_t* chunk) {
   uint32_t result = FileResolve(unit, drive, name, type, file, argumentCheck);
   if (result != 0) return result;
-  result = FileChunkQuery(unit, kReadChunkLimit, FileData::kRead, chunk);
+  result = FileChunkQuery(unit, LimitFileRead, FileData::kRead, chunk);
   if (result != 0 && buffer != nullptr) return result;
   return FileSearch(unit, file);
 }
@@ -102,23 +102,26 @@ uint32_t FileUnlock(EtherUnitTelk& unit, const FileTarget& file) {
   return unit.CmdFileLock(kUnlockMode, file.drive, file.field, file.fileNo);
 }
 
+uint32_t FileUnlockFinish(EtherUnitTelk& unit, const FileTarget& file, uint32_t result) {
+  const uint32_t unlock = FileUnlock(unit, file);
+  return result != 0 ? result : unlock;
+}
+
 uint32_t FileReadChunks(EtherUnitTelk& unit, const FileTarget& file, uint32_t offset, int32_t length,
-                        uint32_t chunk, uint8_t* buffer) {
+                        uint32_t chunk, uint8_t* buffer, uint32_t* bytesRead) {
   return FileChunkLoop(unit, length, offset, chunk, [&](uint32_t at, uint32_t position, uint16_t bytes) {
-    return unit.CmdFileRead(file.drive, file.field, file.fileNo, at, bytes, buffer + position);
+    const uint32_t result =
+        unit.CmdFileRead(file.drive, file.field, file.fileNo, at, bytes, buffer + position);
+    if (result == 0 && bytesRead != nullptr) *bytesRead += bytes;
+    return result;
   });
 }
 
 uint32_t FileReadLocked(EtherUnitTelk& unit, const FileTarget& file, uint32_t offset, int32_t length,
                         uint32_t chunk, uint8_t* buffer) {
-  uint32_t result = FileLock(unit, file);
+  const uint32_t result = FileLock(unit, file);
   if (result != 0) return result;
-  result = FileReadChunks(unit, file, offset, length, chunk, buffer);
-  if (result != 0) {
-    (void)FileUnlock(unit, file);
-    return result;
-  }
-  return FileUnlock(unit, file);
+  return FileUnlockFinish(unit, file, FileReadChunks(unit, file, offset, length, chunk, buffer));
 }
 
 uint32_t FileWriteStamped(EtherUnitTelk& unit, const FileTarget& file, uint32_t offset, int32_t length,
@@ -132,14 +135,9 @@ uint32_t FileWriteStamped(EtherUnitTelk& unit, const FileTarget& file, uint32_t 
 
 uint32_t FileWriteLocked(EtherUnitTelk& unit, const FileTarget& file, uint32_t offset, int32_t length,
                          uint32_t chunk, const uint8_t* buffer) {
-  uint32_t result = FileLock(unit, file);
+  const uint32_t result = FileLock(unit, file);
   if (result != 0) return result;
-  result = FileWriteStamped(unit, file, offset, length, chunk, buffer);
-  if (result != 0) {
-    (void)FileUnlock(unit, file);
-    return result;
-  }
-  return FileUnlock(unit, file);
+  return FileUnlockFinish(unit, file, FileWriteStamped(unit, file, offset, length, chunk, buffer));
 }
 
 uint32_t FileStamp(EtherUnitTelk& unit, const FileTarget& file) {
@@ -151,7 +149,7 @@ uint32_t FileStamp(EtherUnitTelk& unit, const FileTarget& file) {
 
 uint32_t FilePrepareTarget(EtherUnitTelk& unit, FileTarget* file, uint32_t size) {
   uint32_t result = FileSearch(unit, file);
-  if (IsEndCode(result, kEndFileMissing)) {
+  if (IsEndCode(result, EndFileNotFound)) {
     result = FileCreate(unit, file, size);
     if (result != 0) return result;
     file->createdHere = true;

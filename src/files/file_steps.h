@@ -16,18 +16,17 @@
 #include <cstdint>
 
 #include "files/file_names.h"
+#include "lx36ether/end_codes.h"
 #include "unit/chunked_transfer.h"
 #include "unit/ether_unit_telk.h"
 
 namespace lx36 {
 
-// End codes the file operations act on.
-constexpr uint16_t kEndFileMissing = 0x4022;   // search: no such file
-constexpr uint16_t kEndArrangeDrive = 0x4029;  // creation or growth: arrange the drive first
-
 // True when result is the controller's end code endCode (EndCodeBase + endCode); never true for
 // the unit's own codes, whose bit 23 is set.
-constexpr bool IsEndCode(uint32_t result, uint16_t endCode) { return (result & 0x0080FFFFu) == endCode; }
+constexpr bool IsEndCode(uint32_t result, uint16_t endCode) {
+  return (result & LX36_END_CODE_MASK) == endCode;
+}
 // True when result is any controller refusal: the request was not carried out.
 constexpr bool IsRefusal(uint32_t result) { return (result & 0xFFFF0000u) == EndCodeBase; }
 
@@ -49,11 +48,6 @@ struct FileTarget {
 // extension). The first non-zero code is returned; on 0 file holds the drive and the name field.
 uint32_t FileResolve(EtherUnitTelk& unit, int32_t drive, const char* name, int32_t type, FileTarget* file,
                      uint32_t argumentCheck = 0);
-
-// The transfer limits of the CPU-support module, by limit number: bytes per data request.
-constexpr int32_t kReadChunkLimit = 12;
-constexpr int32_t kWriteChunkLimit = 13;
-constexpr int32_t kCopyChunkLimit = 15;
 
 // The data requests a transfer divides: 0206 reads, 1203 writes, 1206 copies.
 enum class FileData { kRead, kWrite, kCopy };
@@ -78,6 +72,9 @@ uint32_t FileSearch(EtherUnitTelk& unit, FileTarget* file);
 uint32_t FileLock(EtherUnitTelk& unit, const FileTarget& file);
 // Unlock (CmdFileLock mode 0); returns its code.
 uint32_t FileUnlock(EtherUnitTelk& unit, const FileTarget& file);
+// The end of every path that holds a lock of this call: the unlock is sent whatever result is;
+// a failure (result not 0) is returned as it is, a success becomes the unlock's own code.
+uint32_t FileUnlockFinish(EtherUnitTelk& unit, const FileTarget& file, uint32_t result);
 
 // The chunk loop: length bytes from file offset `offset` in requests of at most chunk bytes,
 // upward; send(fileOffset, bufferPosition, bytes) makes one data request. Plans progress (length
@@ -93,9 +90,10 @@ uint32_t FileChunkLoop(UnitBase& unit, int32_t length, uint32_t offset, uint32_t
 }
 
 // The reading steps on a file this call holds locked: the chunk loop of CmdFileRead over length
-// bytes from offset into buffer. The first failure is returned; nothing is unlocked here.
+// bytes from offset into buffer; bytesRead, when given, counts the bytes of each read that
+// succeeded. The first failure is returned; nothing is unlocked here.
 uint32_t FileReadChunks(EtherUnitTelk& unit, const FileTarget& file, uint32_t offset, int32_t length,
-                        uint32_t chunk, uint8_t* buffer);
+                        uint32_t chunk, uint8_t* buffer, uint32_t* bytesRead = nullptr);
 
 // Reading under a lock of this call: lock, the chunk loop of CmdFileRead over length bytes from
 // offset into buffer, unlock. The unlock's code is the result when the reads succeeded; after a

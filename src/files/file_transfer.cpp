@@ -15,7 +15,7 @@ uint32_t WriteStart(EtherUnitTelk& unit, int32_t drive, const char* name, int32_
   const uint32_t result = FileResolve(unit, drive, name, type, file);
   if (result != 0) return result;
   if (size <= 0) return ErrSizeInvalid;
-  return FileChunkQuery(unit, kWriteChunkLimit, FileData::kWrite, chunk);
+  return FileChunkQuery(unit, LimitFileWrite, FileData::kWrite, chunk);
 }
 
 // The writing half of FileWrite and FileWriteCreate: the target brought to targetSize and locked,
@@ -58,7 +58,7 @@ uint32_t EtherUnitTelk::FileWriteCreate(int32_t drive, const char* name, int32_t
                                         int32_t writeSize, const void* buffer) {
   FileTarget file;
   uint32_t chunk = 0;
-  const uint32_t result = WriteStart(*this, drive, name, kFileTypeProgram, writeSize, &file, &chunk);
+  const uint32_t result = WriteStart(*this, drive, name, FileTypeProgram, writeSize, &file, &chunk);
   if (result != 0) return result;
   return WriteWhole(*this, file, static_cast<uint32_t>(createSize), writeSize, chunk,
                     static_cast<const uint8_t*>(buffer));

@@ -19,12 +19,15 @@ bool WholeMode(int32_t startStep, int32_t stepCount) { return startStep == 0 && 
 
 struct ProgramFile {
   FileTarget file;
-  uint32_t a = 0, b = 0, c = 0;
-  uint32_t steps = 0;     // D
+  // The lengths of the three header blocks, as their first two bytes give them.
+  uint32_t firstBlock = 0, secondBlock = 0, thirdBlock = 0;
+  uint32_t steps = 0;     // the step count D
   uint16_t position = 0;  // P, where D lies
   uint32_t StepOffset(uint32_t step) const { return position + kStepBytes + kStepBytes * step; }
   // The file without its trailing area, in full: the size reported is its low 32 bits.
-  uint64_t WholeLength() const { return uint64_t{a} + b + c + kStepBytes + uint64_t{kStepBytes} * steps; }
+  uint64_t WholeLength() const {
+    return uint64_t{firstBlock} + secondBlock + thirdBlock + kStepBytes + uint64_t{kStepBytes} * steps;
+  }
 };
 
 // The drive check and the name field: the name part of name, always with extension "TPG".
@@ -42,16 +45,11 @@ uint32_t ProgramOpen(EtherUnitTelk& unit, ProgramFile* program, uint32_t* fileSi
   if (result == 0 && fileSize != nullptr) *fileSize = file.size;
   if (result == 0) result = FileLock(unit, file);
   if (result != 0) return result;
-  result = unit.FileHeaderRead(file.drive, file.field, file.fileNo, &program->a, &program->b, &program->c,
-                               &program->steps, &program->position);
+  result =
+      unit.FileHeaderRead(file.drive, file.field, file.fileNo, &program->firstBlock, &program->secondBlock,
+                          &program->thirdBlock, &program->steps, &program->position);
   if (result != 0) (void)FileUnlock(unit, file);
   return result;
-}
-
-// Unlocks and returns code: the ending of every failure after the lock.
-uint32_t UnlockWith(EtherUnitTelk& unit, const FileTarget& file, uint32_t code) {
-  (void)FileUnlock(unit, file);
-  return code;
 }
 
 // The step chunk: a transfer chunk in whole steps, as bytes. Below one step it is refused before
@@ -90,23 +88,22 @@ uint32_t ProgramReadWhole(EtherUnitTelk& unit, int32_t drive, const char* name, 
   if (result != 0) return result;
   uint32_t chunk = 0;
   if (buffer != nullptr) {
-    result = FileChunkQuery(unit, kReadChunkLimit, FileData::kRead, &chunk);
+    result = FileChunkQuery(unit, LimitFileRead, FileData::kRead, &chunk);
     if (result != 0) return result;
   }
   result = ProgramOpen(unit, &program, size);
   if (result != 0) return result;
   const uint64_t length = program.WholeLength();
   *size = static_cast<uint32_t>(length);
-  if (buffer == nullptr) return UnlockWith(unit, program.file, 0);
-  if (!LengthFits(length)) return UnlockWith(unit, program.file, ErrSizeInvalid);
-  auto* bytes = static_cast<uint8_t*>(buffer);
-  const FileTarget& file = program.file;
-  result = FileChunkLoop(
-      unit, static_cast<int32_t>(length), 0, chunk, [&](uint32_t offset, uint32_t position, uint16_t count) {
-        return unit.CmdFileRead(file.drive, file.field, file.fileNo, offset, count, bytes + position);
-      });
-  if (result != 0) return UnlockWith(unit, file, result);
-  return FileUnlock(unit, file);
+  if (buffer == nullptr) {
+    // A size query: the size is the answer, whatever the unlock says.
+    (void)FileUnlock(unit, program.file);
+    return 0;
+  }
+  if (!LengthFits(length)) return FileUnlockFinish(unit, program.file, ErrSizeInvalid);
+  return FileUnlockFinish(unit, program.file,
+                          FileReadChunks(unit, program.file, 0, static_cast<int32_t>(length), chunk,
+                                         static_cast<uint8_t*>(buffer)));
 }
 
 // The opening of a step-range operation: the name, the start step (ErrStepInvalid below 0), the
@@ -127,7 +124,7 @@ uint32_t StepRangeOpen(EtherUnitTelk& unit, int32_t drive, const char* name, int
   result = ProgramOpen(unit, program);
   if (result != 0) return result;
   if (static_cast<uint32_t>(startStep) >= program->steps)
-    return UnlockWith(unit, program->file, ErrStepInvalid);
+    return FileUnlockFinish(unit, program->file, ErrStepInvalid);
   return 0;
 }
 
@@ -137,14 +134,14 @@ uint32_t ProgramReadRange(EtherUnitTelk& unit, int32_t drive, const char* name, 
   uint32_t chunk = 0;
   uint32_t result =
       StepRangeOpen(unit, drive, name, startStep, stepCount < -1 || stepCount == 0 ? ErrSizeInvalid : 0,
-                    kReadChunkLimit, FileData::kRead, buffer != nullptr ? &chunk : nullptr, &program);
+                    LimitFileRead, FileData::kRead, buffer != nullptr ? &chunk : nullptr, &program);
   if (result != 0) return result;
   const FileTarget& file = program.file;
   const auto start = static_cast<uint32_t>(startStep);
   uint32_t steps = program.steps - start;
   if (stepCount != -1) {
     if (uint64_t{start} + static_cast<uint32_t>(stepCount) > program.steps) {
-      return UnlockWith(unit, file, ErrSizeInvalid);
+      return FileUnlockFinish(unit, file, ErrSizeInvalid);
     }
     steps = static_cast<uint32_t>(stepCount);
   }
@@ -153,18 +150,11 @@ uint32_t ProgramReadRange(EtherUnitTelk& unit, int32_t drive, const char* name, 
     *size = static_cast<uint32_t>(length);
     return FileUnlock(unit, file);
   }
-  if (!LengthFits(length)) return UnlockWith(unit, file, ErrSizeInvalid);
+  if (!LengthFits(length)) return FileUnlockFinish(unit, file, ErrSizeInvalid);
   *size = 0;
-  auto* bytes = static_cast<uint8_t*>(buffer);
-  result = FileChunkLoop(unit, static_cast<int32_t>(length), program.StepOffset(start), chunk,
-                         [&](uint32_t offset, uint32_t position, uint16_t count) {
-                           const uint32_t read = unit.CmdFileRead(file.drive, file.field, file.fileNo, offset,
-                                                                  count, bytes + position);
-                           if (read == 0) *size += count;
-                           return read;
-                         });
-  if (result != 0) return UnlockWith(unit, file, result);
-  return FileUnlock(unit, file);
+  return FileUnlockFinish(unit, file,
+                          FileReadChunks(unit, file, program.StepOffset(start), static_cast<int32_t>(length),
+                                         chunk, static_cast<uint8_t*>(buffer), size));
 }
 
 uint32_t ProgramWriteWhole(EtherUnitTelk& unit, int32_t drive, const char* name, int32_t size,
@@ -173,7 +163,7 @@ uint32_t ProgramWriteWhole(EtherUnitTelk& unit, int32_t drive, const char* name,
   // before anything is allocated or sent. FileWriteCreate resolves the name again, with the
   // same result.
   FileTarget file;
-  const uint32_t result = FileResolve(unit, drive, name, kFileTypeProgram, &file);
+  const uint32_t result = FileResolve(unit, drive, name, FileTypeProgram, &file);
   if (result != 0) return result;
   if (size <= 0) return ErrSizeInvalid;
   const int64_t createSize = int64_t{size} + int64_t{kStepBytes} * reserveSteps;
@@ -190,23 +180,18 @@ uint32_t ProgramWriteRange(EtherUnitTelk& unit, int32_t drive, const char* name,
                        (stepCount != -1 && int64_t{size} < int64_t{kStepBytes} * stepCount);
   ProgramFile program;
   uint32_t chunk = 0;
-  uint32_t result = StepRangeOpen(unit, drive, name, startStep, sizeBad ? ErrSizeInvalid : 0,
-                                  kWriteChunkLimit, FileData::kWrite, &chunk, &program);
+  uint32_t result = StepRangeOpen(unit, drive, name, startStep, sizeBad ? ErrSizeInvalid : 0, LimitFileWrite,
+                                  FileData::kWrite, &chunk, &program);
   if (result != 0) return result;
   const FileTarget& file = program.file;
   const auto start = static_cast<uint32_t>(startStep);
   // Whole steps only: the bytes of size beyond the last whole step are not written.
   const uint32_t steps =
       stepCount == -1 ? static_cast<uint32_t>(size) / kStepBytes : static_cast<uint32_t>(stepCount);
-  const auto* bytes = static_cast<const uint8_t*>(buffer);
-  result = FileChunkLoop(unit, static_cast<int32_t>(kStepBytes * steps), program.StepOffset(start), chunk,
-                         [&](uint32_t offset, uint32_t position, uint16_t count) {
-                           return unit.CmdFileWrite(file.drive, file.field, file.fileNo, offset, count,
-                                                    bytes + position);
-                         });
-  if (result == 0) result = FileStamp(unit, file);
-  if (result != 0) return UnlockWith(unit, file, result);
-  return FileUnlock(unit, file);
+  return FileUnlockFinish(
+      unit, file,
+      FileWriteStamped(unit, file, program.StepOffset(start), static_cast<int32_t>(kStepBytes * steps), chunk,
+                       static_cast<const uint8_t*>(buffer)));
 }
 
 }  // namespace
@@ -218,7 +203,8 @@ uint32_t EtherUnitTelk::ProgramSizeRead(int32_t drive, const char* name, uint32_
 uint32_t EtherUnitTelk::ProgramRunSizeRead(int32_t drive, const char* name, uint32_t* size) {
   return ProgramSizeReport(*this, drive, name, [&](const ProgramFile& p) {
     // The trailing area in steps, truncated toward zero.
-    const uint32_t trailing = p.file.size - (kStepBytes * p.steps + kStepBytes) - p.a - p.b - p.c;
+    const uint32_t trailing =
+        p.file.size - (kStepBytes * p.steps + kStepBytes) - p.firstBlock - p.secondBlock - p.thirdBlock;
     *size = static_cast<uint32_t>(static_cast<int32_t>(trailing) / static_cast<int32_t>(kStepBytes));
   });
 }

@@ -12,30 +12,30 @@ constexpr char kParameterFile[] = "PARAM.TPA";
 
 uint32_t EtherUnitTelk::ParameterRead(int32_t drive, int32_t selector, int32_t* size, void* buffer) {
   if (selector != 0) return ErrParameterArgument;
-  return FileRead(drive, kParameterFile, kFileTypeParameter, size, buffer);
+  return FileRead(drive, kParameterFile, FileTypeParameter, size, buffer);
 }
 
 uint32_t EtherUnitTelk::ParameterWrite(int32_t drive, int32_t selector, int32_t size, const void* buffer) {
   if (selector != 0) return ErrParameterArgument;
-  return FileWrite(drive, kParameterFile, kFileTypeParameter, size, buffer);
+  return FileWrite(drive, kParameterFile, FileTypeParameter, size, buffer);
 }
 
 uint32_t EtherUnitTelk::DeviceCommentRead(int32_t drive, const char* name, int32_t* size, void* buffer) {
-  return FileRead(drive, name, kFileTypeComment, size, buffer);
+  return FileRead(drive, name, FileTypeComment, size, buffer);
 }
 
 uint32_t EtherUnitTelk::DeviceCommentWrite(int32_t drive, const char* name, int32_t size,
                                            const void* buffer) {
-  return FileWrite(drive, name, kFileTypeComment, size, buffer);
+  return FileWrite(drive, name, FileTypeComment, size, buffer);
 }
 
 uint32_t EtherUnitTelk::DeviceInitialRead(int32_t drive, const char* name, int32_t* size, void* buffer) {
-  return FileRead(drive, name, kFileTypeInitial, size, buffer);
+  return FileRead(drive, name, FileTypeInitial, size, buffer);
 }
 
 uint32_t EtherUnitTelk::DeviceInitialWrite(int32_t drive, const char* name, int32_t size,
                                            const void* buffer) {
-  return FileWrite(drive, name, kFileTypeInitial, size, buffer);
+  return FileWrite(drive, name, FileTypeInitial, size, buffer);
 }
 
 uint32_t EtherUnitTelk::DriveArrange(int32_t drive) {

@@ -134,8 +134,9 @@ class EtherUnitTelk : public EtherUnitVora {
   virtual uint32_t CmdFileCopy(int32_t srcDrive, uint16_t srcFileNo, const char* srcName, uint32_t srcOffset,
                                int32_t dstDrive, uint16_t dstFileNo, const char* dstName, uint32_t dstOffset,
                                uint16_t bytes);                                                    // 293
-  virtual uint32_t FileHeaderRead(int32_t drive, const char* nameField, uint16_t fileNo, uint32_t* a,
-                                  uint32_t* b, uint32_t* c, uint32_t* d, uint16_t* position);      // 294
+  virtual uint32_t FileHeaderRead(int32_t drive, const char* nameField, uint16_t fileNo, uint32_t* firstBlock,
+                                  uint32_t* secondBlock, uint32_t* thirdBlock, uint32_t* stepCount,
+                                  uint16_t* stepCountAt);                                          // 294
   virtual uint32_t FileWriteCreate(int32_t drive, const char* name, int32_t createSize, int32_t writeSize,
                                    const void* buffer);                                            // 295
   // clang-format on
