@@ -100,8 +100,10 @@ function laneScale(device, kind, values) {
   const lane = { stack: 'lanes', offset: true, position: 'left', title: { display: true, text: device },
                  grid: { drawTicks: false } };
   if (isBitKind(kind)) {
-    return Object.assign(lane, { stackWeight: 0.4, min: -0.2, max: 1.2,
-      ticks: { stepSize: 1, callback: (v) => (v === 1 ? 'ON' : v === 0 ? 'OFF' : '') } });
+    return Object.assign(lane, { stackWeight: 0.6, min: -0.2, max: 1.2,
+      // A narrow lane would thin its ticks to the two ends: OFF and ON are always the ticks.
+      afterBuildTicks: (scale) => { scale.ticks = [{ value: 0 }, { value: 1 }]; },
+      ticks: { autoSkip: false, callback: (v) => (v === 1 ? 'ON' : v === 0 ? 'OFF' : '') } });
   }
   let low = Math.min(...values);
   let high = Math.max(...values);
