@@ -14,6 +14,7 @@
 #include "exact_plan.h"
 #include "fixtures/sim_process.h"
 #include "lx36client/lx36client.h"
+#include "lx36cpu/cpu_support.h"
 #include "lx36sim/controller.h"
 #include "lx36sim/server.h"
 
@@ -61,6 +62,21 @@ uint32_t NaiveCycle(Lx36Client* client, const std::vector<std::string>& tags, Lx
   return 0;
 }
 
+// The limits the unit's CPU-support module answers, as the planner takes them.
+lx36bench::ExactLimits UnitLimits(Lx36Client* client) {
+  lx36bench::ExactLimits limits;
+  auto ask = reinterpret_cast<Lx36CpuRequestManagePointGet1Fn>(
+      Lx36Entry(client, LX36_MODULE_CPU, "RequestManagePointGet1"));
+  uint16_t batch = 0;
+  uint16_t random = 0;
+  if (ask == nullptr) return limits;
+  ask(nullptr, LimitBatchRead, &batch);
+  ask(nullptr, LimitRandomRead, &random);
+  limits.batchWords = batch;
+  limits.randomPoints = std::min<int64_t>(random, 255);
+  return limits;
+}
+
 struct Options {
   bool quick = false;
   std::string sets = LX36_TAG_SETS_DIR;
@@ -78,7 +94,7 @@ void FramesTable(Lx36Client* client, const Options& options) {
     Group plain;
     Group monitored;
     if (!Load(client, path, 0, &plain) || !Load(client, path, LX36_GROUP_MONITOR, &monitored)) return;
-    lx36bench::ExactLimits limits;  // the reference module's limits, as the group reports them below
+    const lx36bench::ExactLimits limits = UnitLimits(client);
     std::string error;
     const int64_t naive = lx36bench::NaiveFrames(tags, limits, &error);
     const int64_t optimum = large ? lx36bench::LowerBoundFrames(tags, limits, &error)

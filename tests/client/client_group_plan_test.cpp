@@ -28,8 +28,8 @@ class GroupPlanTest : public ::testing::Test {
     ASSERT_NE(nullptr, ask);
     uint16_t batch = 0;
     uint16_t random = 0;
-    ask(nullptr, 3, &batch);
-    ask(nullptr, 5, &random);
+    ask(nullptr, LimitBatchRead, &batch);
+    ask(nullptr, LimitRandomRead, &random);
     limits.batchWords = batch;
     limits.randomPoints = random;
   }
