@@ -4,6 +4,7 @@
 // bits.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "connection.h"
 #include "group/group.h"
@@ -101,7 +102,7 @@ uint32_t Write(Lx36Group* group, const std::vector<int32_t>& indexes) {
   const double randomLimit = Limit(group, LimitRandomWordWrite);
   Writer writer(group);
   RandomWrite random;
-  for (const Run& run : RunsOf(group, wordTags)) {
+  for (const Run& run : RunsOf(group, std::move(wordTags))) {
     const int64_t words = BatchWords(run.bits, run.start, run.end);
     // A batch when its frames cost no more than the run's share of random frames.
     if (!run.bits &&
