@@ -28,11 +28,9 @@ int Get(CommandContext& context, const std::vector<std::string>& args) {
   }
   return ReadToLocal(context, drive, "FileRead", args[0], args.size() == 2 ? args[1] : "",
                      BoundedFileRead(drive, name, FileTypeAsNamed,
-                                     [drive, name](Session& s, uint32_t* size) {
-                                       return SignedSizeRead(size, [&](int32_t* n) {
-                                         return s.api().FileRead(s.unit(), drive, name.c_str(),
-                                                                 FileTypeAsNamed, n, nullptr);
-                                       });
+                                     [drive, name](Session& s, int32_t* n) {
+                                       return s.api().FileRead(s.unit(), drive, name.c_str(), FileTypeAsNamed,
+                                                               n, nullptr);
                                      }),
                      FileJson(drive, name));
 }
@@ -164,11 +162,9 @@ int RunHistory(CommandContext& context) {
   }
   return ReadToLocal(context, drive, "BreakdownHistoryRead", args[0], args.size() == 2 ? args[1] : "",
                      BoundedFileRead(drive, name, FileTypeFaultHistory,
-                                     [drive, name](Session& s, uint32_t* size) {
-                                       return SignedSizeRead(size, [&](int32_t* n) {
-                                         return s.api().BreakdownHistoryRead(s.unit(), drive, name.c_str(), n,
-                                                                             nullptr);
-                                       });
+                                     [drive, name](Session& s, int32_t* n) {
+                                       return s.api().BreakdownHistoryRead(s.unit(), drive, name.c_str(), n,
+                                                                           nullptr);
                                      }),
                      FileJson(drive, name));
 }

@@ -15,10 +15,8 @@ int ParamRead(CommandContext& context, const std::vector<std::string>& args) {
   }
   return ReadToLocal(context, drive, "ParameterRead", args[0] + ":PARAM.TPA", args.size() == 2 ? args[1] : "",
                      BoundedFileRead(drive, "PARAM.TPA", FileTypeParameter,
-                                     [drive](Session& s, uint32_t* size) {
-                                       return SignedSizeRead(size, [&](int32_t* n) {
-                                         return s.api().ParameterRead(s.unit(), drive, 0, n, nullptr);
-                                       });
+                                     [drive](Session& s, int32_t* n) {
+                                       return s.api().ParameterRead(s.unit(), drive, 0, n, nullptr);
                                      }),
                      FileJson(drive, "PARAM.TPA"));
 }
@@ -49,10 +47,8 @@ int NamedFileRead(CommandContext& context, const std::vector<std::string>& args,
   }
   return ReadToLocal(context, drive, operation, args[0], args.size() == 2 ? args[1] : "",
                      BoundedFileRead(drive, name, type,
-                                     [drive, name, read](Session& s, uint32_t* size) {
-                                       return SignedSizeRead(size, [&](int32_t* n) {
-                                         return (s.api().*read)(s.unit(), drive, name.c_str(), n, nullptr);
-                                       });
+                                     [drive, name, read](Session& s, int32_t* n) {
+                                       return (s.api().*read)(s.unit(), drive, name.c_str(), n, nullptr);
                                      }),
                      FileJson(drive, name));
 }

@@ -43,7 +43,7 @@ int FileChanged(CommandContext& context, const std::string& source, uint32_t rc,
 
 ReadOperation BoundedFileRead(int32_t drive, const std::string& name, int32_t type, SizeQuery query) {
   return [drive, name, type, query](Session& s, uint32_t* size, void* buffer) -> uint32_t {
-    if (buffer == nullptr) return query(s, size);
+    if (buffer == nullptr) return SignedSizeRead(size, [&](int32_t* n) { return query(s, n); });
     int32_t length = 0;
     const uint32_t rc = Lx36FileReadTyped(s.client(), drive, name.c_str(), type, buffer,
                                           static_cast<int32_t>(*size), &length);

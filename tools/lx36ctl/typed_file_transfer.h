@@ -19,7 +19,8 @@ namespace lx36ctl {
 // storing the bytes read, or the file's new length with ClientRoomTooSmall or ClientFileChanged
 // when the file changed between the two calls.
 using ReadOperation = std::function<uint32_t(Session&, uint32_t* size, void* buffer)>;
-using SizeQuery = std::function<uint32_t(Session&, uint32_t* size)>;
+// query(session, &n): the subcommand's operation with a null buffer, its signed size at n.
+using SizeQuery = std::function<uint32_t(Session&, int32_t* size)>;
 
 // The read of a whole file of a type: the size through query (the subcommand's own operation,
 // so its own refusals stay), then the client's bounded read of (drive, name, type).
