@@ -337,3 +337,36 @@ def test_with_two_controllers_both_overview_rows_update():
         web.stop()
         east.stop()
         west.stop()
+
+
+# ---- nobody watching -----------------------------------------------------------------------
+
+def test_sampling_stops_within_the_idle_time_after_the_last_page_closes():
+    sim = Simulator("ascii", "--log")
+    web = Web("--host", "127.0.0.1", "--port", str(sim.port), "--idle-stop", "2")
+    driver, profile = browser.start()
+    reads = lambda: sim.requests().count("0802/0000")  # noqa: E731
+    try:
+        open_page(driver, web)
+        waiter(driver).until(lambda d: d.find_element(By.ID, "model").text == "T4RCPU")
+        driver.find_element(By.ID, "trend-interval").find_element(By.CSS_SELECTOR, "option[value='200']").click()
+        add_to_trend(driver, "D0")
+        time.sleep(3)  # longer than the idle stop: an open page keeps it sampling
+        before = reads()
+        time.sleep(0.6)
+        assert reads() > before
+        driver.get("about:blank")  # the last page closes
+        closed = time.monotonic()
+        quiet = None
+        while time.monotonic() - closed < 10:
+            before = reads()
+            time.sleep(0.6)
+            if reads() == before:
+                quiet = time.monotonic() - 0.6 - closed
+                break
+        assert quiet is not None and quiet < 2 + 1.5, quiet
+        assert web.ok("GET", "/api/monitor")["paused"] is True
+    finally:
+        browser.stop(driver, profile)
+        web.stop()
+        sim.stop()
