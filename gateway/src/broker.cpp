@@ -3,8 +3,10 @@
 #include <mosquitto.h>
 #include <mqtt_protocol.h>
 
+#include <algorithm>
 #include <chrono>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace lx36gate {
@@ -35,11 +37,21 @@ std::string ReadBinary(const mosquitto_property* props, int id) {
 }  // namespace
 
 Broker::~Broker() {
+  EndConnector();
   if (mosq_ != nullptr) {
     mosquitto_disconnect(mosq_);
     mosquitto_loop_stop(mosq_, true);
     mosquitto_destroy(mosq_);
   }
+}
+
+void Broker::EndConnector() {
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    stop_ = true;
+  }
+  wake_.notify_all();
+  if (connector_.joinable()) connector_.join();
 }
 
 bool Broker::Start(const BrokerConfig& config, const Message& will, Handlers handlers, std::string* error) {
@@ -91,11 +103,22 @@ bool Broker::Start(const BrokerConfig& config, const Message& will, Handlers han
         in.correlation = ReadBinary(props, MQTT_PROP_CORRELATION_DATA);
         HandlersOf(o).message(in);
       });
-  // A broker that is not there yet is tried again by the loop, so the first answer is not final.
-  mosquitto_connect_async(mosq_, config.host.c_str(), config.port, 30);
-  const int rc = mosquitto_loop_start(mosq_);
-  if (rc != MOSQ_ERR_SUCCESS) {
-    *error = std::string("cannot start the MQTT thread: ") + mosquitto_strerror(rc);
+  // libmosquitto's thread reconnects a connection that was made once, but not a first one
+  // that failed: until the broker is first reached, a thread of ours tries with backoff.
+  try {
+    connector_ = std::thread([this, host = config.host, port = config.port] {
+      std::unique_lock<std::mutex> lock(mutex_);
+      for (int delay = 1; !stop_; delay = std::min(delay * 2, 10)) {
+        lock.unlock();
+        const bool reached = mosquitto_connect(mosq_, host.c_str(), port, 30) == MOSQ_ERR_SUCCESS &&
+                             mosquitto_loop_start(mosq_) == MOSQ_ERR_SUCCESS;
+        lock.lock();
+        if (reached) return;
+        wake_.wait_for(lock, std::chrono::seconds(delay), [this] { return stop_; });
+      }
+    });
+  } catch (const std::system_error& e) {
+    *error = std::string("cannot start the MQTT thread: ") + e.what();
     return false;
   }
   return true;
@@ -118,6 +141,7 @@ bool Broker::Subscribe(const std::string& pattern) {
 }
 
 void Broker::Stop(const Message& last) {
+  EndConnector();
   if (mosq_ == nullptr) return;
   int mid = 0;
   Publish(last, &mid);

@@ -4,8 +4,11 @@
 #ifndef LX36GATE_BROKER_H
 #define LX36GATE_BROKER_H
 
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "config.h"
@@ -47,8 +50,14 @@ class Broker {
   void Stop(const Message& last);
 
  private:
+  void EndConnector();
+
   mosquitto* mosq_ = nullptr;
   Handlers handlers_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool stop_ = false;
+  std::thread connector_;  // until the broker is first reached
 };
 
 }  // namespace lx36gate

@@ -85,3 +85,20 @@ def test_the_bound_drops_the_oldest_and_a_killed_gateway_replays_its_journal(tmp
     finally:
         assert gate.stop() == 0, gate.log()
         sims.stop()
+
+
+def test_a_gateway_started_before_its_broker_publishes_what_it_read_meanwhile(tmp_path, broker, subscriber):
+    sims = gate_rig.Simulators(str(tmp_path), 1, *ANIMATE)
+    broker.stop()
+    gate = ramp_gateway(tmp_path, broker, sims, ["plc1"])
+    try:
+        time.sleep(1.5)
+        back = time.time()
+        broker.start()
+        early = subscriber.wait("lx36/plc1/ramp", lambda p: seconds(p["t"]) < back - 0.5, timeout=30)
+        assert early["q"] == "good"
+        times = samples(subscriber, "lx36/plc1/ramp")
+        assert times == sorted(times)
+    finally:
+        assert gate.stop() == 0, gate.log()
+        sims.stop()
