@@ -67,7 +67,8 @@ TEST_P(ClientKeywordTest, TraceCallbackGetsFileRequestsWithTheKeywordMasked) {
   ASSERT_CLIENT_OK(Lx36FileWrite(client, 1, "RECIPE.TXT", text.data(), static_cast<int32_t>(text.size())));
   std::string back(text.size(), '\0');
   int32_t size = 0;
-  ASSERT_CLIENT_OK(Lx36FileRead(client, 1, "RECIPE.TXT", &back[0], static_cast<int32_t>(back.size()), &size));
+  ASSERT_CLIENT_OK(
+      Lx36FileRead(client, 1, "RECIPE.TXT", back.data(), static_cast<int32_t>(back.size()), &size));
   EXPECT_EQ(text, back);
   ASSERT_CLIENT_OK(Lx36FileDelete(client, 1, "RECIPE.TXT"));
 

@@ -1,6 +1,7 @@
 #include "typed_file_transfer.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "exit_codes.h"
 #include "file_arguments.h"
@@ -42,7 +43,7 @@ int FileChanged(CommandContext& context, const std::string& source, uint32_t rc,
 }  // namespace
 
 ReadOperation BoundedFileRead(int32_t drive, const std::string& name, int32_t type, SizeQuery query) {
-  return [drive, name, type, query](Session& s, uint32_t* size, void* buffer) -> uint32_t {
+  return [drive, name, type, query = std::move(query)](Session& s, uint32_t* size, void* buffer) -> uint32_t {
     if (buffer == nullptr) return SignedSizeRead(size, [&](int32_t* n) { return query(s, n); });
     int32_t length = 0;
     const uint32_t rc = Lx36FileReadTyped(s.client(), drive, name.c_str(), type, buffer,
