@@ -287,7 +287,7 @@ def test_read_only_samples_by_random_reads_and_never_registers(coding):
         assert "0403/0000" in commands
         assert not [c for c in commands if c.startswith(("0801", "0802"))], commands
     finally:
-        web.stop()
+        assert web.stop() == 0, web.log()
         simulator.stop()
 
 
@@ -314,7 +314,7 @@ def test_sampling_stops_when_nobody_watches_and_resumes_for_a_new_stream():
         state = web.ok("GET", "/api/monitor")
         assert (state["running"], state["paused"], state["viewers"]) == (False, True, 0)
     finally:
-        web.stop()
+        assert web.stop() == 0, web.log()
         simulator.stop()
 
 
@@ -513,7 +513,7 @@ def test_several_controllers_each_with_its_own_calls_and_sampling_loop():
         assert not rows["west"]["online"] and rows["west"]["lastError"]["result"]["source"] == "port module"
         assert rows["east"]["online"]
     finally:
-        web.stop()
+        assert web.stop() == 0, web.log()
         east.stop()
         west.stop()
 

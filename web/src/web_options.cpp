@@ -176,7 +176,7 @@ bool ControllerFromUrl(const std::string& url, const lx36ctl::GlobalOptions& bas
 void PrintUsage(FILE* out) {
   std::fputs(
       "usage: lx36web [options]\n"
-      "Serves a page that watches and drives one controller, and the JSON API the page uses.\n"
+      "Serves a page that watches and drives controllers, and the JSON API the page uses.\n"
       "Without --host it starts the controller simulator in its own process.\n"
       "\n"
       "controller (as lx36ctl)\n"
