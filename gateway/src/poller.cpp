@@ -11,6 +11,8 @@ using WallClock = std::chrono::system_clock;
 
 // Writes waiting beyond this are refused, so that a flood cannot grow the queue without end.
 constexpr size_t kMostQueuedWrites = 1000;
+// No single value needs more; a longer payload is refused before it is parsed or queued.
+constexpr size_t kMostWriteBytes = 1024;
 
 }  // namespace
 
@@ -168,6 +170,10 @@ void Poller::RequestWrite(WriteRequest request) {
   }
   if (tag == nullptr) return Result(request, false, "unknown tag \"" + request.tag + "\"", nullptr);
   if (!tag->writable) return Result(request, false, request.tag + " is not writable", nullptr);
+  if (request.payload.size() > kMostWriteBytes) {
+    return Result(request, false, "the value is longer than " + std::to_string(kMostWriteBytes) + " bytes",
+                  nullptr);
+  }
   {
     const std::lock_guard<std::mutex> lock(mutex_);
     if (writes_.size() < kMostQueuedWrites) {

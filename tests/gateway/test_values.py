@@ -97,6 +97,7 @@ def test_writes_allowed_refused_and_answered(rig, broker):
         ("setpoint", "\"high\"", "not \"high\""),
         ("setpoint", "{", "the value is not JSON"),
         ("nosuch", "1", "unknown tag \"nosuch\""),
+        ("setpoint", "1" + " " * 1024, "the value is longer than 1024 bytes"),
     ]
     for tag, payload, reason in refused:
         gate_rig.publish(broker, f"lx36/plc1/{tag}/set", payload)
