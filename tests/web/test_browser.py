@@ -370,3 +370,23 @@ def test_sampling_stops_within_the_idle_time_after_the_last_page_closes():
         browser.stop(driver, profile)
         web.stop()
         sim.stop()
+
+
+def test_the_csv_keeps_iso_times_with_milliseconds_and_the_zone(setup):
+    _, web, driver = setup
+    driver.execute_cdp_cmd("Emulation.setTimezoneOverride", {"timezoneId": "America/St_Johns"})
+    try:
+        open_page(driver, web)
+        waiter(driver).until(lambda d: d.execute_script("return !!window.lx36web.trend.chart"))
+        csv = driver.execute_script("""
+            lx36web.inject({devices: ['D100', 'M5'], kinds: ['word', 'bit'],
+                            samples: [{t: Date.UTC(2027, 0, 4, 3, 29, 59, 250), values: [7, 1]},
+                                      {t: Date.UTC(2027, 0, 4, 3, 30, 0, 5), values: [8, 0]}]});
+            return lx36web.csv();""")
+        # 03:30 UTC is midnight in Newfoundland (UTC-03:30): the date turns with the zone's clock.
+        assert csv.splitlines() == ["time (America/St_Johns),D100,M5",
+                                    "2027-01-03T23:59:59.250-03:30,7,1",
+                                    "2027-01-04T00:00:00.005-03:30,8,0"]
+        assert "America/St_Johns" in driver.execute_script("return lx36web.trend.chart.options.scales.x.title.text")
+    finally:
+        driver.execute_cdp_cmd("Emulation.setTimezoneOverride", {"timezoneId": ""})

@@ -227,11 +227,15 @@ function listenTrend() {
   });
 }
 
-function downloadCsv() {
+function trendCsv() {
   const rows = [['time (' + timeZone + ')'].concat(trend.devices).join(',')];
   trend.samples.forEach((s) => rows.push([isoLocal(s.t)].concat(s.values).join(',')));
+  return rows.join('\n') + '\n';
+}
+
+function downloadCsv() {
   const link = document.createElement('a');
-  link.href = URL.createObjectURL(new Blob([rows.join('\n') + '\n'], { type: 'text/csv' }));
+  link.href = URL.createObjectURL(new Blob([trendCsv()], { type: 'text/csv' }));
   link.download = 'lx36web-trend-' + isoLocal(Date.now()).slice(0, 19).replace(/[:]/g, '-') + '.csv';
   link.click();
   setTimeout(() => URL.revokeObjectURL(link.href), 1000);
@@ -303,6 +307,7 @@ const trendConsole = {
     return { label: d.label, min: scale.min, max: scale.max, low: Math.min(...ys), high: Math.max(...ys),
              top: scale.top, bottom: scale.bottom };
   }),
+  csv: () => trendCsv(),
   inject: (history) => {
     trend.injected = true;
     trend.devices = history.devices;
