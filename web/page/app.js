@@ -331,9 +331,18 @@ document.addEventListener('DOMContentLoaded', () => {
   if (!token) note('error', 'no access token: open the URL that lx36web printed at its start');
   loadIdentity();
   pollHeader();
-  setInterval(pollHeader, 2000);
+  // A controller that does not answer holds a poll for its timeout: the next waits for it.
+  const unlessRunning = (poll) => {
+    let running = false;
+    return async () => {
+      if (running) return;
+      running = true;
+      try { await poll(); } finally { running = false; }
+    };
+  };
+  setInterval(unlessRunning(pollHeader), 2000);
   pollOverview();
-  setInterval(pollOverview, 2000);
+  setInterval(unlessRunning(pollOverview), 2000);
   window.addEventListener('hashchange', () => location.reload()); // another controller's page
   loadErrors();
   loadDrives();
