@@ -22,30 +22,6 @@ uint32_t Remote(Lx36Client* client, RemoteFn DriverApi::*entry, int32_t mode, in
       [&](const DriverApi& api, void* unit) { return (api.*entry)(unit, &record); });
 }
 
-uint16_t ToBcd(int32_t value) { return static_cast<uint16_t>((value / 10) << 4 | (value % 10)); }
-
-bool FromBcd(uint16_t bcd, int32_t low, int32_t high, int32_t* value) {
-  int32_t tens = bcd >> 4;
-  int32_t ones = bcd & 0x0F;
-  if (tens > 9 || ones > 9) return false;
-  *value = tens * 10 + ones;
-  return *value >= low && *value <= high;
-}
-
-bool IsLeap(int32_t year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-int32_t DaysInMonth(int32_t year, int32_t month) {
-  static const int32_t days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && IsLeap(year) ? 29 : days[month - 1];
-}
-
-// 0 = Sunday.
-int32_t DayOfWeek(int32_t year, int32_t month, int32_t day) {
-  static const int32_t offsets[] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
-  if (month < 3) year -= 1;
-  return (year + year / 4 - year / 100 + year / 400 + offsets[month - 1] + day) % 7;
-}
-
 // The request carries the module number in 16 bits: a larger one would reach another module.
 bool ModuleNumberValid(int32_t module) { return module >= 0 && module <= 0xFFFF; }
 
@@ -59,37 +35,23 @@ LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36ClockRead(Lx36Client* client, Lx3
   uint32_t rc = client->connection.Run(
       [&](const DriverApi& api, void* unit) { return api.ClockDataRead(unit, &record); });
   if (rc != 0) return rc;
-  Lx36Clock read{};
-  int32_t yy = 0;
-  if (!FromBcd(record.year, 0, 99, &yy) || !FromBcd(record.month, 1, 12, &read.month) ||
-      !FromBcd(record.day, 1, 31, &read.day) || !FromBcd(record.hour, 0, 23, &read.hour) ||
-      !FromBcd(record.minute, 0, 59, &read.minute) || !FromBcd(record.second, 0, 59, &read.second) ||
-      record.dayOfWeek > 6) {
-    return ErrResponseShort;
-  }
-  // The controller keeps two year digits: 80 to 99 are 1980 to 1999, the rest 2000 to 2079.
-  read.year = yy >= 80 ? 1900 + yy : 2000 + yy;
-  read.dayOfWeek = record.dayOfWeek;
-  *clock = read;
+  ClockCalendar read{};
+  if (!ClockRecordDecode(&record, &read)) return ErrResponseShort;
+  *clock = {read.year, read.month, read.day, read.hour, read.minute, read.second, read.dayOfWeek};
   return 0;
 }
 
 LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36ClockWrite(Lx36Client* client, const Lx36Clock* clock) {
   if (client == nullptr || clock == nullptr) return ClientArgumentInvalid;
   const Lx36Clock& c = *clock;
-  if (c.year < 1980 || c.year > 2079 || c.month < 1 || c.month > 12 || c.day < 1 ||
-      c.day > DaysInMonth(c.year, c.month) || c.hour < 0 || c.hour > 23 || c.minute < 0 || c.minute > 59 ||
-      c.second < 0 || c.second > 59) {
+  if (c.year < LX36_CLOCK_YEAR_FIRST || c.year > LX36_CLOCK_YEAR_LAST || c.month < 1 || c.month > 12 ||
+      c.day < 1 || c.day > ClockDaysInMonth(c.year, c.month) || c.hour < 0 || c.hour > 23 || c.minute < 0 ||
+      c.minute > 59 || c.second < 0 || c.second > 59) {
     return ClientArgumentInvalid;
   }
-  ClockRecord record{};
-  record.year = ToBcd(c.year % 100);
-  record.month = ToBcd(c.month);
-  record.day = ToBcd(c.day);
-  record.dayOfWeek = static_cast<uint16_t>(DayOfWeek(c.year, c.month, c.day));
-  record.hour = ToBcd(c.hour);
-  record.minute = ToBcd(c.minute);
-  record.second = ToBcd(c.second);
+  const ClockCalendar calendar{
+      c.year, c.month, c.day, c.hour, c.minute, c.second, ClockDayOfWeek(c.year, c.month, c.day)};
+  ClockRecord record = ClockRecordEncode(&calendar);
   return client->connection.Run(
       [&](const DriverApi& api, void* unit) { return api.ClockDataWrite(unit, &record, 0, 0); });
 }

@@ -226,6 +226,67 @@ typedef struct ClockRecord {
   uint16_t year, month, day, dayOfWeek, hour, minute, second;
 } ClockRecord;
 
+/* The controller clock in calendar numbers. ClockRecord keeps each field as two BCD digits (0x59
+ * is 59) and the year as its last two digits: 80 to 99 are 1980 to 1999, 00 to 79 are 2000 to
+ * 2079. dayOfWeek 0 is Sunday. */
+#define LX36_CLOCK_YEAR_FIRST 1980
+#define LX36_CLOCK_YEAR_LAST 2079
+typedef struct ClockCalendar {
+  int32_t year, month, day, hour, minute, second, dayOfWeek;
+} ClockCalendar;
+
+/* 1 and *value when field holds two BCD digits whose number lies in low to high, else 0. */
+static inline int ClockBcdValue(uint16_t field, int32_t low, int32_t high, int32_t* value) {
+  const int32_t tens = field >> 4;
+  const int32_t ones = field & 0x0F;
+  if (tens > 9 || ones > 9 || tens * 10 + ones < low || tens * 10 + ones > high) return 0;
+  *value = tens * 10 + ones;
+  return 1;
+}
+/* Two BCD digits of value (0 to 99). */
+static inline uint16_t ClockBcdField(int32_t value) { return (uint16_t)((value / 10) << 4 | (value % 10)); }
+
+static inline int32_t ClockDaysInMonth(int32_t year, int32_t month) {
+  static const int32_t kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const int leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return month == 2 && leap ? 29 : kDays[month - 1];
+}
+/* 0 = Sunday, for a valid Gregorian date. */
+static inline int32_t ClockDayOfWeek(int32_t year, int32_t month, int32_t day) {
+  static const int32_t kOffsets[12] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
+  if (month < 3) year -= 1;
+  return (year + year / 4 - year / 100 + year / 400 + kOffsets[month - 1] + day) % 7;
+}
+
+/* 1 and *calendar when every field of record is a BCD number in its range (a day up to 31) and
+ * dayOfWeek is 0 to 6; 0 otherwise (a clock never set, a torn write), *calendar then unspecified. */
+static inline int ClockRecordDecode(const ClockRecord* record, ClockCalendar* calendar) {
+  int32_t yy = 0;
+  if (!ClockBcdValue(record->year, 0, 99, &yy) || !ClockBcdValue(record->month, 1, 12, &calendar->month) ||
+      !ClockBcdValue(record->day, 1, 31, &calendar->day) ||
+      !ClockBcdValue(record->hour, 0, 23, &calendar->hour) ||
+      !ClockBcdValue(record->minute, 0, 59, &calendar->minute) ||
+      !ClockBcdValue(record->second, 0, 59, &calendar->second) || record->dayOfWeek > 6) {
+    return 0;
+  }
+  calendar->year = yy >= 80 ? 1900 + yy : 2000 + yy;
+  calendar->dayOfWeek = record->dayOfWeek;
+  return 1;
+}
+/* The record of calendar, whose fields the caller has checked; a year outside 1980 to 2079 loses
+ * its century. dayOfWeek is taken as given. */
+static inline ClockRecord ClockRecordEncode(const ClockCalendar* calendar) {
+  ClockRecord record;
+  record.year = ClockBcdField(calendar->year % 100);
+  record.month = ClockBcdField(calendar->month);
+  record.day = ClockBcdField(calendar->day);
+  record.dayOfWeek = (uint16_t)calendar->dayOfWeek;
+  record.hour = ClockBcdField(calendar->hour);
+  record.minute = ClockBcdField(calendar->minute);
+  record.second = ClockBcdField(calendar->second);
+  return record;
+}
+
 /* File type codes (FileTypeNameMake and the typed file operations): name, code, the extension
  * the controller gives such files ("" for FileTypeAsNamed, which keeps the name with its own
  * extension). Codes 0, 4 and 11 on are refused with ErrFileTypeInvalid. */

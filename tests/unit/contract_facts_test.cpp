@@ -1,13 +1,15 @@
 // The contract helpers of the public header: file time and date words both ways, with values
-// masked to their fields, and the access class of each device kind; the header's C face gives
-// the same answers.
+// masked to their fields, the controller clock's BCD record both ways, and the access class of
+// each device kind; the header's C face gives the same answers.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 
 #include "lx36ether/lx36ether.h"
 
 extern "C" uint32_t ContractFactsFromC(uint16_t timeWord, uint16_t dateWord, uint32_t kind);
+extern "C" int32_t ClockYearFromC(uint16_t yearField);
 
 namespace {
 
@@ -37,6 +39,40 @@ TEST(ContractFacts, FileTimeAndDateWordsBothWays) {
   EXPECT_EQ(0x1F << 11, FileTimeWord(63, 0, 0));
   EXPECT_EQ(0, FileDateWord(1980 + 128, 0, 0));
   EXPECT_EQ(0x1F, FileDateWord(1980, 0, 63));
+}
+
+// 80 to 99 are 1980 to 1999, the rest 2000 to 2079; a field that is no BCD number in its range,
+// or a day of the week past 6, makes the record no time.
+TEST(ContractFacts, ClockRecordBothWays) {
+  const struct {
+    ClockRecord record;
+    bool valid;
+    int32_t year;
+  } cases[] = {
+      {{0x27, 0x01, 0x03, 0, 0x15, 0x04, 0x05}, true, 2027},
+      {{0x80, 0x01, 0x01, 2, 0x00, 0x00, 0x00}, true, 1980},
+      {{0x79, 0x12, 0x31, 0, 0x23, 0x59, 0x59}, true, 2079},
+      {{0x1A, 0x01, 0x01, 0, 0, 0, 0}, false, 0},
+      {{0x27, 0x13, 0x01, 0, 0, 0, 0}, false, 0},
+      {{0x27, 0x01, 0x00, 0, 0, 0, 0}, false, 0},
+      {{0x27, 0x01, 0x01, 0, 0x24, 0, 0}, false, 0},
+      {{0x27, 0x01, 0x01, 7, 0, 0, 0}, false, 0},
+      {{0x27, 0x01, 0x01, 0, 0, 0, 0x160}, false, 0},
+  };
+  for (const auto& c : cases) {
+    ClockCalendar calendar{};
+    ASSERT_EQ(c.valid, ClockRecordDecode(&c.record, &calendar) != 0) << std::hex << c.record.year;
+    if (!c.valid) continue;
+    EXPECT_EQ(c.year, calendar.year);
+    EXPECT_EQ(c.record.dayOfWeek, ClockDayOfWeek(calendar.year, calendar.month, calendar.day));
+    const ClockRecord again = ClockRecordEncode(&calendar);
+    EXPECT_EQ(0, std::memcmp(&c.record, &again, sizeof again)) << c.year;
+  }
+  EXPECT_EQ(29, ClockDaysInMonth(2000, 2));
+  EXPECT_EQ(28, ClockDaysInMonth(2100, 2));
+  EXPECT_EQ(29, ClockDaysInMonth(2024, 2));
+  EXPECT_EQ(30, ClockDaysInMonth(2027, 4));
+  EXPECT_EQ(1999, ClockYearFromC(0x99));
 }
 
 TEST(ContractFacts, AccessClassOfEachKind) {

@@ -22,7 +22,7 @@ ClockRecord EncodeClock(const CalendarTime& time);
 
 // "YYYY-MM-DD HH:MM:SS" or "YYYY-MM-DDTHH:MM:SS", years 1980 to lastYear (the clock's 2079 by
 // default; a file date carries up to 2107); fills the day of week.
-bool ParseCalendarTime(const std::string& text, CalendarTime* time, int lastYear = 2079);
+bool ParseCalendarTime(const std::string& text, CalendarTime* time, int lastYear = LX36_CLOCK_YEAR_LAST);
 CalendarTime HostTime();
 
 std::string TimeText(const CalendarTime& time);  // "2026-12-24T21:05:00"

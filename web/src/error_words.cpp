@@ -17,11 +17,7 @@ std::string Hex16(uint16_t word) {
   return text;
 }
 
-bool Bcd(uint8_t byte, int high, int* value) {
-  if ((byte >> 4) > 9 || (byte & 0x0F) > 9) return false;
-  *value = (byte >> 4) * 10 + (byte & 0x0F);
-  return *value <= high;
-}
+bool Bcd(uint8_t byte, int high, int* value) { return ClockBcdValue(byte, 0, high, value) != 0; }
 
 // "2027-01-03 15:04:05", or empty when the words hold no time.
 std::string TimeText(uint16_t yearMonth, uint16_t dayHour, uint16_t minuteSecond) {
