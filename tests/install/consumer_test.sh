@@ -47,24 +47,9 @@ for program in "${programs[@]}"; do
   fi
 done
 
-sims=()
-trap 'for pid in "${sims[@]}"; do kill "$pid" 2>/dev/null || true; done' EXIT
+. "$here/sim.sh"
 for coding in ascii binary; do
-  out="$scratch/sim-$coding.out"
-  : >"$out" # there before the background process opens it
-  "$prefix/bin/lx36sim" --port 0 "--$coding" >"$out" 2>&1 &
-  sims+=($!)
-  port=""
-  for _ in $(seq 100); do
-    port="$(sed -n 's/^listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' "$out")"
-    [[ -n "$port" ]] && break
-    sleep 0.05
-  done
-  [[ -n "$port" ]] || {
-    echo "lx36sim ($coding) did not report its port"
-    cat "$out"
-    exit 1
-  }
+  start_sim "$prefix/bin/lx36sim" "$scratch/sim-$coding.out" "$coding"
   for program in "${programs[@]}"; do
     echo "== ${program#"$scratch"/} $coding: $("$program" "$port" "$coding")"
   done

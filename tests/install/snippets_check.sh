@@ -37,31 +37,14 @@ read -r -a flags <<<"$(pkg-config --cflags --libs lx36ether)"
 # Nothing points the programs at a folder: the client finds the driver and the modules installed
 # beside it.
 unset LX36_MODULE_DIR LX36_CLIENT_LIBRARY
-sims=()
-trap 'for pid in "${sims[@]}"; do kill "$pid" 2>/dev/null || true; done' EXIT
-# start_sim CODING: an lx36sim on a free port, its port in $port and its process id in $sim.
-start_sim() {
-  : >"$scratch/sim-$1.out" # there before the background process opens it
-  "$prefix/bin/lx36sim" --port 0 "--$1" >"$scratch/sim-$1.out" 2>&1 &
-  sim=$!
-  sims+=("$sim")
-  port=""
-  for _ in $(seq 100); do
-    port="$(sed -n 's/^listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' "$scratch/sim-$1.out")"
-    [[ -n "$port" ]] && return 0
-    sleep 0.05
-  done
-  echo "lx36sim ($1) did not report its port"
-  cat "$scratch/sim-$1.out"
-  exit 1
-}
-start_sim ascii
+. "$here/sim.sh"
+start_sim "$prefix/bin/lx36sim" "$scratch/sim-ascii.out" ascii
 "$scratch/pkg-config/loading" 127.0.0.1 "$port" | grep -qx "session done" || {
   echo "the session of docs/loading.md failed against lx36sim"
   exit 1
 }
 echo "== the session of docs/loading.md runs"
-start_sim binary
+start_sim "$prefix/bin/lx36sim" "$scratch/sim-binary.out" binary
 url="tcp://127.0.0.1:$port?coding=binary"
 for program in cmake/readme_c cmake/readme_cpp pkg-config/readme_c pkg-config/readme_cpp; do
   out="$("$scratch/$program" "$url")"
@@ -81,12 +64,12 @@ done
 }
 echo "== the examples built against the install run"
 
-kill "$sim"
-wait "$sim" 2>/dev/null || true
+hold_closed_port
 set +e
-closed="$("$scratch/cmake/readme_c" "$url")"
+closed="$("$scratch/cmake/readme_c" "tcp://127.0.0.1:$closed_port?coding=binary")"
 rc=$?
 set -e
+release_closed_port
 [[ $rc -ne 0 && "$closed" == PortConnect* && ! "$closed" =~ [0-9]+\ [0-9]+\ [0-9]+$ ]] || {
   echo "the C snippet against a closed port printed '$closed' (exit $rc): values, or no error text"
   exit 1
