@@ -186,7 +186,12 @@ def record_once(bin_dir, out_dir, name, coding, udp, steps):
             port = int(read_line_until(sim.stdout, r"listening on 127\.0\.0\.1:(\d+)", "lx36sim").group(1))
             marks = mark_socket()
             mark_port = marks.getsockname()[1]
-            traffic = f"{'udp' if udp else 'tcp'} port {port} or udp dst port {mark_port}"
+            # The simulator's and the marks' sockets by address and port: the same port number
+            # may be bound on another loopback address (127.0.0.2, ...) by another program.
+            # (pcap filters give "and" and "or" the same precedence: every group is bracketed.)
+            sim_side = f"(src host 127.0.0.1 and src port {port}) or (dst host 127.0.0.1 and dst port {port})"
+            traffic = (f"({'udp' if udp else 'tcp'} and ({sim_side}))"
+                       f" or (udp and dst host 127.0.0.1 and dst port {mark_port})")
             dumpcap = subprocess.Popen(
                 ["dumpcap", "-i", "lo", "-B", "16", "-f", traffic, "-w", capture],
                 stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
