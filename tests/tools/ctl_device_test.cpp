@@ -76,6 +76,26 @@ TEST_P(CtlDeviceTest, RefusalsNameTheCodeAndExitByKind) {
   EXPECT_TRUE(faulty.ErrHas("0x0106C1E0")) << faulty.err;
 }
 
+// A name the CPU-support module refuses is named back, on stderr and as the error's "input".
+TEST_P(CtlDeviceTest, RefusedDeviceNamesTheArgument) {
+  const struct {
+    std::vector<std::string> args;
+    const char* device;
+    const char* code;
+  } cases[] = {
+      {{"read", "QQ100", "1"}, "QQ100", "CpuDeviceUnknown"},
+      {{"read", "D99999999", "1"}, "D99999999", "CpuNumberRange"},
+      {{"write", "QQ100", "1"}, "QQ100", "CpuDeviceUnknown"},
+  };
+  for (const auto& c : cases) {
+    CtlResult r = Embedded(c.args);
+    EXPECT_EQ(kExitRequestRefused, r.exitCode) << c.device;
+    EXPECT_TRUE(r.ErrHas(std::string("failed for '") + c.device + "': " + c.code)) << r.err;
+    EXPECT_TRUE(r.Has(std::string("\"name\":\"") + c.code + "\"")) << r.out;
+    EXPECT_TRUE(r.Has(std::string("\"input\":\"") + c.device + "\"}")) << r.out;
+  }
+}
+
 TEST_P(CtlDeviceTest, WriteReadBitsAndRandomAccessReachTheHostedController) {
   HostedSimulator sim(simCoding(), false);
   ASSERT_TRUE(sim.started()) << sim.error();

@@ -228,6 +228,29 @@ TEST_P(CtlFilesTest, BadArgumentsAreUsageErrors) {
   }
 }
 
+// A bad DRIVE:NAME is named with the rule it breaks; a file the controller lacks is named too.
+TEST_P(CtlFilesTest, FileArgumentsAreNamedWithTheirRule) {
+  const struct {
+    std::vector<std::string> args;
+    int exitCode;
+    const char* says;
+  } cases[] = {
+      {{"get", "9:X"}, kExitUsage, "'9:X' names no drive: the drive is 0 to 4"},
+      {{"put", "f", "0:TOOLONGNAME.BIN"}, kExitUsage, "'0:TOOLONGNAME.BIN' breaks the name rule: 1 to 8"},
+      {{"get", "0:MAIN.TOOLONG"}, kExitUsage, "'0:MAIN.TOOLONG' breaks the name rule"},
+      {{"get", "0:.BIN"}, kExitUsage, "'0:.BIN' breaks the name rule"},
+      {{"cp", "0:A.DAT", "MAIN"}, kExitUsage, "'MAIN' has no ':' between the drive and the name"},
+      {{"get", "0:NOPE.BIN"}, kExitControllerRefused, "FileRead failed for '0:NOPE.BIN'"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> all = {coding()};
+    all.insert(all.end(), c.args.begin(), c.args.end());
+    CtlResult r = RunCtl(all);
+    EXPECT_EQ(c.exitCode, r.exitCode) << c.says;
+    EXPECT_TRUE(r.ErrHas(c.says)) << r.err;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Codings, CtlFilesTest, ::testing::Values("--ascii", "--binary"),
                          [](const ::testing::TestParamInfo<const char*>& param) {
                            return std::string(param.param + 2);

@@ -34,8 +34,9 @@ class CommandContext {
   // Reports a failed driver operation: the result code's name and meaning on stderr and, with
   // --json, an error object on stdout; a peer that closed or answered too long before any
   // response came gets a hint at the other coding ("hint" in JSON). Returns the exit code for
-  // code.
-  int OperationFailed(const std::string& operation, uint32_t code);
+  // code. A non-empty input (the device or file the command was given) is named in the message
+  // and as "input" in the error object, so a refused name says which argument it was.
+  int OperationFailed(const std::string& operation, uint32_t code, const std::string& input = "");
   // What changes a real machine (its state, its devices, its files) needs --yes against a --host:
   // kExitOk when it may go ahead; otherwise reports "'COMMAND' what at HOST" and returns
   // kExitNeedsConfirmation.

@@ -68,16 +68,20 @@ int CommandContext::UsageError(const std::string& message) {
   return kExitUsage;
 }
 
-int CommandContext::OperationFailed(const std::string& operation, uint32_t code) {
+int CommandContext::OperationFailed(const std::string& operation, uint32_t code, const std::string& input) {
   std::string sentence = ResultSentence(code);
-  std::fprintf(stderr, "lx36ctl %s: %s failed: %s\n", command_.c_str(), operation.c_str(), sentence.c_str());
+  const std::string target = input.empty() ? "" : " for '" + input + "'";
+  std::fprintf(stderr, "lx36ctl %s: %s failed%s: %s\n", command_.c_str(), operation.c_str(), target.c_str(),
+               sentence.c_str());
   const std::string hint = CodingHint(code);
   if (!hint.empty()) std::fprintf(stderr, "lx36ctl: hint: %s\n", hint.c_str());
   int exitCode = ExitCodeForResult(code);
   if (json()) {
     JsonObject body;
     Begin(&body, false);
-    body.Add("operation", operation).Add("error", ErrorObject(code));
+    JsonObject error = ErrorObject(code);
+    if (!input.empty()) error.Add("input", input);
+    body.Add("operation", operation).Add("error", error);
     if (!hint.empty()) body.Add("hint", hint);
     body.Add("exitCode", static_cast<int64_t>(exitCode));
     Emit(std::move(body));

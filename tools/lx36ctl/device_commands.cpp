@@ -27,7 +27,7 @@ int RunRead(CommandContext& context) {
   uint32_t rc = session->api().DeviceRead(session->unit(), &name, static_cast<int32_t>(count), &countOut,
                                           values.data());
   session->progress().End();
-  if (rc != 0) return context.OperationFailed("DeviceRead", rc);
+  if (rc != 0) return context.OperationFailed("DeviceRead", rc, args[0]);
 
   if (context.json()) {
     context.PrintJson(JsonObject().Add("device", args[0]).Add("count", count).Add("values", values));
@@ -55,7 +55,7 @@ int RunWrite(CommandContext& context) {
   uint32_t rc = session->api().DeviceWrite(session->unit(), &name, static_cast<int32_t>(values.size()),
                                            &countOut, values.data());
   session->progress().End();
-  if (rc != 0) return context.OperationFailed("DeviceWrite", rc);
+  if (rc != 0) return context.OperationFailed("DeviceWrite", rc, args[0]);
 
   if (context.json()) {
     context.PrintJson(JsonObject()

@@ -20,11 +20,44 @@ bool ParseDrive(const std::string& text, int32_t* drive) {
   return true;
 }
 
-bool ParseDriveFile(const std::string& text, int32_t* drive, std::string* name) {
+namespace {
+
+// The driver's rule for a name: the part before the first '.' is 1 to 8 characters, the
+// extension after it at most 3.
+constexpr size_t kMostNamePart = 8;
+constexpr size_t kMostExtension = 3;
+
+// What is wrong with text as DRIVE:NAME; empty when nothing is.
+std::string DriveFileRuleBroken(const std::string& text) {
   const size_t colon = text.find(':');
-  if (colon == std::string::npos || !ParseDrive(text.substr(0, colon), drive)) return false;
+  if (colon == std::string::npos) return "has no ':' between the drive and the name";
+  int32_t drive = 0;
+  if (!ParseDrive(text.substr(0, colon), &drive)) return "names no drive: the drive is 0 to 4";
+  const std::string name = text.substr(colon + 1);
+  if (name.find(':') != std::string::npos) return "has a name with ':'";
+  const size_t dot = name.find('.');
+  const size_t namePart = dot == std::string::npos ? name.size() : dot;
+  const size_t extension = dot == std::string::npos ? 0 : name.size() - dot - 1;
+  if (namePart < 1 || namePart > kMostNamePart || extension > kMostExtension) {
+    return "breaks the name rule: 1 to 8 characters before the first '.', at most 3 after it";
+  }
+  return "";
+}
+
+}  // namespace
+
+bool ParseDriveFile(const std::string& text, int32_t* drive, std::string* name) {
+  if (!DriveFileRuleBroken(text).empty()) return false;
+  const size_t colon = text.find(':');
+  ParseDrive(text.substr(0, colon), drive);
   *name = text.substr(colon + 1);
-  return !name->empty() && name->size() <= 12 && name->find(':') == std::string::npos;
+  return true;
+}
+
+std::string DriveFileProblem(const std::vector<std::string>& args, size_t at) {
+  if (at >= args.size()) return "";
+  const std::string broken = DriveFileRuleBroken(args[at]);
+  return broken.empty() ? "" : ": '" + args[at] + "' " + broken;
 }
 
 std::string NameFieldText(const char* field) {

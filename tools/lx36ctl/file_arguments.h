@@ -17,8 +17,12 @@ constexpr char kChangesFiles[] = "changes or deletes files on the controller";
 // A drive number, decimal 0 to 4 (the driver refuses other drives; lx36ctl never sends them).
 bool ParseDrive(const std::string& text, int32_t* drive);
 
-// "DRIVE:NAME", e.g. "0:MAIN.TPG": a drive and a name of 1 to 12 characters without ':'.
+// "DRIVE:NAME", e.g. "0:MAIN.TPG": a drive and a name as the driver takes it (1 to 8 characters
+// before the first '.', at most 3 after it, no ':').
 bool ParseDriveFile(const std::string& text, int32_t* drive, std::string* name);
+// Why args[at] is not DRIVE:NAME, as ": 'TEXT' ..." naming the rule it breaks, for the end of a
+// usage message; empty when it is one (or when there is no args[at]).
+std::string DriveFileProblem(const std::vector<std::string>& args, size_t at);
 
 // The 12-byte name field of a directory entry as "NAME.EXT" (no '.' when the extension is
 // blank); bytes that are not printable show as '?'.

@@ -32,7 +32,8 @@ int TakeFile(CommandContext& context, std::vector<std::string>* args, FileArgume
     return context.UsageError(error);
   }
   if (args->empty() || !ParseDriveFile(args->front(), &file->drive, &file->name)) {
-    return context.UsageError("expects DRIVE:NAME, e.g. 0:MAIN.TPG");
+    return context.UsageError(std::string("expects DRIVE:NAME, e.g. 0:MAIN.TPG") +
+                              DriveFileProblem(*args, 0));
   }
   args->erase(args->begin());
   return kExitOk;

@@ -24,7 +24,7 @@ int Get(CommandContext& context, const std::vector<std::string>& args) {
   int32_t drive = 0;
   std::string name;
   if (args.empty() || args.size() > 2 || !ParseDriveFile(args[0], &drive, &name)) {
-    return context.UsageError("expects DRIVE:NAME [LOCAL]");
+    return context.UsageError(std::string("expects DRIVE:NAME [LOCAL]") + DriveFileProblem(args, 0));
   }
   return ReadToLocal(context, drive, "FileRead", args[0], args.size() == 2 ? args[1] : "",
                      BoundedFileRead(drive, name, FileTypeAsNamed,
@@ -40,7 +40,7 @@ int HeaderRead(CommandContext& context, const std::vector<std::string>& args) {
   int32_t drive = 0;
   std::string name;
   if (args.empty() || args.size() > 2 || !ParseDriveFile(args[0], &drive, &name)) {
-    return context.UsageError("expects DRIVE:NAME [LOCAL]");
+    return context.UsageError(std::string("expects DRIVE:NAME [LOCAL]") + DriveFileProblem(args, 0));
   }
   return ReadToLocal(
       context, drive, "CommonHeaderRead", args[0], args.size() == 2 ? args[1] : "",
@@ -56,7 +56,8 @@ int HeaderWrite(CommandContext& context, const std::vector<std::string>& args) {
   int32_t drive = 0;
   std::string name;
   if (args.size() != 2 || !ParseDriveFile(args[1], &drive, &name)) {
-    return context.UsageError("header write expects LOCAL DRIVE:NAME");
+    return context.UsageError(std::string("header write expects LOCAL DRIVE:NAME") +
+                              DriveFileProblem(args, 1));
   }
   return WriteFromLocal(
       context, drive, "CommonHeaderWrite", args[0], args[1],
@@ -88,7 +89,8 @@ int RunPut(CommandContext& context) {
   int32_t drive = 0;
   std::string name;
   if (args.size() != 2 || !ParseDriveFile(args[1], &drive, &name)) {
-    return context.UsageError("expects LOCAL DRIVE:NAME [--create SIZE] [--safe | --in-place]");
+    return context.UsageError(std::string("expects LOCAL DRIVE:NAME [--create SIZE] [--safe | --in-place]") +
+                              DriveFileProblem(args, 1));
   }
   std::error_code ec;
   const auto localSize = std::filesystem::file_size(args[0], ec);
@@ -124,7 +126,8 @@ int RunCopy(CommandContext& context) {
   std::string to;
   if (args.size() != 2 || !ParseDriveFile(args[0], &fromDrive, &from) ||
       !ParseDriveFile(args[1], &toDrive, &to)) {
-    return context.UsageError("expects DRIVE:NAME DRIVE:NAME");
+    return context.UsageError(std::string("expects DRIVE:NAME DRIVE:NAME") + DriveFileProblem(args, 0) +
+                              DriveFileProblem(args, 1));
   }
   const int confirmed = context.ConfirmChange(kChangesFiles);
   if (confirmed != kExitOk) return confirmed;
@@ -158,7 +161,7 @@ int RunHistory(CommandContext& context) {
   int32_t drive = 0;
   std::string name;
   if (args.empty() || args.size() > 2 || !ParseDriveFile(args[0], &drive, &name)) {
-    return context.UsageError("expects DRIVE:NAME [LOCAL]");
+    return context.UsageError(std::string("expects DRIVE:NAME [LOCAL]") + DriveFileProblem(args, 0));
   }
   return ReadToLocal(context, drive, "BreakdownHistoryRead", args[0], args.size() == 2 ? args[1] : "",
                      BoundedFileRead(drive, name, FileTypeFaultHistory,

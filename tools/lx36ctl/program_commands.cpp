@@ -48,7 +48,8 @@ int ProgramReadCommand(CommandContext& context, const std::vector<std::string>& 
   int32_t drive = 0;
   std::string name;
   if (args.empty() || args.size() > 2 || !ParseDriveFile(args[0], &drive, &name)) {
-    return context.UsageError("program read expects DRIVE:NAME [LOCAL]");
+    return context.UsageError(std::string("program read expects DRIVE:NAME [LOCAL]") +
+                              DriveFileProblem(args, 0));
   }
   const std::string local = args.size() == 2 ? args[1] : "";
   return ReadToLocal(
@@ -88,7 +89,8 @@ int ProgramWriteCommand(CommandContext& context, const std::vector<std::string>&
   int32_t drive = 0;
   std::string name;
   if (args.size() != 2 || !ParseDriveFile(args[1], &drive, &name)) {
-    return context.UsageError("program write expects LOCAL DRIVE:NAME");
+    return context.UsageError(std::string("program write expects LOCAL DRIVE:NAME") +
+                              DriveFileProblem(args, 1));
   }
   return WriteFromLocal(
       context, drive, "ProgramWrite", args[0], args[1],
@@ -103,7 +105,7 @@ int ProgramSizeCommand(CommandContext& context, const std::vector<std::string>& 
   int32_t drive = 0;
   std::string name;
   if (args.size() != 1 || !ParseDriveFile(args[0], &drive, &name)) {
-    return context.UsageError("program size expects DRIVE:NAME");
+    return context.UsageError(std::string("program size expects DRIVE:NAME") + DriveFileProblem(args, 0));
   }
   int failure = kExitOk;
   Session* session = ConnectForDrive(context, drive, &failure);

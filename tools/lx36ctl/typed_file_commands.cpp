@@ -43,7 +43,8 @@ int NamedFileRead(CommandContext& context, const std::vector<std::string>& args,
   int32_t drive = 0;
   std::string name;
   if (args.empty() || args.size() > 2 || !ParseDriveFile(args[0], &drive, &name)) {
-    return context.UsageError(context.command() + " read expects DRIVE:NAME [LOCAL]");
+    return context.UsageError(context.command() + " read expects DRIVE:NAME [LOCAL]" +
+                              DriveFileProblem(args, 0));
   }
   return ReadToLocal(context, drive, operation, args[0], args.size() == 2 ? args[1] : "",
                      BoundedFileRead(drive, name, type,
@@ -58,7 +59,8 @@ int NamedFileWrite(CommandContext& context, const std::vector<std::string>& args
   int32_t drive = 0;
   std::string name;
   if (args.size() != 2 || !ParseDriveFile(args[1], &drive, &name)) {
-    return context.UsageError(context.command() + " write expects LOCAL DRIVE:NAME");
+    return context.UsageError(context.command() + " write expects LOCAL DRIVE:NAME" +
+                              DriveFileProblem(args, 1));
   }
   return WriteFromLocal(
       context, drive, operation, args[0], args[1],

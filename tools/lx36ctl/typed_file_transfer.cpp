@@ -60,7 +60,7 @@ int ReadToLocal(CommandContext& context, int32_t drive, const char* operation, c
   if (session == nullptr) return failure;
   uint32_t size = 0;
   uint32_t rc = read(*session, &size, nullptr);
-  if (rc != 0) return context.OperationFailed(operation, rc);
+  if (rc != 0) return context.OperationFailed(operation, rc, source);
   if (size > kMostBytes) {
     std::fprintf(stderr, "lx36ctl %s: %s reports %u bytes, more than lx36ctl reads (%u)\n",
                  context.command().c_str(), operation, size, kMostBytes);
@@ -75,7 +75,7 @@ int ReadToLocal(CommandContext& context, int32_t drive, const char* operation, c
     session->progress().End();
     if (rc == ClientRoomTooSmall || rc == ClientFileChanged)
       return FileChanged(context, source, rc, room, size);
-    if (rc != 0) return context.OperationFailed(operation, rc);
+    if (rc != 0) return context.OperationFailed(operation, rc, source);
     if (size < bytes.size()) bytes.resize(size);
   }
   const int64_t elapsed = clock.ElapsedMs();
@@ -119,7 +119,7 @@ int WriteFromLocal(CommandContext& context, int32_t drive, const char* operation
   session->progress().Begin(context.command() + " write");
   const uint32_t rc = write(*session, bytes);
   session->progress().End();
-  if (rc != 0) return context.OperationFailed(operation, rc);
+  if (rc != 0) return context.OperationFailed(operation, rc, target);
   const auto count = static_cast<int64_t>(bytes.size());
   if (context.json()) {
     context.PrintJson(json.Append(TransferJson(count, clock.ElapsedMs())).Add("local", local));
