@@ -4,6 +4,7 @@
 
 #include "client_fixture.h"
 #include "lx36ether/lx36ether.h"
+#include "lx36net/socket.h"
 #include "lx36port/port_tcp.h"
 
 namespace clienttest {
@@ -62,14 +63,9 @@ TEST(ClientOptions, MalformedStringsAreRefused) {
 }
 
 TEST(ClientOpen, NoListenerEndsAfterTheRetriesWithTheTransportCode) {
-  // A port just freed: nothing listens there.
+  lx36net::Socket closed;
   uint16_t port = 0;
-  {
-    lx36sim::Controller controller(lx36sim::Coding::kAscii);
-    lx36sim::Server server(controller);
-    ASSERT_TRUE(server.Start({}));
-    port = server.port();
-  }
+  ASSERT_EQ(lx36net::NetStatus::kOk, lx36net::TcpBindClosed("127.0.0.1", 0, &closed, &port));
   Lx36Client* c = nullptr;
   std::string url = "tcp://127.0.0.1:" + std::to_string(port) + "?retries=2&backoff=1";
   EXPECT_EQ(uint32_t{PortConnectRefused}, Lx36Open(url.c_str(), &c));

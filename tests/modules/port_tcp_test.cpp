@@ -353,12 +353,9 @@ TEST_F(PortModuleTest, UdpRequestsGoOutFromAFixedLocalPortWhenOneIsSet) {
 }
 
 TEST_F(PortModuleTest, OpenConnectsAndRefusesUnusableSettings) {
-  // A port that was just free: nothing listens there.
+  lx36net::Socket closed;
   uint16_t freePort = 0;
-  {
-    lx36net::Socket listener;
-    ASSERT_EQ(lx36net::NetStatus::kOk, lx36net::TcpListen("127.0.0.1", 0, &listener, &freePort));
-  }
+  ASSERT_EQ(lx36net::NetStatus::kOk, lx36net::TcpBindClosed("127.0.0.1", 0, &closed, &freePort));
   EXPECT_RC(PortConnectRefused, OpenAt(freePort, false));
 
   Lx36PortRecordSet(record_, "127.0.0.1", freePort, /*protocol*/ 2, 0, 0, 0, 0);

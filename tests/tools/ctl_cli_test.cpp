@@ -6,6 +6,7 @@
 
 #include "ctl_runner.h"
 #include "ctl_test_support.h"
+#include "lx36net/socket.h"
 
 #if !defined(_WIN32)
 #include <unistd.h>
@@ -158,12 +159,11 @@ TEST(CtlCommandLine, MachineMovingOperationsNeedYesAgainstAHost) {
 }
 
 TEST(CtlCommandLine, NothingListeningIsACommunicationFailure) {
-  HostedSimulator sim(lx36sim::Coding::kAscii, false);
-  ASSERT_TRUE(sim.started()) << sim.error();
-  std::string port = std::to_string(sim.port());
-  sim.Stop();  // the port is now closed
-  CtlResult r =
-      RunCtl({"--json", "--timeout", "2000", "--host", "127.0.0.1", "--port", port, "read", "D100", "1"});
+  lx36net::Socket closed;
+  uint16_t port = 0;
+  ASSERT_EQ(lx36net::NetStatus::kOk, lx36net::TcpBindClosed("127.0.0.1", 0, &closed, &port));
+  CtlResult r = RunCtl({"--json", "--timeout", "2000", "--host", "127.0.0.1", "--port", std::to_string(port),
+                        "read", "D100", "1"});
   EXPECT_EQ(kExitCommunication, r.exitCode);
   EXPECT_TRUE(r.ErrHas("PortConnectRefused")) << r.err;
   EXPECT_TRUE(r.Has("\"ok\":false")) << r.out;

@@ -252,15 +252,19 @@ TEST_P(CtlDeviceTest, LongReadComesBackWhole) {
 TEST_P(CtlDeviceTest, LostResponseIsATimeoutWithinTheGivenTimeout) {
   HostedSimulator sim(simCoding(), false);
   ASSERT_TRUE(sim.started()) << sim.error();
+  auto start = std::chrono::steady_clock::now();
   CtlResult first = RunCtl(sim.Args(coding(), {"--json", "read", "D0", "1"}));
+  // What a run costs beside the wait: starting the program (slow under Wine or on a busy
+  // machine) and one exchange answered at once.
+  const auto answered = std::chrono::steady_clock::now() - start;
   LX36_SKIP_IF_NOT_BUILT(first);
   sim.controller().faults().DropNext();
-  auto start = std::chrono::steady_clock::now();
+  start = std::chrono::steady_clock::now();
   CtlResult r = RunCtl(sim.Args(coding(), {"--json", "--timeout", "300", "read", "D0", "1"}));
   auto elapsed = std::chrono::steady_clock::now() - start;
   EXPECT_EQ(kExitCommunication, r.exitCode);
   EXPECT_TRUE(r.Has("\"name\":\"PortResponseTimeout\"")) << r.out;
-  EXPECT_LT(elapsed, std::chrono::seconds(4));  // well below the 5 s default
+  EXPECT_LT(elapsed - answered, std::chrono::seconds(4));  // well below the 5 s default
 }
 
 TEST_P(CtlDeviceTest, MonitorRepeatsTheRegisteredDevices) {

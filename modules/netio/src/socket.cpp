@@ -205,6 +205,15 @@ NetStatus TcpListen(const char* host, uint16_t port, Socket* out, uint16_t* boun
   return NetStatus::kOk;
 }
 
+NetStatus TcpBindClosed(const char* host, uint16_t port, Socket* out, uint16_t* boundPort) {
+  out->Close();
+  Socket s;
+  if (NetStatus rc = OpenSocket(SOCK_STREAM, &s); rc != NetStatus::kOk) return rc;
+  if (NetStatus rc = BindTo(s, host, port, boundPort); rc != NetStatus::kOk) return rc;
+  *out = std::move(s);
+  return NetStatus::kOk;
+}
+
 NetStatus TcpAccept(const Socket& listener, int timeoutMs, const CancelFlag* cancel, Socket* out,
                     SocketAddress* peer) {
   out->Close();

@@ -86,6 +86,11 @@ NetStatus TcpConnect(const char* host, uint16_t port, int timeoutMs, const Cance
 // (may be null).
 NetStatus TcpListen(const char* host, uint16_t port, Socket* out, uint16_t* boundPort);
 
+// Binds a TCP socket to host:port (port 0: a free port) without listening, and without sharing
+// the address: while *out is held a connection there is refused and no other socket can take
+// the port. What a test of "nothing listens" holds, since a port given back may be taken at once.
+NetStatus TcpBindClosed(const char* host, uint16_t port, Socket* out, uint16_t* boundPort);
+
 // Waits for one connection on listener; *peer (may be null) receives its address.
 NetStatus TcpAccept(const Socket& listener, int timeoutMs, const CancelFlag* cancel, Socket* out,
                     SocketAddress* peer);
