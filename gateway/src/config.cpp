@@ -7,6 +7,8 @@
 #include <set>
 #include <sstream>
 
+#include "secret_file.h"
+
 namespace lx36gate {
 namespace {
 
@@ -73,7 +75,9 @@ bool ReadFile(const std::string& path, std::string* text) {
 bool ReadBroker(Reader& r, const toml::table& t, BrokerConfig* b) {
   std::string passwordFile;
   long port = b->port;
-  if (!r.OnlyKeys(t, "broker.", {"host", "port", "client_id", "username", "password_file", "ca_file"}) ||
+  if (!r.OnlyKeys(
+          t, "broker.",
+          {"host", "port", "client_id", "username", "password_file", "password_file_unsafe", "ca_file"}) ||
       !r.Text(t, "host", "broker.", &b->host) || !r.Number(t, "port", "broker.", 1, 65535, &port) ||
       !r.Text(t, "client_id", "broker.", &b->clientId) || !r.Text(t, "username", "broker.", &b->username) ||
       !r.Text(t, "password_file", "broker.", &passwordFile) || !r.Text(t, "ca_file", "broker.", &b->caFile)) {
@@ -81,9 +85,16 @@ bool ReadBroker(Reader& r, const toml::table& t, BrokerConfig* b) {
   }
   b->port = static_cast<int>(port);
   if (b->clientId.empty() || b->clientId.size() > 92) return r.Fail("broker.client_id", "1 to 92 characters");
+  bool unsafe = false;
+  if (const toml::node* u = t.get("password_file_unsafe")) {
+    if (!u->is_boolean()) return r.Fail("broker.password_file_unsafe", "true or false");
+    unsafe = u->as_boolean()->get();
+  }
   if (!passwordFile.empty()) {
-    if (!ReadFile(passwordFile, &b->password))
-      return r.Fail("broker.password_file", "cannot read " + passwordFile);
+    const lx36host::SecretFileWords words{"the password file", "set broker.password_file_unsafe = true"};
+    std::string error;
+    if (!lx36host::ReadSecretFile(passwordFile, words, unsafe, &b->password, &error))
+      return r.Fail("broker.password_file", error);
     while (!b->password.empty() && (b->password.back() == '\n' || b->password.back() == '\r'))
       b->password.pop_back();
   } else if (const char* env = std::getenv("LX36GATE_PASSWORD")) {

@@ -3,6 +3,7 @@
 //   [broker]
 //   host = "127.0.0.1"          port = 1883          client_id = "lx36gate"
 //   username = "gate"           password_file = "/etc/lx36gate/password"   (or LX36GATE_PASSWORD)
+//   password_file_unsafe = false                     (true: a file others may read is taken too)
 //   ca_file = "/etc/ssl/broker-ca.pem"               (TLS when given)
 //   [gateway]
 //   prefix = "lx36"   publish = "tag" | "batch"   refresh_s = 60   state_dir = "/var/lib/lx36gate"

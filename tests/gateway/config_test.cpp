@@ -1,5 +1,11 @@
 // The configuration file: what it sets, and every rule it enforces named in the error.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "config.h"
 
@@ -57,7 +63,10 @@ TEST(GateConfig, RefusesWhatItCannotUseNamingThePlaceAndTheRule) {
       {"", "controller: one [[controller]] or more"},
       {"[brokr]\n" + controller + tag, "brokr: not a setting here"},
       {"[broker]\nport = 70000\n" + controller + tag, "broker.port: an integer from 1 to 65535"},
-      {"[broker]\npassword_file = \"/nonexistent/pw\"\n" + controller + tag, "cannot read /nonexistent/pw"},
+      {"[broker]\npassword_file = \"/nonexistent/pw\"\n" + controller + tag,
+       "broker.password_file: cannot read the password file '/nonexistent/pw'"},
+      {"[broker]\npassword_file_unsafe = 1\n" + controller + tag,
+       "broker.password_file_unsafe: true or false"},
       {"[gateway]\npublish = \"all\"\n" + controller + tag, "gateway.publish: tag or batch"},
       {"[gateway]\nprefix = \"a/#\"\n" + controller + tag, "gateway.prefix: a topic without # or +"},
       {"[gateway]\nmetrics = \"9136\"\n" + controller + tag, "gateway.metrics: HOST:PORT"},
@@ -79,6 +88,55 @@ TEST(GateConfig, RefusesWhatItCannotUseNamingThePlaceAndTheRule) {
     EXPECT_FALSE(lx36gate::ParseConfig(c.text, "gate.toml", &config, &error)) << c.text;
     EXPECT_NE(std::string::npos, error.find(c.says)) << c.text << "\n" << error;
   }
+}
+
+// The broker's password comes only from a file that its owner alone can read, unless the
+// configuration says it may come from one that others can read too.
+TEST(GateConfig, PasswordFileOthersMayReadIsRefusedUnlessAllowed) {
+  char folder[] = "/tmp/gate-password-XXXXXX";
+  ASSERT_NE(nullptr, mkdtemp(folder));
+  const std::string path = std::string(folder) + "/password";
+  FILE* file = std::fopen(path.c_str(), "w");
+  ASSERT_NE(nullptr, file);
+  std::fputs("s3cret-pw\n", file);
+  std::fclose(file);
+  const std::string tail =
+      "[[controller]]\nname = \"p\"\nurl = \"tcp://h\"\ntags = [ { name = \"a\", tag = \"D0\" } ]\n";
+  const struct {
+    mode_t mode;
+    const char* unsafe;
+    const char* says;  // nullptr: taken
+  } cases[] = {
+      {0600, "", nullptr},
+      {0400, "", nullptr},
+      {0644, "", "is readable by other users (mode 0644)"},
+      {0640, "", "is readable by other users (mode 0640)"},
+      {0604, "password_file_unsafe = false\n", "(mode 0604): a secret must come from where only its owner"},
+      {0644, "password_file_unsafe = true\n", nullptr},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(0, chmod(path.c_str(), c.mode));
+    std::string text = "[broker]\npassword_file = \"" + path + "\"\n";
+    text += c.unsafe;
+    text += tail;
+    lx36gate::Config config;
+    std::string error;
+    const bool taken = lx36gate::ParseConfig(text, "gate.toml", &config, &error);
+    if (c.says == nullptr) {
+      EXPECT_TRUE(taken) << error;
+      EXPECT_EQ("s3cret-pw", config.broker.password) << c.mode;
+      continue;
+    }
+    EXPECT_FALSE(taken) << c.mode;
+    EXPECT_TRUE(config.broker.password.empty()) << c.mode;
+    EXPECT_NE(std::string::npos, error.find("broker.password_file: the password file '" + path + "'"))
+        << error;
+    EXPECT_NE(std::string::npos, error.find(c.says)) << error;
+    EXPECT_NE(std::string::npos, error.find("set broker.password_file_unsafe = true")) << error;
+    EXPECT_EQ(std::string::npos, error.find("s3cret")) << error;
+  }
+  std::remove(path.c_str());
+  rmdir(folder);
 }
 
 }  // namespace

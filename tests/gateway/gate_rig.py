@@ -64,15 +64,23 @@ def mosquitto_program():
 
 
 class Broker:
-    """Mosquitto on a free loopback port, its state kept in a folder of its own across restarts."""
+    """Mosquitto on a free loopback port, its state kept in a folder of its own across restarts.
+    With users ({name: password}) it lets in only those."""
 
-    def __init__(self, folder):
+    def __init__(self, folder, users=None):
         self.port = free_port()
         self.folder = folder
         self.conf = os.path.join(folder, "mosquitto.conf")
+        access = "allow_anonymous true\n"
+        if users:
+            passwords = os.path.join(folder, "mosquitto.passwd")
+            for name, password in users.items():
+                subprocess.run(["mosquitto_passwd", "-b", *(["-c"] if name == next(iter(users)) else []), passwords,
+                                name, password], check=True, capture_output=True, timeout=10)
+            access = f"allow_anonymous false\npassword_file {passwords}\n"
         with open(self.conf, "w", encoding="utf-8") as f:
             # Run as root, mosquitto would drop to its own user and could not save its state here.
-            f.write(f"user {getpass.getuser()}\nlistener {self.port} 127.0.0.1\nallow_anonymous true\n"
+            f.write(f"user {getpass.getuser()}\nlistener {self.port} 127.0.0.1\n{access}"
                     f"persistence true\npersistence_location {folder}/\nmax_queued_messages 0\n"
                     "max_inflight_messages 0\n")
         self.process = None
@@ -94,11 +102,11 @@ class Subscriber:
     """mosquitto_sub at QoS 1 with a persistent session: it misses nothing across a broker restart.
     messages holds (topic, payload as JSON or text) in the order they arrived."""
 
-    def __init__(self, broker, pattern, client_id=None):
+    def __init__(self, broker, pattern, client_id=None, login=()):
         self.client_id = client_id or f"test-sub-{os.getpid()}-{free_port()}"
         self.process = subprocess.Popen(
             ["mosquitto_sub", "-V", "5", "-q", "1", "-c", "-x", "3600", "-i", self.client_id, "-h", "127.0.0.1",
-             "-p", str(broker.port), "-t", pattern, "-t", "response/#", "-F", "%t %D %p"],
+             "-p", str(broker.port), *login, "-t", pattern, "-t", "response/#", "-F", "%t %D %p"],
             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         self.messages = []
         self.lock = threading.Lock()
@@ -184,17 +192,19 @@ def controller_toml(name, port, tags, period_ms=100, extra_url=""):
 class Gateway:
     """lx36gate with the configuration text given; metrics() reads its /metrics."""
 
-    def __init__(self, folder, broker, body, *args, name="gate", gateway_settings=""):
+    def __init__(self, folder, broker, body, *args, name="gate", gateway_settings="", broker_settings="",
+                 start=True):
         self.folder = folder
         self.config = os.path.join(folder, f"{name}.toml")
         self.state = os.path.join(folder, f"{name}-state")
         with open(self.config, "w", encoding="utf-8") as f:
-            f.write(f'[broker]\nport = {broker.port}\nclient_id = "{name}"\n'
+            f.write(f'[broker]\nport = {broker.port}\nclient_id = "{name}"\n{broker_settings}\n'
                     f'[gateway]\nprefix = "lx36"\nstate_dir = "{self.state}"\nmetrics = "127.0.0.1:0"\n'
                     f"{gateway_settings}\n{body}")
         self.args = args
         self.name = name
-        self.start()
+        if start:
+            self.start()
 
     def start(self):
         self.errors = open(os.path.join(self.folder, f"{self.name}.err"), "a+", encoding="utf-8")

@@ -1,47 +1,13 @@
 #include "keyword_sources.h"
 
-#include <cstdio>
 #include <cstdlib>
 
-#ifndef _WIN32
-#include <sys/stat.h>
-#endif
+#include "secret_file.h"
 
 namespace lx36ctl {
 namespace {
 
 constexpr char kEnvironmentName[] = "LX36_KEYWORDS";
-
-// The whole file, its mode checked on the open file itself so that it cannot be swapped
-// between the check and the read.
-bool ReadKeywordFile(const std::string& path, bool unsafe, std::string* text, std::string* error) {
-  FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) {
-    *error = "cannot read the keyword file '" + path + "'";
-    return false;
-  }
-#ifndef _WIN32
-  struct stat status {};
-  if (!unsafe && fstat(fileno(file), &status) == 0 && (status.st_mode & (S_IRGRP | S_IROTH)) != 0) {
-    std::fclose(file);
-    char mode[8];
-    std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(status.st_mode & 07777));
-    *error = "the keyword file '" + path + "' is readable by other users (mode " + mode +
-             "): keywords must come from where only their owner can read them; chmod 600 it, or add "
-             "--keyword-file-unsafe";
-    return false;
-  }
-#else
-  (void)unsafe;
-#endif
-  char buffer[4096];
-  size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text->append(buffer, got);
-  const bool failed = std::ferror(file) != 0;
-  std::fclose(file);
-  if (failed) *error = "cannot read the keyword file '" + path + "'";
-  return !failed;
-}
 
 }  // namespace
 
@@ -77,7 +43,8 @@ bool GatherDriveKeywords(const GlobalOptions& options, DriveKeywords* keywords, 
   const std::string& path = options.keywordFile;
   if (!path.empty()) {
     std::string text;
-    if (!ReadKeywordFile(path, options.keywordFileUnsafe, &text, error)) return false;
+    const lx36host::SecretFileWords words{"the keyword file", "add --keyword-file-unsafe"};
+    if (!lx36host::ReadSecretFile(path, words, options.keywordFileUnsafe, &text, error)) return false;
     std::string problem;
     if (!ParseDriveKeywords(text, keywords, &problem)) {
       *error = "the keyword file '" + path + "': " + problem;
