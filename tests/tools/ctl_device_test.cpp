@@ -236,10 +236,10 @@ TEST_P(CtlDeviceTest, LongReadComesBackWhole) {
   std::string expected = "\"values\":[";
   for (size_t i = 0; i < words.size(); ++i) expected += (i ? "," : "") + std::to_string(words[i]);
   EXPECT_TRUE(r.Has(expected + "]"));
-  // The progress bar comes from the unit's own progress status and ends full, with the bytes on
-  // the wire (well over the 6000 of the words alone), their rate and the time taken.
-  EXPECT_TRUE(
-      std::regex_search(r.err, std::regex(R"(\] 100%  \d+\.\d KiB  \d+(\.\d)? [KM]?i?B/s  \d+\.\d s)")))
+  // The progress bar comes from the unit's own progress status and ends full, with the words'
+  // own 6000 bytes (not the wire's) out of their total, their rate and the time taken.
+  EXPECT_TRUE(std::regex_search(
+      r.err, std::regex(R"(read D1000 \[#+\] 100%  5\.9 KiB / 5\.9 KiB  \d+(\.\d)? [KM]?i?B/s  \d+\.\d s)")))
       << r.err;
 
   // Without a terminal on stderr there is no bar.

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 
 #include "ctl_runner.h"
 #include "ctl_test_support.h"
@@ -76,6 +77,21 @@ TEST_P(CtlTransferTest, PutThenGetRoundTripsAFile) {
   EXPECT_TRUE(get.Has("\"drive\":2,\"name\":\"DATA.BIN\",\"bytes\":2500,")) << get.out;
   EXPECT_EQ(Pattern(2500, 1), ReadLocal(out));
   EXPECT_FALSE(Exists(out + ".lx36ctl-part"));
+}
+
+// The progress of a long get counts the file's bytes against its size, whatever the coding puts
+// on the wire, and is labelled with the file.
+TEST_P(CtlTransferTest, ProgressCountsFileBytesAgainstTheFileSize) {
+  const std::string in = Local("big.bin");
+  WriteLocal(in, Pattern(200000, 3));
+  ASSERT_EQ(kExitOk, Hosted({"--yes", "put", in, "0:BIG.BIN"}).exitCode);
+  CtlResult get = Hosted({"get", "0:BIG.BIN", Local("big-out.bin")}, {"LX36CTL_PROGRESS=1"});
+  ASSERT_EQ(kExitOk, get.exitCode) << get.err;
+  EXPECT_TRUE(
+      std::regex_search(get.err, std::regex(R"(get 0:BIG\.BIN \[#+\] 100%  195\.3 KiB / 195\.3 KiB  )")))
+      << get.err;
+  EXPECT_TRUE(std::regex_search(get.err, std::regex(R"(\d+% +\d+(\.\d)? [KM]?i?B / 195\.3 KiB .* s left)")))
+      << get.err;
 }
 
 // A file that grows between the size query and the read (another host writing it) is never

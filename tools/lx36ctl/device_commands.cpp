@@ -23,7 +23,7 @@ int RunRead(CommandContext& context) {
   CString name(args[0].c_str());
   std::vector<uint16_t> values(static_cast<size_t>(count));
   int32_t countOut = 0;
-  session->progress().Begin("read " + args[0]);
+  session->progress().Begin("read " + args[0], values.size() * 2);
   uint32_t rc = session->api().DeviceRead(session->unit(), &name, static_cast<int32_t>(count), &countOut,
                                           values.data());
   session->progress().End();
@@ -51,7 +51,7 @@ int RunWrite(CommandContext& context) {
 
   CString name(args[0].c_str());
   int32_t countOut = 0;
-  session->progress().Begin("write " + args[0]);
+  session->progress().Begin("write " + args[0], values.size() * 2);
   uint32_t rc = session->api().DeviceWrite(session->unit(), &name, static_cast<int32_t>(values.size()),
                                            &countOut, values.data());
   session->progress().End();

@@ -36,7 +36,7 @@ int BufferRead(CommandContext& context, const std::vector<std::string>& args) {
   Session* session = context.Connect();
   if (session == nullptr) return context.setupExitCode();
   std::vector<uint16_t> values(static_cast<size_t>(count));
-  session->progress().Begin("buffer read");
+  session->progress().Begin("buffer read", values.size() * 2);
   uint32_t rc =
       session->api().BufferRead(session->unit(), address, static_cast<int32_t>(count), values.data());
   session->progress().End();
@@ -66,7 +66,7 @@ int BufferWrite(CommandContext& context, const std::vector<std::string>& args) {
   }
   Session* session = context.Connect();
   if (session == nullptr) return context.setupExitCode();
-  session->progress().Begin("buffer write");
+  session->progress().Begin("buffer write", values.size() * 2);
   uint32_t rc = session->api().BufferWrite(session->unit(), address, static_cast<int32_t>(values.size()),
                                            values.data());
   session->progress().End();

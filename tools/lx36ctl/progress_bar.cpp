@@ -42,8 +42,9 @@ ProgressBar::ProgressBar() {
   }
 }
 
-void ProgressBar::Begin(const std::string& label) {
+void ProgressBar::Begin(const std::string& label, uint64_t totalBytes) {
   label_ = label;
+  totalBytes_ = totalBytes;
   framesSent_ = 0;
   wireBytes_ = 0;
   started_ = std::chrono::steady_clock::now();
@@ -81,7 +82,11 @@ void ProgressBar::Draw(int32_t percent) {
   std::string bar(static_cast<size_t>(filled), '#');
   bar.append(static_cast<size_t>(kWidth - filled), '.');
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
-  const auto bytes = static_cast<double>(wireBytes_);
+  const double bytes =
+      totalBytes_ > 0 ? static_cast<double>(totalBytes_) * percent / 100 : static_cast<double>(wireBytes_);
+  const std::string done = totalBytes_ > 0
+                               ? ByteCount(bytes) + " / " + ByteCount(static_cast<double>(totalBytes_))
+                               : ByteCount(bytes);
   const std::string rate = seconds > 0 ? ByteCount(bytes / seconds) + "/s" : "-";
   char left[32] = "-";
   if (percent >= 100) {
@@ -91,7 +96,7 @@ void ProgressBar::Draw(int32_t percent) {
   }
   // The trailing blanks wipe what a longer earlier line left behind.
   std::fprintf(stderr, "\r%s [%s] %3d%%  %s  %s  %s   ", label_.c_str(), bar.c_str(),
-               static_cast<int>(percent), ByteCount(bytes).c_str(), rate.c_str(), left);
+               static_cast<int>(percent), done.c_str(), rate.c_str(), left);
   std::fflush(stderr);
   drawn_ = true;
 }

@@ -27,8 +27,9 @@ class ProgressBar {
     unit_ = unit;
   }
 
-  // Calls StatusInitialize; the bar appears once a second request goes out.
-  void Begin(const std::string& label);
+  // Calls StatusInitialize; the bar appears once a second request goes out. totalBytes is what the
+  // transfer carries (0 when it is not known).
+  void Begin(const std::string& label, uint64_t totalBytes = 0);
   // Draws the final state and ends the line, when anything was drawn.
   void End();
 
@@ -47,6 +48,7 @@ class ProgressBar {
   bool drawn_ = false;
   int framesSent_ = 0;
   uint64_t wireBytes_ = 0;
+  uint64_t totalBytes_ = 0;
   std::chrono::steady_clock::time_point started_;
   std::string label_;
 };

@@ -70,7 +70,7 @@ int ReadToLocal(CommandContext& context, int32_t drive, const char* operation, c
   const TransferClock clock;
   if (size > 0) {
     const uint32_t room = size;
-    session->progress().Begin(context.command() + " read");
+    session->progress().Begin(context.command() + " " + source, size);
     rc = read(*session, &size, bytes.data());
     session->progress().End();
     if (rc == ClientRoomTooSmall || rc == ClientFileChanged)
@@ -116,7 +116,7 @@ int WriteFromLocal(CommandContext& context, int32_t drive, const char* operation
   Session* session = ConnectForDrive(context, drive, &failure);
   if (session == nullptr) return failure;
   const TransferClock clock;
-  session->progress().Begin(context.command() + " write");
+  session->progress().Begin(context.command() + " " + target, bytes.size());
   const uint32_t rc = write(*session, bytes);
   session->progress().End();
   if (rc != 0) return context.OperationFailed(operation, rc, target);
