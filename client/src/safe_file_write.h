@@ -2,9 +2,11 @@
 // transactional write, so the bytes go to a temporary file of the same drive first:
 //   1. a temporary name ("LX36hhhh.TMP") that a search shows absent;
 //   2. FileWrite to it: the creation makes it, the bytes go in, it is stamped;
-//   3. the old file deleted (the controller renames over no existing name), then the temporary
-//      renamed to the target's name: 1204/0001 with the name change, under a lock.
-// A failure before step 3 deletes the temporary file; a failure in step 3 leaves the new
+//   3. the temporary renamed to the target's name: 1204/0001 with the name change, under a lock;
+//      where the controller refuses to rename over an existing name, the old file is deleted
+//      just before the rename is sent again;
+//   4. the rename checked: the target has the size written and the temporary name is gone.
+// A failure before step 3 deletes the temporary file; a failure in steps 3 and 4 leaves the new
 // contents whole under the temporary name, which the caller is given to name.
 #ifndef LX36CLIENT_SAFE_FILE_WRITE_H
 #define LX36CLIENT_SAFE_FILE_WRITE_H
@@ -14,6 +16,7 @@
 #include <cstdio>
 
 #include "lx36client/lx36client.h"
+#include "lx36ether/end_codes.h"
 #include "lx36ether/lx36ether.h"
 #include "unit_slots.h"
 
@@ -21,15 +24,16 @@ namespace lx36client {
 
 // 1204's change pattern bit for a new name.
 constexpr uint16_t kChangeName = 0x0001;
-constexpr uint32_t kEndFileMissing = 0x4022;
 // Room for "LX36hhhh.TMP" and its terminator.
 constexpr size_t kTemporaryNameRoom = 13;
 constexpr int kTemporaryNameTries = 16;
 
-inline bool IsFileMissing(uint32_t rc) { return (rc & 0x0080FFFFu) == kEndFileMissing; }
+inline bool IsEndCode(uint32_t rc, uint16_t endCode) { return (rc & LX36_END_CODE_MASK) == endCode; }
+inline bool IsFileMissing(uint32_t rc) { return IsEndCode(rc, EndFileNotFound); }
 
 // Renames the file of name `from` to the name field `toField` under a lock; the unlock goes
-// under the name the file then has (a change whose answer was lost may have renamed it).
+// under the name the file then has (a change whose answer was lost may have renamed it, one
+// answered 0 may not have).
 inline uint32_t RenameFile(void* unit, int32_t drive, const char* fromField, const char* toField) {
   uint16_t fileNo = 0;
   uint32_t size = 0;
@@ -43,8 +47,16 @@ inline uint32_t RenameFile(void* unit, int32_t drive, const char* fromField, con
   }
   rc = UnitSlot<CmdFileModify1Slot>(unit, kSlotCmdFileModify1)(unit, drive, fileNo, fromField, 0, kChangeName,
                                                                toField, 0);
-  if (rc == 0) return lock(unit, 0, drive, toField, fileNo);
-  if (lock(unit, 0, drive, fromField, fileNo) != 0) (void)lock(unit, 0, drive, toField, fileNo);
+  if (rc == 0) {
+    rc = lock(unit, 0, drive, toField, fileNo);
+    // Unlocked under the old name: the change was not made, which the caller's check reports.
+    if (rc != 0 && lock(unit, 0, drive, fromField, fileNo) == 0) return 0;
+    return rc;
+  }
+  const uint32_t unlocked = lock(unit, 0, drive, fromField, fileNo);
+  // A refusal the caller acts on (an existing name) must not hide a lock that stays.
+  if (unlocked != 0 && lock(unit, 0, drive, toField, fileNo) != 0 && IsEndCode(rc, EndFileExists))
+    return unlocked;
   return rc;
 }
 
@@ -85,26 +97,29 @@ uint32_t SafeFileWrite(const Api& api, void* unit, int32_t drive, const char* na
   };
   rc = api.FileWrite(unit, drive, temp, FileTypeAsNamed, size, data);
   if (rc != 0) return dropTemporary(rc);
-  rc = api.FileRead(unit, drive, name, FileTypeAsNamed, &found, nullptr);
-  if (rc != 0 && !IsFileMissing(rc)) return dropTemporary(rc);
-  if (rc == 0) {
+  char tempField[12];
+  rc = format(unit, temp, nullptr, tempField);
+  if (rc != 0) return dropTemporary(rc);
+  rc = RenameFile(unit, drive, tempField, targetField);
+  if (IsEndCode(rc, EndFileExists)) {
     rc = api.FileDelete(unit, drive, name, FileTypeAsNamed);
     if (rc != 0) {
       // A deletion whose answer was lost may have been carried out: look before choosing.
       const uint32_t now = api.FileRead(unit, drive, name, FileTypeAsNamed, &found, nullptr);
       if (now == 0) return dropTemporary(rc);
-      if (!IsFileMissing(now)) {
-        leaveTemporary();
-        return rc;
-      }
+      if (IsFileMissing(now)) rc = 0;
     }
+    if (rc == 0) rc = RenameFile(unit, drive, tempField, targetField);
   }
-  char tempField[12];
-  rc = format(unit, temp, nullptr, tempField);
-  if (rc == 0) rc = RenameFile(unit, drive, tempField, targetField);
-  if (rc != 0 && !IsFileMissing(api.FileRead(unit, drive, temp, FileTypeAsNamed, &found, nullptr))) {
-    leaveTemporary();
+  // A controller may answer 0 and keep the old name: only the drive shows the rename was done.
+  if (rc == 0) {
+    rc = api.FileRead(unit, drive, name, FileTypeAsNamed, &found, nullptr);
+    if (IsFileMissing(rc) || (rc == 0 && found != size)) rc = ClientRenameNotDone;
   }
+  const uint32_t tempLeft = api.FileRead(unit, drive, temp, FileTypeAsNamed, &found, nullptr);
+  if (rc == 0 && !IsFileMissing(tempLeft))
+    rc = tempLeft == 0 ? static_cast<uint32_t>(ClientRenameNotDone) : tempLeft;
+  if (rc != 0 && !IsFileMissing(tempLeft)) leaveTemporary();
   return rc;
 }
 

@@ -1,5 +1,8 @@
 // The fault sweep (fault_sweep.h) over every multi-request operation of file transfer, in both
 // codings.
+#include <algorithm>
+#include <map>
+
 #include "bounded_file_read.h"
 #include "fault_sweep.h"
 #include "file_test_support.h"
@@ -111,11 +114,13 @@ TEST_P(Sweep, SafeFileWrite) {
         }
       },
       // Every request counts as final (the drive's files are checked above); the old file's
-      // deletion whose answer was cut or lost is seen done and the write goes on.
+      // deletion whose answer was cut or lost is seen done and the write goes on; the last search,
+      // canceled after its whole answer, still shows the temporary name gone.
       SweepOptions{1000, true, false, [](Fault fault, const lx36sim::RequestRecord& request) {
-                     return request.command == 0x1205 &&
-                            (fault == Fault::kShortResponse || fault == Fault::kReceiveLost ||
-                             fault == Fault::kCancel);
+                     return (request.command == 0x1205 &&
+                             (fault == Fault::kShortResponse || fault == Fault::kReceiveLost ||
+                              fault == Fault::kCancel)) ||
+                            (request.command == 0x0203 && fault == Fault::kCancel);
                    }});
 }
 
@@ -136,6 +141,103 @@ TEST_P(Sweep, SafeFileWriteReplacesOrCreatesTheTarget) {
     EXPECT_EQ("MAIN.TPG", lx36sim::FileNameText(files.begin()->second.name));
     EXPECT_EQ(Pattern(40, 5), files.begin()->second.data);
     EXPECT_FALSE(files.begin()->second.locked);
+  }
+}
+
+// A controller whose renames (1204/0001) differ from the simulator's: one answers 0 and keeps
+// the old name; one renames over an existing name instead of refusing it.
+class RenamingController {
+ public:
+  enum class Rename { kIgnored, kOverExisting };
+  RenamingController(lx36sim::Controller& sim, Rename rename) : sim_(sim), rename_(rename) {}
+
+  std::vector<uint8_t> Answer(const uint8_t* request, size_t length) {
+    std::map<uint16_t, lx36sim::FileName> names;
+    for (const auto& entry : drive().files()) names[entry.first] = entry.second.name;
+    std::vector<uint8_t> answer = sim_.Answer(request, length);
+    const lx36sim::RequestRecord& last = sim_.log().back();
+    if (last.command != 0x1204 || last.subcommand != 1) return answer;
+    bool renamed = false;
+    for (const auto& entry : names)
+      renamed = renamed || drive().FindNumber(entry.first)->name != entry.second;
+    // Refused for the existing name: answered again with that file out of the way.
+    lx36sim::SimFile* old = drive().Find("MAIN.TPG");
+    if (!renamed && old != nullptr) {
+      if (rename_ == Rename::kOverExisting) {
+        drive().Remove(old->number);
+      } else {
+        lx36sim::MakeFileName("ASIDE.TMP", &old->name);
+      }
+      answer = sim_.Answer(request, length);
+    }
+    if (rename_ == Rename::kIgnored) {
+      for (const auto& entry : names) drive().FindNumber(entry.first)->name = entry.second;
+    }
+    return answer;
+  }
+
+ private:
+  lx36sim::Drive& drive() { return sim_.model().files().drive(1); }
+  lx36sim::Controller& sim_;
+  Rename rename_;
+};
+
+// The rename is tried first: the old file is deleted just before it only where the controller
+// refuses to rename over it. A rename answered 0 but not made fails, naming the temporary file
+// that holds the new contents whole; the old file stays whole.
+TEST_P(Sweep, SafeFileWriteRenamesFirstAndChecksTheRename) {
+  using Rename = RenamingController::Rename;
+  const struct {
+    const char* what;
+    bool controllerRenames;  // false: the simulator itself (refuses an existing name)
+    Rename rename;
+    bool present;
+    uint32_t result;
+  } cases[] = {
+      {"refuses an existing name", false, Rename::kIgnored, true, 0},
+      {"renames over an existing name", true, Rename::kOverExisting, true, 0},
+      {"ignores the rename of a present file", true, Rename::kIgnored, true, ClientRenameNotDone},
+      {"ignores the rename of a new file", true, Rename::kIgnored, false, ClientRenameNotDone},
+  };
+  const std::vector<uint8_t> data = Pattern(200, 9);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Harness h(cls);
+    ASSERT_RC(0, h.Open());
+    lx36sim::Controller sim(cls.binary ? lx36sim::Coding::kBinary : lx36sim::Coding::kAscii);
+    if (c.present) MainOnDriveOne(sim);
+    RenamingController controller(sim, c.rename);
+    if (c.controllerRenames) {
+      h.UseSimulator(controller);
+    } else {
+      h.UseSimulator(sim);
+    }
+    char temporary[lx36client::kTemporaryNameRoom] = {};
+    EXPECT_RC(c.result,
+              lx36client::SafeFileWrite(DriverExports{}, h.unit, 1, "MAIN.TPG", data.data(), 200, temporary));
+    const std::vector<std::string> requests = Sequence(sim);
+    const bool deleted = std::find(requests.begin(), requests.end(), "1205") != requests.end();
+    EXPECT_EQ(c.present && !c.controllerRenames, deleted);
+    lx36sim::Drive& drive = sim.model().files().drive(1);
+    const lx36sim::SimFile* target = drive.Find("MAIN.TPG");
+    for (const auto& entry : drive.files()) EXPECT_FALSE(entry.second.locked);
+    if (c.result == 0) {
+      EXPECT_STREQ("", temporary);
+      ASSERT_EQ(1u, drive.files().size());
+      ASSERT_NE(nullptr, target);
+      EXPECT_EQ(data, target->data);
+      continue;
+    }
+    ASSERT_STRNE("", temporary);
+    const lx36sim::SimFile* left = drive.Find(temporary);
+    ASSERT_NE(nullptr, left);
+    EXPECT_EQ(data, left->data);
+    if (c.present) {
+      ASSERT_NE(nullptr, target);
+      EXPECT_EQ(Pattern(300), target->data);
+    } else {
+      EXPECT_EQ(nullptr, target);
+    }
   }
 }
 

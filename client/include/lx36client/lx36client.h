@@ -80,7 +80,9 @@ extern "C" {
   X(ClientTagFailed, 0x0192000B, "a tag of the group was not read or written; its status says why")  \
   X(ClientTagNotRead, 0x0192000C, "the tag has no value: no read of its group has filled it yet")    \
   X(ClientFileChanged, 0x0192000D, "the file's length changed while it was read: read it again")     \
-  X(ClientNoTemporaryName, 0x0192000E, "every temporary name tried for a safe write is taken")
+  X(ClientNoTemporaryName, 0x0192000E, "every temporary name tried for a safe write is taken")       \
+  X(ClientRenameNotDone, 0x0192000F,                                                                 \
+    "the controller accepted the safe write's rename, but the target does not hold the new file")
 
 enum Lx36ClientResultCode {
 #define LX36CLIENT_RESULT_ENUM(name, value, meaning) name = (value),
@@ -300,11 +302,14 @@ LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36FileWrite(Lx36Client* client, int
 /* Lx36FileWriteSafe writes size bytes (1 or more) so that a transfer cut at any point leaves the
  * old file whole or the new one whole: the bytes go to a temporary file of the same drive
  * ("LX36hhhh.TMP", a name a search shows absent, created by the write), and only once they are
- * whole and stamped is the old file deleted and the temporary one given its name. The result is a
- * new file (its attribute byte and header text are not the old one's). A failure before that
- * deletes the temporary file; a failure while the name changes leaves the new contents whole
- * under the temporary name. temporary (13 bytes, or null) receives that name whenever a failure
- * leaves the temporary file on the drive, an empty text otherwise. */
+ * whole and stamped is the temporary one given the target's name (the old file is deleted just
+ * before only when the controller refuses to rename over an existing name). The result is a new
+ * file (its attribute byte and header text are not the old one's). A failure before that deletes
+ * the temporary file; a failure while the name changes leaves the new contents whole under the
+ * temporary name. A rename the controller accepted is checked (the target has the size written,
+ * the temporary name is gone): ClientRenameNotDone otherwise. temporary (13 bytes, or null)
+ * receives that name whenever a failure leaves the temporary file on the drive, an empty text
+ * otherwise. */
 LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36FileWriteSafe(Lx36Client* client, int32_t drive,
                                                              const char* name, const void* data, int32_t size,
                                                              char* temporary);
