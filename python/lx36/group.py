@@ -22,7 +22,6 @@ from .connection import Error, _check
 
 _TAG_FAILED = 0x0192000B
 _BIT, _INT16, _UINT16, _INT32, _UINT32, _FLOAT32, _FLOAT64, _TEXT = range(8)
-_ONE_BIT = ("a bit", 0, 1)
 _INTEGERS = {_UINT16: checks.WORD, _INT16: checks.INT16, _INT32: checks.INT32, _UINT32: checks.UINT32}
 
 
@@ -135,7 +134,7 @@ class Group:
         if is_array and len(series) != elements:
             raise ValueError("%s: takes %d values, not %d; nothing was written" % (tag, elements, len(series)))
         if kind == _BIT:
-            staged = [float(checks.integer(tag, v, _ONE_BIT, i)) for i, v in enumerate(series)]
+            staged = [float(checks.integer(tag, v, checks.BIT, i)) for i, v in enumerate(series)]
         elif kind == _FLOAT32:
             staged = checks.floats(tag, series)
         elif kind == _FLOAT64:

@@ -15,6 +15,7 @@ WORD = ("a word", 0, 0xFFFF)
 INT16 = ("a 16-bit signed value", -0x8000, 0x7FFF)
 INT32 = ("a 32-bit signed value", -0x80000000, 0x7FFFFFFF)
 UINT32 = ("a 32-bit unsigned value", 0, 0xFFFFFFFF)
+BIT = ("a bit", 0, 1)
 
 
 def _where(device, index):
@@ -22,9 +23,13 @@ def _where(device, index):
 
 
 def integer(device, value, kind=WORD, index=None):
-    """value as an int within kind (WORD, INT16, INT32 or UINT32): ValueError when it lies
-    outside, TypeError when it is no whole number."""
+    """value as an int within kind (WORD, INT16, INT32, UINT32 or BIT): ValueError when it lies
+    outside or is a bool for a number (True is no 1 a caller meant to write), TypeError when it
+    is no whole number."""
     what, lowest, highest = kind
+    if isinstance(value, bool) and kind is not BIT:
+        raise ValueError("%s: %r is a truth value, not %s; nothing was written"
+                         % (_where(device, index), value, what))
     try:
         number = operator.index(value)
     except TypeError:
