@@ -2,7 +2,10 @@
 lx36/native/, the native libraries it loads (liblx36client, the driver and the reference
 modules), so that an install needs nothing else and no environment variable.
 
-usage: make_wheel.py PACKAGE_DIR VERSION PLATFORM OUTPUT_DIR LIBRARY...   (PLATFORM: linux_x86_64)
+usage: make_wheel.py PACKAGE_DIR VERSION PLATFORM OUTPUT_DIR STRIP LIBRARY...   (PLATFORM: linux_x86_64)
+
+STRIP is the toolchain's strip: the wheel carries stripped copies of the libraries (the build's
+own files are left as they are, debug information and all); "-" carries them unstripped.
 
 Written with the standard library alone, so the build needs no setuptools, wheel or network."""
 
@@ -10,7 +13,9 @@ import base64
 import hashlib
 import os
 import re
+import subprocess
 import sys
+import tempfile
 import zipfile
 
 
@@ -36,7 +41,21 @@ def _check_version(package, version):
                  % (stated.group(1) if stated else "missing", version))
 
 
-def main(package, version, platform, output, libraries):
+def _library_bytes(library, strip):
+    """The library as the wheel carries it: a stripped copy when strip names the tool."""
+    if strip == "-":
+        with open(library, "rb") as f:  # a soname link is read through to its file
+            return f.read()
+    with tempfile.TemporaryDirectory() as scratch:
+        copy = os.path.join(scratch, os.path.basename(library))
+        done = subprocess.run([strip, "--strip-unneeded", "-o", copy, library], capture_output=True, text=True)
+        if done.returncode != 0:
+            sys.exit("%s: %s could not strip it: %s" % (library, strip, done.stderr.strip()))
+        with open(copy, "rb") as f:
+            return f.read()
+
+
+def main(package, version, platform, output, strip, libraries):
     _check_version(package, version)
     tag = "py3-none-" + platform
     info = "lx36-%s.dist-info" % version
@@ -47,8 +66,7 @@ def main(package, version, platform, output, libraries):
             with open(os.path.join(source, name), "rb") as f:
                 files.append(("lx36/" + name, f.read(), 0o644))
     for library in libraries:
-        with open(library, "rb") as f:  # a soname link is read through to its file
-            files.append(("lx36/native/" + os.path.basename(library), f.read(), 0o755))
+        files.append(("lx36/native/" + os.path.basename(library), _library_bytes(library, strip), 0o755))
     files.append((info + "/METADATA", _metadata(package, version).encode(), 0o644))
     files.append((info + "/WHEEL", ("Wheel-Version: 1.0\nGenerator: lx36 make_wheel.py\nRoot-Is-Purelib: false\n"
                                     "Tag: %s\n" % tag).encode(), 0o644))
@@ -69,6 +87,6 @@ def main(package, version, platform, output, libraries):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) < 6:
+    if len(sys.argv) < 7:
         sys.exit(__doc__)
-    sys.exit(main(sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5:]))
+    sys.exit(main(sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5], sys.argv[6:]))

@@ -30,6 +30,13 @@ def main(wheel, simulator, runner):
     if missing:
         print("the wheel lacks", missing)
         return 1
+    # The libraries are carried stripped: debug sections would multiply the wheel's size.
+    with zipfile.ZipFile(wheel) as archive:
+        unstripped = [name for name in CARRIED if name.startswith("lx36/native/")
+                      and b".debug_info" in archive.read(name)]
+    if unstripped:
+        print("the wheel carries unstripped libraries", unstripped)
+        return 1
     with tempfile.TemporaryDirectory() as work:
         environment = os.path.join(work, "env")
         subprocess.run([sys.executable, "-m", "venv", environment], check=True)
