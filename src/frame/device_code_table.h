@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "lx36ether/device_codes.h"
+
 namespace lx36 {
 
 // One device type of the binary device field: its two-character code text as the CPU-support
@@ -13,9 +15,11 @@ struct DeviceCodeRow {
   uint8_t radix;
 };
 
-constexpr int kDeviceCodeRows = 40;
+#define LX36_DEVICE_CODE_ONE(...) +1  // NOLINT(bugprone-macro-parentheses): one term of the sum below
+constexpr int kDeviceCodeRows = 0 LX36_DEVICE_CODE_LIST(LX36_DEVICE_CODE_ONE);
+#undef LX36_DEVICE_CODE_ONE
 
-// Searched from the first row; a one-letter device has a row with a blank and one with "*".
+// The rows of the device-code list, in its order (searched from the first row).
 extern const DeviceCodeRow DeviceCodeTable[kDeviceCodeRows];
 
 // The first row whose code text is the first two characters of the zero-terminated text, or

@@ -7,6 +7,7 @@
 
 #include "lx36cpu/cpu_support.h"
 #include "lx36cpu/device_names.h"
+#include "lx36ether/device_codes.h"
 #include "module_loader.h"
 
 namespace {
@@ -130,21 +131,21 @@ TEST_F(CpuModuleTest, NameTableGivesCodeNumberKindAndRadix) {
 }
 
 // The driver writes the number in the reported radix and the binary field builder reads it in
-// the device code table's radix: the two must agree for every code the module reports.
+// the device-code list's radix: the two must agree for every code the module reports.
 TEST_F(CpuModuleTest, ReportedRadixIsTheDeviceCodeTableRadix) {
-  struct TableRow {
+  struct ListRow {
     const char* code;
     uint32_t radix;
   };
-  constexpr TableRow kTable[] = {{"SM", 10}, {"SD", 10}, {"X*", 16}, {"Y*", 16}, {"M*", 10}, {"L*", 10},
-                                 {"F*", 10}, {"V*", 10}, {"B*", 16}, {"D*", 10}, {"W*", 16}, {"TS", 10},
-                                 {"TC", 10}, {"TN", 10}, {"SS", 10}, {"SC", 10}, {"SN", 10}, {"CS", 10},
-                                 {"CC", 10}, {"CN", 10}, {"SB", 16}, {"SW", 16}, {"S*", 10}, {"DX", 16},
-                                 {"DY", 16}, {"Z*", 10}, {"ZR", 16}};
+  constexpr ListRow kList[] = {
+#define LX36_TEST_DEVICE_ROW(name, text, code, radix) {text, radix},
+      LX36_DEVICE_CODE_LIST(LX36_TEST_DEVICE_ROW)
+#undef LX36_TEST_DEVICE_ROW
+  };
   for (const NameCase& c : kNames) {
     const Converted out = Convert(c.name);
-    const TableRow* row = nullptr;
-    for (const TableRow& r : kTable) {
+    const ListRow* row = nullptr;
+    for (const ListRow& r : kList) {
       if (out.code == r.code) row = &r;
     }
     ASSERT_NE(nullptr, row) << c.name << " reports " << out.code;

@@ -34,7 +34,8 @@ contents="$(dpkg-deb --contents "$deb" | awk '{print $6}')"
 lib=./usr/$libdir
 for file in ./usr/bin/lx36ctl ./usr/bin/lx36sim ./usr/bin/lx36web "$lib/liblx36ether.so.0" "$lib/liblx36ether.so" \
   "$lib/liblx36client.so.0" "$lib/liblx36client.so" "./usr/$moduledir/lx36port.so" "./usr/$moduledir/lx36cpu.so" \
-  ./usr/include/lx36ether/lx36ether.h ./usr/include/lx36client/lx36client.h ./usr/include/lx36client/lx36client.hpp \
+  ./usr/include/lx36ether/lx36ether.h ./usr/include/lx36ether/device_codes.h ./usr/include/lx36client/lx36client.h \
+  ./usr/include/lx36client/lx36client.hpp \
   "$lib/pkgconfig/lx36ether.pc" "$lib/pkgconfig/lx36client.pc" "$lib/cmake/lx36ether/lx36etherConfig.cmake" \
   ./usr/share/doc/lx36ether/LICENSE ./usr/share/doc/lx36ether/copyright ./usr/share/doc/lx36ether/docs/loading.md \
   ./usr/share/doc/lx36ether/docs/operations/ClockDataRead.md ./usr/share/man/man1/lx36ctl.1 \

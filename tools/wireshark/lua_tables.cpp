@@ -1,15 +1,16 @@
-// Writes the dissector's companion table file (lx36_tables.lua) from the lists the driver owns,
+// Writes the dissector's companion table file (lx36_tables.lua) from the project's public lists,
 // so that no command, device code or end code is typed again.
 // Each list is named once, right below; pointing the dissector at a list that has moved is a
 // change of its include line and its macro name here.
 #include <cstdio>
 #include <string>
 
-#include "frame/device_code_table.h"
 #include "lx36ether/command_list.h"
+#include "lx36ether/device_codes.h"
 #include "lx36ether/end_codes.h"
 
 #define LX36_LUA_COMMANDS LX36_COMMAND_LIST
+#define LX36_LUA_DEVICES LX36_DEVICE_CODE_LIST
 #define LX36_LUA_END_CODES LX36_END_CODE_LIST
 
 namespace {
@@ -36,10 +37,10 @@ void WriteCommands(std::FILE* out) {
 
 void WriteDevices(std::FILE* out) {
   std::fputs("  devices = {\n", out);
-  for (const lx36::DeviceCodeRow& row : lx36::DeviceCodeTable) {
-    std::fprintf(out, "    {text = %s, code = 0x%02X, radix = %d},\n", Quoted(row.text).c_str(), row.code,
-                 row.radix);
-  }
+#define LX36_LUA_DEVICE(name, text, code, radix) \
+  std::fprintf(out, "    {text = %s, code = 0x%02X, radix = %d},\n", Quoted(text).c_str(), code, radix);
+  LX36_LUA_DEVICES(LX36_LUA_DEVICE)
+#undef LX36_LUA_DEVICE
   std::fputs("  },\n", out);
 }
 
