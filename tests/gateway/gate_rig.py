@@ -29,11 +29,6 @@ def free_port():
         return s.getsockname()[1]
 
 
-def listening(port):
-    with socket.socket() as s:
-        return s.connect_ex(("127.0.0.1", port)) == 0
-
-
 def wait_for(what, check, timeout=20.0, step=0.05):
     """Polls check() until it returns something true; that value, or an AssertionError naming what."""
     end = time.monotonic() + timeout
@@ -68,7 +63,6 @@ class Broker:
     With users ({name: password}) it lets in only those."""
 
     def __init__(self, folder, users=None):
-        self.port = free_port()
         self.folder = folder
         self.conf = os.path.join(folder, "mosquitto.conf")
         access = "allow_anonymous true\n"
@@ -78,20 +72,40 @@ class Broker:
                 subprocess.run(["mosquitto_passwd", "-b", *(["-c"] if name == next(iter(users)) else []), passwords,
                                 name, password], check=True, capture_output=True, timeout=10)
             access = f"allow_anonymous false\npassword_file {passwords}\n"
-        with open(self.conf, "w", encoding="utf-8") as f:
-            # Run as root, mosquitto would drop to its own user and could not save its state here.
-            f.write(f"user {getpass.getuser()}\nlistener {self.port} 127.0.0.1\n{access}"
-                    f"persistence true\npersistence_location {folder}/\nmax_queued_messages 0\n"
-                    "max_inflight_messages 0\n")
         self.process = None
-        self.start()
+        # A port found free may be taken by another program before mosquitto binds it: then
+        # mosquitto ends ("Address already in use") and another port is tried.
+        for _ in range(5):
+            self.port = free_port()
+            with open(self.conf, "w", encoding="utf-8") as f:
+                # Run as root, mosquitto would drop to its own user and could not save its state here.
+                f.write(f"user {getpass.getuser()}\nlistener {self.port} 127.0.0.1\n{access}"
+                        f"persistence true\npersistence_location {folder}/\nmax_queued_messages 0\n"
+                        "max_inflight_messages 0\n")
+            if self.start(must=False):
+                return
+        raise RuntimeError(f"mosquitto found no free port: {self.log_text()}")
 
-    def start(self):
+    def log_text(self):
+        with open(os.path.join(self.folder, "mosquitto.log"), encoding="utf-8") as f:
+            return f.read()
+
+    def start(self, must=True):
+        """Starts mosquitto and waits for its own word that it serves ("... running"), not for
+        something listening on the port, which may be another program's. False, when must is
+        false, if it ended because the port was taken."""
         self.log = open(os.path.join(self.folder, "mosquitto.log"), "a", encoding="utf-8")
+        before = self.log.tell()
         self.process = subprocess.Popen([mosquitto_program(), "-c", self.conf], stdout=self.log,
                                         stderr=subprocess.STDOUT)
-        wait_for(f"mosquitto on port {self.port}", lambda: listening(self.port) or self.process.poll() is not None)
-        assert self.process.poll() is None, open(os.path.join(self.folder, "mosquitto.log")).read()
+        wait_for(f"mosquitto on port {self.port}",
+                 lambda: " running" in self.log_text()[before:] or self.process.poll() is not None)
+        if self.process.poll() is not None:
+            self.log.close()
+            if not must and "Address already in use" in self.log_text()[before:]:
+                return False
+        assert self.process.poll() is None, self.log_text()
+        return True
 
     def stop(self):
         stop(self.process)
