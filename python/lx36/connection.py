@@ -8,6 +8,8 @@ from ._native import Clock, Status, lib
 
 _END_CODE_BASE = 0x01060000
 _ROOM_TOO_SMALL = 0x01920008
+_FILE_CHANGED = 0x0192000D
+_FILE_READ_ATTEMPTS = 3
 
 
 class Error(Exception):
@@ -271,11 +273,17 @@ class Connection:
         """The whole file's bytes."""
         size = c_int32()
         _check(lib.Lx36FileRead(self._handle, drive, name.encode(), None, 0, byref(size)))
-        while True:
-            buffer = ctypes.create_string_buffer(max(size.value, 1))
-            rc = lib.Lx36FileRead(self._handle, drive, name.encode(), buffer, size.value, byref(size))
-            if rc == _ROOM_TOO_SMALL:  # the file grew since its length was asked
+        # A file that grew since its length was asked is read again with the new length, a few
+        # times: one that keeps growing fails rather than asking for ever larger buffers.
+        for attempt in range(1, _FILE_READ_ATTEMPTS + 1):
+            room = size.value
+            buffer = ctypes.create_string_buffer(max(room, 1))
+            rc = lib.Lx36FileRead(self._handle, drive, name.encode(), buffer, room, byref(size))
+            if rc == _ROOM_TOO_SMALL and attempt < _FILE_READ_ATTEMPTS:
                 continue
+            if rc in (_ROOM_TOO_SMALL, _FILE_CHANGED):
+                raise Error(_FILE_CHANGED, "%d:%s grew from %d to %d bytes while it was read"
+                            % (drive, name, room, size.value))
             _check(rc)
             return buffer.raw[:size.value]
 

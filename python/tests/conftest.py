@@ -15,14 +15,15 @@ def simulator_path():
 
 
 class Simulator:
-    def __init__(self, coding):
+    def __init__(self, coding, options=()):
         self.coding = coding
+        self.options = list(options)  # more lx36sim options, such as ["--fault", "grow:8:-1"]
         self.process = None
         self.start(0)
 
     def start(self, port):
         """Serves on port (0: a free one, then kept in self.port)."""
-        self.process = subprocess.Popen([simulator_path(), "--port", str(port), "--" + self.coding],
+        self.process = subprocess.Popen([simulator_path(), "--port", str(port), "--" + self.coding] + self.options,
                                         stdout=subprocess.PIPE, text=True)
         line = self.process.stdout.readline()  # "listening on 127.0.0.1:PORT (...)"
         self.port = int(line.split(":")[1].split()[0])

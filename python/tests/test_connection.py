@@ -6,6 +6,7 @@ import threading
 import pytest
 
 import lx36
+from conftest import Simulator
 
 
 def test_five_line_read(sim):
@@ -65,6 +66,31 @@ def test_controller_services(sim):
         with pytest.raises(lx36.Error) as gone:
             plc.read_file(0, "DATA.BIN")
         assert gone.value.end_code is not None
+
+
+@pytest.mark.parametrize("coding", ["ascii", "binary"])
+def test_a_file_that_keeps_growing_fails_after_a_few_reads(coding, tmp_path):
+    (tmp_path / "0").mkdir()
+    (tmp_path / "0" / "A.BIN").write_bytes(b"\x01" * 16)
+    # The file grows by 8 bytes after every search, as another host appending to it would.
+    simulator = Simulator(coding, ["--load", str(tmp_path), "--fault", "grow:8:-1"])
+    outcome = []
+
+    def read():
+        with lx36.connect(simulator.url()) as plc:
+            try:
+                outcome.append(plc.read_file(0, "A.BIN"))
+            except lx36.Error as error:
+                outcome.append(error)
+
+    reader = threading.Thread(target=read, daemon=True)
+    reader.start()
+    reader.join(timeout=20)
+    kept_reading = reader.is_alive()
+    simulator.stop()  # ends a read that would not
+    assert not kept_reading, "read_file kept reading a file that keeps growing"
+    assert isinstance(outcome[0], lx36.Error) and outcome[0].name == "ClientFileChanged"
+    assert str(outcome[0]).startswith("0:A.BIN grew from 32 to 40 bytes while it was read: ")
 
 
 def test_failures_raise_with_code_name_and_meaning(sim):

@@ -51,6 +51,7 @@ void Faults::Clear() {
   drops_ = 0;
   truncate_ = false;
   growth_ = 0;
+  growths_ = 0;
   delays_ = 0;
 }
 
@@ -95,16 +96,17 @@ bool Faults::TakeTruncate(size_t* bytes) {
   return true;
 }
 
-void Faults::GrowAfterNextSearch(uint32_t bytes) {
+void Faults::GrowAfterNextSearch(uint32_t bytes, int times) {
   std::lock_guard<std::mutex> lock(mutex_);
   growth_ = bytes;
+  growths_ = times;
 }
 
 uint32_t Faults::TakeGrowth() {
   std::lock_guard<std::mutex> lock(mutex_);
-  const uint32_t bytes = growth_;
-  growth_ = 0;
-  return bytes;
+  if (growths_ == 0) return 0;
+  if (growths_ > 0) --growths_;
+  return growth_;
 }
 
 std::chrono::milliseconds Faults::TakeDelay() {

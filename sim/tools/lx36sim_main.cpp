@@ -53,6 +53,7 @@ void Usage(FILE* out) {
       "  --preload FILE  device values, buffer memory, module buffers and drive contents from a JSON file\n"
       "  --fault SPEC    arm a fault (repeatable): end:N[:CODE]  command:CMD[:CODE[:TIMES]]\n"
       "                  drop[:COUNT]  truncate:BYTES  delay:MS[:COUNT]   (CODE and CMD in hex)\n"
+      "                  grow:BYTES[:TIMES] (the file the next search finds grows; TIMES -1: always)\n"
       "  --controllers N serve N independent controllers plc1 to plcN, 1 to 5000 (default 1), on\n"
       "                  ports from --port on, or on free ports with --port 0\n"
       "  --ports-file FILE    write the name -> port map there as JSON before the first line\n"

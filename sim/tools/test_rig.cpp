@@ -171,6 +171,14 @@ std::string TimeNow() {
   return full;
 }
 
+// A fault's repeat count: 1 or more, or -1 for until cleared.
+int FaultTimes(const std::string& field, bool* ok) {
+  if (field == "-1") return -1;
+  uint64_t times = 0;
+  *ok = *ok && ParseUnsigned(field, 10, 0x7FFFFFFF, &times) && times >= 1;
+  return static_cast<int>(times);
+}
+
 }  // namespace
 
 bool SplitDevice(const std::string& name, const DeviceSpec** device, uint32_t* number) {
@@ -234,15 +242,7 @@ bool ArmFault(const std::string& spec, Faults& faults, std::string* error) {
   } else if (kind == "command" && f.size() >= 2 && f.size() <= 4) {
     uint16_t command = HexCode(f[1], &ok);
     uint16_t code = f.size() >= 3 ? HexCode(f[2], &ok) : uint16_t{kEndInjected};
-    int times = 1;
-    if (f.size() == 4) {
-      if (f[3] == "-1") {
-        times = -1;
-      } else {
-        ok = ok && ParseUnsigned(f[3], 10, 0x7FFFFFFF, &b) && b >= 1;
-        times = static_cast<int>(b);
-      }
-    }
+    const int times = f.size() == 4 ? FaultTimes(f[3], &ok) : 1;
     if (ok) faults.EndCodeOnCommand(command, code, times);
   } else if (kind == "drop" && f.size() <= 2) {
     ok = f.size() == 1 || (ParseUnsigned(f[1], 10, 0x7FFFFFFF, &b) && b >= 1);
@@ -250,6 +250,10 @@ bool ArmFault(const std::string& spec, Faults& faults, std::string* error) {
   } else if (kind == "truncate" && f.size() == 2) {
     ok = ParseUnsigned(f[1], 10, 0xFFFFFFFF, &a);
     if (ok) faults.TruncateNext(static_cast<size_t>(a));
+  } else if (kind == "grow" && (f.size() == 2 || f.size() == 3)) {
+    ok = ParseUnsigned(f[1], 10, 0x7FFFFFFF, &a) && a >= 1;
+    const int times = f.size() == 3 ? FaultTimes(f[2], &ok) : 1;
+    if (ok) faults.GrowAfterNextSearch(static_cast<uint32_t>(a), times);
   } else if (kind == "delay" && (f.size() == 2 || f.size() == 3)) {
     ok = ParseUnsigned(f[1], 10, 3600000, &a) &&
          (f.size() == 2 || (ParseUnsigned(f[2], 10, 0x7FFFFFFF, &b) && b >= 1));
@@ -260,7 +264,7 @@ bool ArmFault(const std::string& spec, Faults& faults, std::string* error) {
   if (!ok)
     *error = "not a fault: " + spec +
              " (end:N[:CODE], command:CMD[:CODE[:TIMES]], drop[:COUNT], "
-             "truncate:BYTES, delay:MS[:COUNT])";
+             "truncate:BYTES, delay:MS[:COUNT], grow:BYTES[:TIMES])";
   return ok;
 }
 

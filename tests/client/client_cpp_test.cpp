@@ -1,6 +1,11 @@
 // The header-only C++ wrapper: the five-line read, typed helpers, errors as exceptions.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+#include <string>
+#include <vector>
+
 #include "client_fixture.h"
 #include "lx36client/lx36client.hpp"
 #include "lx36ether/lx36ether.h"
@@ -34,6 +39,42 @@ TEST(ClientCpp, ReadsWritesAndTypedValues) {
   lx36::Connection moved = std::move(plc);
   EXPECT_EQ(nullptr, plc.handle());  // NOLINT(bugprone-use-after-move): the moved-from state is the point
   EXPECT_TRUE(moved.connected());
+}
+
+// A file that grew once is read whole with its new length; one that grows after every search
+// (another host appending, or a hostile controller) ends in ClientFileChanged after a few reads.
+TEST(ClientCpp, ReadFileOfAGrowingFileRetriesAFewTimesThenFails) {
+  struct Case {
+    int growths;
+    size_t bytes;       // read, when it succeeds
+    std::string error;  // else the start of what()
+  };
+  const std::vector<Case> cases{{1, 24, ""}, {-1, 0, "0:A.BIN grew from 32 to 40 bytes while it was read: "}};
+  for (lx36sim::Coding coding : {lx36sim::Coding::kAscii, lx36sim::Coding::kBinary}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE("coding " + std::to_string(static_cast<int>(coding)) + ", growths " +
+                   std::to_string(c.growths));
+      SimulatedController sim(coding);
+      lx36::Connection plc(sim.Url());
+      plc.WriteFile(0, "A.BIN", std::vector<uint8_t>(16, 1));
+      sim.controller.faults().GrowAfterNextSearch(8, c.growths);
+      auto read = std::async(std::launch::async, [&plc] {
+        try {
+          return std::make_pair(plc.ReadFile(0, "A.BIN").size(), std::string());
+        } catch (const lx36::Error& e) {
+          EXPECT_EQ(uint32_t{ClientFileChanged}, e.code());
+          return std::make_pair(size_t{0}, std::string(e.what()));
+        }
+      });
+      if (read.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+        ADD_FAILURE() << "ReadFile kept reading a file that keeps growing";
+        sim.controller.faults().Clear();  // lets the read end
+      }
+      const auto [bytes, error] = read.get();
+      EXPECT_EQ(c.bytes, bytes);
+      EXPECT_EQ(0u, error.find(c.error)) << error;
+    }
+  }
 }
 
 TEST(ClientCpp, FailuresThrowWithCodeNameAndMeaning) {

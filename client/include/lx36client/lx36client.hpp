@@ -219,15 +219,24 @@ class Connection {
     detail::Check(Lx36ModuleWrite(handle_, module, address, Count(data.size()), data.data()));
   }
 
-  // A file of a drive, named with its extension.
+  // A file of a drive, named with its extension. A file that grew since its length was asked is
+  // read again with the new length, up to kFileReadAttempts times in all: one that keeps growing
+  // (or a controller that always answers a larger length) throws ClientFileChanged naming both
+  // lengths rather than asking for ever larger buffers.
+  static constexpr int kFileReadAttempts = 3;
   std::vector<uint8_t> ReadFile(int32_t drive, const std::string& name) const {
     int32_t size = 0;
     detail::Check(Lx36FileRead(handle_, drive, name.c_str(), nullptr, 0, &size));
-    for (;;) {
-      std::vector<uint8_t> data(static_cast<size_t>(size));
-      uint32_t rc = Lx36FileRead(handle_, drive, name.c_str(), data.data(), size, &size);
-      // The file grew since its length was asked: offer the new length.
-      if (rc == ClientRoomTooSmall) continue;
+    for (int attempt = 1;; ++attempt) {
+      const int32_t room = size;
+      std::vector<uint8_t> data(static_cast<size_t>(room));
+      uint32_t rc = Lx36FileRead(handle_, drive, name.c_str(), data.data(), room, &size);
+      if (rc == ClientRoomTooSmall && attempt < kFileReadAttempts) continue;
+      if (rc == ClientRoomTooSmall || rc == ClientFileChanged) {
+        throw Error(ClientFileChanged, std::to_string(drive) + ":" + name + " grew from " +
+                                           std::to_string(room) + " to " + std::to_string(size) +
+                                           " bytes while it was read");
+      }
       detail::Check(rc);
       data.resize(static_cast<size_t>(size));
       return data;

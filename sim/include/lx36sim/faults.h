@@ -31,8 +31,9 @@ class Faults {
   // The response to the next request keeps only its first `bytes` bytes.
   void TruncateNext(size_t bytes);
   // The file that the next search (0203) finds grows by `bytes` once that search is answered, as
-  // when another host writes it between a host's size query and its read.
-  void GrowAfterNextSearch(uint32_t bytes);
+  // when another host writes it between a host's size query and its read; so for the next `times`
+  // searches (times < 0: until Clear), as for a file that never stops growing.
+  void GrowAfterNextSearch(uint32_t bytes, int times = 1);
   // The server waits `delay` before it sends each of the next `count` responses.
   void DelayNext(std::chrono::milliseconds delay, int count = 1);
   void Clear();
@@ -72,6 +73,7 @@ class Faults {
   bool truncate_ = false;
   size_t truncateBytes_ = 0;
   uint32_t growth_ = 0;
+  int growths_ = 0;
   std::chrono::milliseconds delay_{0};
   int delays_ = 0;
 };
