@@ -96,7 +96,9 @@ cd "$top/bin"
 sim=$!
 trap 'kill "$sim" 2>/dev/null || true' EXIT
 port=""
-for _ in $(seq 200); do
+# Waited for as long as it runs, up to two minutes: Wine starts it slowly on a loaded machine.
+deadline=$((SECONDS + 120))
+while ((SECONDS < deadline)) && kill -0 "$sim" 2>/dev/null; do
   port="$(sed -n 's/^listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' "$scratch/sim.out")"
   [[ -n "$port" ]] && break
   sleep 0.1
