@@ -146,10 +146,8 @@ uint32_t ProgramReadRange(EtherUnitTelk& unit, int32_t drive, const char* name, 
     steps = static_cast<uint32_t>(stepCount);
   }
   const uint64_t length = uint64_t{kStepBytes} * steps;
-  if (buffer == nullptr) {
-    *size = static_cast<uint32_t>(length);
-    return FileUnlock(unit, file);
-  }
+  *size = static_cast<uint32_t>(length);
+  if (buffer == nullptr) return FileUnlock(unit, file);
   if (!LengthFits(length)) return FileUnlockFinish(unit, file, ErrSizeInvalid);
   *size = 0;
   return FileUnlockFinish(unit, file,

@@ -260,7 +260,7 @@ TEST_P(Program, LengthsPastTwoToTheThirtyOneAreReportedAndNotRead) {
     uint32_t size;
   } cases[] = {
       {false, 0, -1, 0, 0x80000074u},         {true, 0, -1, ErrSizeInvalid, 0x80000074u},
-      {false, 0, 0x20000000, 0, 0x80000000u}, {true, 0, 0x20000000, ErrSizeInvalid, 7},
+      {false, 0, 0x20000000, 0, 0x80000000u}, {true, 0, 0x20000000, ErrSizeInvalid, 0x80000000u},
       {false, 1, -1, 0, 0x7FFFFFFCu},
   };
   for (const auto& c : cases) {
