@@ -12,6 +12,7 @@ constexpr uint32_t kSendFailure = 0x01805001;
 
 enum class Failure {
   kNotSent,         // the port fails to send the request
+  kRefused,         // the controller refuses it (does nothing) with a whole answer
   kRefusedAndCut,   // the controller refuses it (does nothing), its answer is cut below the end code
   kRefusedAndLost,  // the controller refuses it, its answer never arrives
   kCanceled,        // the controller carries it out, and the host cancels meanwhile
@@ -59,6 +60,12 @@ TEST_P(TelkFiles, AFailedCreationLeavesAnotherClientsFileOfThatName) {
     std::vector<std::string> requests;
   } cases[] = {
       {"creation not sent", false, Failure::kNotSent, 2, kSendFailure, {"0203"}},
+      {"creation refused",
+       false,
+       Failure::kRefused,
+       2,
+       EndCodeBase + lx36sim::kEndInjected,
+       {"0203", "1202"}},
       {"creation's answer cut", false, Failure::kRefusedAndCut, 2, ErrResponseShort, {"0203", "1202"}},
       {"creation's answer lost", false, Failure::kRefusedAndLost, 2, FIXTURE_NO_RESPONSE, {"0203", "1202"}},
       {"arrangement's answer lost",
