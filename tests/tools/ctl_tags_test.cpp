@@ -97,6 +97,11 @@ TEST_P(CtlTagsTest, BadTagsAndOptionsAreUsageErrorsNamingTheRule) {
       {{"plan", "D1:float32[0]"}, R"(tag "D1:float32[0]": the count "0")"},
       {{"poll", "D1"}, "needs --every MS"},
       {{"poll", "D1", "--every", "0"}, "--every needs milliseconds from 1"},
+      {{"poll", "D1", "--every"}, "--every"},
+      {{"poll", "D1", "--every", "5", "--cycles", "-1"},
+       "--cycles needs a count (0: until interrupted), not '-1'"},
+      {{"monitor", "D1", "--repeat", "x"}, "--repeat needs a count (0: until interrupted), not 'x'"},
+      {{"monitor", "D1", "--interval", "86400001"}, "--interval needs milliseconds from 0 to 86400000"},
       {{"poll", "D1", "--every", "5", "--csv", "--json"}, "exclude each other"},
       {{"poll", "D1", "--every", "5", "--fast"}, "unknown option '--fast'"},
   };

@@ -131,6 +131,15 @@ bool TakeOptionValue(std::vector<std::string>* args, const std::string& name, st
   return false;
 }
 
+bool TakeIntegerOption(std::vector<std::string>* args, const std::string& name, int64_t low, int64_t high,
+                       const std::string& rule, int64_t* value, std::string* error) {
+  std::string text;
+  if (!TakeOptionValue(args, name, &text, error)) return error->empty();
+  if (ParseInteger(text, low, high, value)) return true;
+  *error = name + " needs " + rule + ", not '" + text + "'";
+  return false;
+}
+
 bool TakeFlag(std::vector<std::string>* args, const std::string& name) {
   bool found = false;
   for (size_t i = 0; i < args->size();) {

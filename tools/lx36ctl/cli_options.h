@@ -55,6 +55,11 @@ bool ParseWords(const std::vector<std::string>& texts, size_t first, std::vector
 // value is reported in *error.
 bool TakeOptionValue(std::vector<std::string>* args, const std::string& name, std::string* value,
                      std::string* error);
+// Removes "--name N" from args and parses N within [low, high] into *value, which keeps what it
+// held when the option is absent. False with the reason in *error when the value is missing or
+// not such a number ("--name needs RULE, not 'N'").
+bool TakeIntegerOption(std::vector<std::string>* args, const std::string& name, int64_t low, int64_t high,
+                       const std::string& rule, int64_t* value, std::string* error);
 // Removes every "--name" from args; true when there was one.
 bool TakeFlag(std::vector<std::string>* args, const std::string& name);
 

@@ -19,18 +19,22 @@ namespace {
 // The largest file put --create makes: what a drive of the reference controller holds.
 constexpr int64_t kMostCreateBytes = 64 << 20;
 
-// DRIVE:NAME [LOCAL], read whole.
-int Get(CommandContext& context, const std::vector<std::string>& args) {
+// The size query of a whole-file read: the operation with a null buffer for (drive, name).
+using NamedSizeQuery = uint32_t (*)(Session& s, int32_t drive, const char* name, int32_t* size);
+
+// DRIVE:NAME [LOCAL], read whole by operation: its size through query, then the bounded read of
+// the file of type.
+int ReadWholeFile(CommandContext& context, const char* operation, int32_t type, NamedSizeQuery query) {
+  const std::vector<std::string>& args = context.args();
   int32_t drive = 0;
   std::string name;
   if (args.empty() || args.size() > 2 || !ParseDriveFile(args[0], &drive, &name)) {
     return context.UsageError(std::string("expects DRIVE:NAME [LOCAL]") + DriveFileProblem(args, 0));
   }
-  return ReadToLocal(context, drive, "FileRead", args[0], args.size() == 2 ? args[1] : "",
-                     BoundedFileRead(drive, name, FileTypeAsNamed,
-                                     [drive, name](Session& s, int32_t* n) {
-                                       return s.api().FileRead(s.unit(), drive, name.c_str(), FileTypeAsNamed,
-                                                               n, nullptr);
+  return ReadToLocal(context, drive, operation, args[0], args.size() == 2 ? args[1] : "",
+                     BoundedFileRead(drive, name, type,
+                                     [drive, name, query](Session& s, int32_t* n) {
+                                       return query(s, drive, name.c_str(), n);
                                      }),
                      FileJson(drive, name));
 }
@@ -70,7 +74,12 @@ int HeaderWrite(CommandContext& context, const std::vector<std::string>& args) {
 
 }  // namespace
 
-int RunGet(CommandContext& context) { return Get(context, context.args()); }
+int RunGet(CommandContext& context) {
+  return ReadWholeFile(context, "FileRead", FileTypeAsNamed,
+                       [](Session& s, int32_t drive, const char* name, int32_t* n) {
+                         return s.api().FileRead(s.unit(), drive, name, FileTypeAsNamed, n, nullptr);
+                       });
+}
 
 int RunPut(CommandContext& context) {
   std::vector<std::string> args = context.args();
@@ -157,19 +166,10 @@ int RunCopy(CommandContext& context) {
 int RunHeader(CommandContext& context) { return RunReadOrWrite(context, HeaderRead, HeaderWrite); }
 
 int RunHistory(CommandContext& context) {
-  const std::vector<std::string>& args = context.args();
-  int32_t drive = 0;
-  std::string name;
-  if (args.empty() || args.size() > 2 || !ParseDriveFile(args[0], &drive, &name)) {
-    return context.UsageError(std::string("expects DRIVE:NAME [LOCAL]") + DriveFileProblem(args, 0));
-  }
-  return ReadToLocal(context, drive, "BreakdownHistoryRead", args[0], args.size() == 2 ? args[1] : "",
-                     BoundedFileRead(drive, name, FileTypeFaultHistory,
-                                     [drive, name](Session& s, int32_t* n) {
-                                       return s.api().BreakdownHistoryRead(s.unit(), drive, name.c_str(), n,
-                                                                           nullptr);
-                                     }),
-                     FileJson(drive, name));
+  return ReadWholeFile(context, "BreakdownHistoryRead", FileTypeFaultHistory,
+                       [](Session& s, int32_t drive, const char* name, int32_t* n) {
+                         return s.api().BreakdownHistoryRead(s.unit(), drive, name, n, nullptr);
+                       });
 }
 
 }  // namespace lx36ctl

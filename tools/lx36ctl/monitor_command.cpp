@@ -34,17 +34,15 @@ void Pause(int64_t milliseconds) {
 
 int RunMonitor(CommandContext& context) {
   auto& args = context.args();
-  std::string text;
   std::string error;
   int64_t repeat = 1;
   int64_t interval = 1000;
-  if (TakeOptionValue(&args, "--repeat", &text, &error) && !ParseInteger(text, 0, 1000000000, &repeat)) {
-    return context.UsageError("--repeat needs a count (0: until interrupted), not '" + text + "'");
+  if (!TakeIntegerOption(&args, "--repeat", 0, 1000000000, "a count (0: until interrupted)", &repeat,
+                         &error) ||
+      !TakeIntegerOption(&args, "--interval", 0, 86400000, "milliseconds from 0 to 86400000", &interval,
+                         &error)) {
+    return context.UsageError(error);
   }
-  if (TakeOptionValue(&args, "--interval", &text, &error) && !ParseInteger(text, 0, 86400000, &interval)) {
-    return context.UsageError("--interval needs milliseconds, not '" + text + "'");
-  }
-  if (!error.empty()) return context.UsageError(error);
   const bool csv = TakeFlag(&args, "--csv");
   if (csv && context.json()) return context.UsageError("--csv and --json exclude each other");
   if (args.empty()) return context.UsageError("needs at least one device");

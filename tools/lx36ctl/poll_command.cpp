@@ -63,20 +63,15 @@ void PrintCycle(const TagGroup& group, PollFormat format, const std::string& tim
 
 int RunPoll(CommandContext& context) {
   auto& args = context.args();
-  std::string text;
   std::string error;
   int64_t every = 0;
   int64_t cycles = 0;
-  if (!TakeOptionValue(&args, "--every", &text, &error)) {
-    return context.UsageError(error.empty() ? "needs --every MS, the time from one read to the next" : error);
+  if (!TakeIntegerOption(&args, "--every", 1, 86400000, "milliseconds from 1 to 86400000", &every, &error) ||
+      !TakeIntegerOption(&args, "--cycles", 0, 1000000000, "a count (0: until interrupted)", &cycles,
+                         &error)) {
+    return context.UsageError(error);
   }
-  if (!ParseInteger(text, 1, 86400000, &every)) {
-    return context.UsageError("--every needs milliseconds from 1 to 86400000, not '" + text + "'");
-  }
-  if (TakeOptionValue(&args, "--cycles", &text, &error) && !ParseInteger(text, 0, 1000000000, &cycles)) {
-    return context.UsageError("--cycles needs a count (0: until interrupted), not '" + text + "'");
-  }
-  if (!error.empty()) return context.UsageError(error);
+  if (every == 0) return context.UsageError("needs --every MS, the time from one read to the next");
   const bool csv = TakeFlag(&args, "--csv");
   const bool json = TakeFlag(&args, "--json") || context.json();
   if (csv && json) return context.UsageError("--csv and --json exclude each other");
