@@ -282,8 +282,9 @@ class Connection:
             if rc == _ROOM_TOO_SMALL and attempt < _FILE_READ_ATTEMPTS:
                 continue
             if rc in (_ROOM_TOO_SMALL, _FILE_CHANGED):
-                raise Error(_FILE_CHANGED, "%d:%s grew from %d to %d bytes while it was read"
-                            % (drive, name, room, size.value))
+                change = "shrank" if size.value < room else "grew"
+                raise Error(_FILE_CHANGED, "%d:%s %s from %d to %d bytes while it was read"
+                            % (drive, name, change, room, size.value))
             _check(rc)
             return buffer.raw[:size.value]
 

@@ -233,9 +233,9 @@ class Connection {
       uint32_t rc = Lx36FileRead(handle_, drive, name.c_str(), data.data(), room, &size);
       if (rc == ClientRoomTooSmall && attempt < kFileReadAttempts) continue;
       if (rc == ClientRoomTooSmall || rc == ClientFileChanged) {
-        throw Error(ClientFileChanged, std::to_string(drive) + ":" + name + " grew from " +
-                                           std::to_string(room) + " to " + std::to_string(size) +
-                                           " bytes while it was read");
+        throw Error(ClientFileChanged,
+                    std::to_string(drive) + ":" + name + (size < room ? " shrank from " : " grew from ") +
+                        std::to_string(room) + " to " + std::to_string(size) + " bytes while it was read");
       }
       detail::Check(rc);
       data.resize(static_cast<size_t>(size));
