@@ -36,12 +36,12 @@ bool ParseWave(const std::string& text, Wave* wave) {
 
 }  // namespace
 
-bool ParseAnimation(const std::string& spec, Animation* out, std::string* error) {
+bool ParseAnimation(const std::string& text, Animation* out, std::string* error) {
   std::vector<std::string> fields;
-  std::stringstream in(spec);
+  std::stringstream in(text);
   for (std::string field; std::getline(in, field, ':');) fields.push_back(field);
   auto fail = [&](const std::string& rule) {
-    *error = "--animate " + spec + ": " + rule;
+    *error = "--animate " + text + ": " + rule;
     return false;
   };
   if (fields.size() != 5) return fail("takes DEVICE[xCOUNT]:KIND:LOW:HIGH:PERIOD_MS");

@@ -31,7 +31,7 @@ struct Animation {
 };
 
 // Parses one switch. False with a reason naming the switch and the rule in *error.
-bool ParseAnimation(const std::string& spec, Animation* out, std::string* error);
+bool ParseAnimation(const std::string& text, Animation* out, std::string* error);
 
 // Moves the animated devices of one model; each model has its own animator (and walks).
 class Animator {

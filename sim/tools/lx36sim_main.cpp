@@ -34,7 +34,7 @@ void Usage(FILE* out) {
   std::fputs(
       "usage: lx36sim [--port N] [--ascii | --binary] [--udp] [--host ADDRESS] [--load DIR] [--sample]\n"
       "               [--max-connections N] [--max-per-peer N] [--read-timeout MS] [--idle-timeout MS]\n"
-      "               [--controllers N [--ports-file FILE]] [--animate SPEC]...\n"
+      "               [--controllers N [--ports-file FILE]] [--animate WAVE]...\n"
       "  --port N        port to listen on (default 5000; 0 binds a free port)\n"
       "  --ascii         ASCII coding (default)\n"
       "  --binary        binary coding\n"
@@ -57,7 +57,7 @@ void Usage(FILE* out) {
       "  --controllers N serve N independent controllers plc1 to plcN, 1 to 5000 (default 1), on\n"
       "                  ports from --port on, or on free ports with --port 0\n"
       "  --ports-file FILE    write the name -> port map there as JSON before the first line\n"
-      "  --animate SPEC  devices that change on their own (repeatable), in every controller:\n"
+      "  --animate WAVE  devices that change on their own (repeatable), in every controller:\n"
       "                  DEVICE[xCOUNT]:ramp|square|sine|walk:LOW:HIGH:PERIOD_MS\n"
       "                  (D100x8:sine:0:1000:2000 moves D100 to D107 along a 2 s sine)\n"
       "  --animate-every MS   how often the animated devices move, 1 to 60000 (default 20)\n"
@@ -211,8 +211,8 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "lx36sim: %s\n", error.c_str());
       return 1;
     }
-    for (const std::string& spec : faultSpecs) {
-      if (!lx36sim::ArmFault(spec, controller.faults(), &error)) {
+    for (const std::string& fault : faultSpecs) {
+      if (!lx36sim::ArmFault(fault, controller.faults(), &error)) {
         std::fprintf(stderr, "lx36sim: %s\n", error.c_str());
         return 2;
       }
