@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "driver_api.h"
+#include "lx36client/driver_api.hpp"
 #include "lx36client/lx36client.h"
 #include "lx36ether/lx36ether.h"
 #include "module_library.h"

@@ -7,7 +7,7 @@
 #include <set>
 #include <sstream>
 
-#include "secret_file.h"
+#include "lx36host/secret_file.h"
 
 namespace lx36gate {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "command.h"
 #include "device_runs.h"
-#include "exit_codes.h"
+#include "host_names.h"
 
 namespace lx36ctl {
 namespace {

@@ -4,10 +4,8 @@
 #include <cstdio>
 
 #include "command.h"
-#include "device_labels.h"
 #include "device_runs.h"
-#include "exit_codes.h"
-#include "result_text.h"
+#include "host_names.h"
 #include "text_output.h"
 
 namespace lx36ctl {

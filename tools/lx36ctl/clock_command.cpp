@@ -1,9 +1,8 @@
 // clock: reads the controller clock, or sets it from a given time or from the host clock.
 #include <cstdio>
 
-#include "clock_calendar.h"
 #include "command.h"
-#include "exit_codes.h"
+#include "host_names.h"
 #include "text_output.h"
 
 namespace lx36ctl {

@@ -8,9 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "cli_options.h"
-#include "json_writer.h"
-#include "session.h"
+#include "host_names.h"
 
 namespace lx36ctl {
 

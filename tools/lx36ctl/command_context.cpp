@@ -1,9 +1,8 @@
 #include <cstdio>
 
 #include "command.h"
-#include "exit_codes.h"
+#include "host_names.h"
 #include "lx36port/port_tcp.h"
-#include "result_text.h"
 
 namespace lx36ctl {
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "command.h"
-#include "exit_codes.h"
+#include "host_names.h"
 
 namespace lx36ctl {
 namespace {

@@ -2,9 +2,8 @@
 #include <cstdio>
 
 #include "command.h"
-#include "device_labels.h"
 #include "device_runs.h"
-#include "exit_codes.h"
+#include "host_names.h"
 #include "text_output.h"
 
 namespace lx36ctl {

@@ -1,6 +1,6 @@
 #include "device_runs.h"
 
-#include "cli_options.h"
+#include "host_names.h"
 #include "text_output.h"
 
 namespace lx36ctl {

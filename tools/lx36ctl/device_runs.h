@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "device_labels.h"
-#include "session.h"
+#include "host_names.h"
 
 namespace lx36ctl {
 

@@ -3,8 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "exit_codes.h"
-#include "keyword_sources.h"
+#include "host_names.h"
 
 #ifdef _WIN32
 #include <windows.h>

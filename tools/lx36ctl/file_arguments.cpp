@@ -6,9 +6,8 @@
 #include <iterator>
 #include <system_error>
 
-#include "cli_options.h"
 #include "drive_keywords.h"
-#include "exit_codes.h"
+#include "host_names.h"
 #include "lx36ether/lx36ether.h"
 
 namespace lx36ctl {

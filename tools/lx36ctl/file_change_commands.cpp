@@ -3,10 +3,9 @@
 // type 10) unless --type gives another file type code.
 #include <cstdio>
 
-#include "clock_calendar.h"
 #include "command.h"
-#include "exit_codes.h"
 #include "file_arguments.h"
+#include "host_names.h"
 #include "lx36ether/lx36ether.h"
 
 namespace lx36ctl {

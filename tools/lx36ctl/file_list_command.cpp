@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "command.h"
-#include "exit_codes.h"
 #include "file_arguments.h"
+#include "host_names.h"
 #include "text_output.h"
 
 namespace lx36ctl {

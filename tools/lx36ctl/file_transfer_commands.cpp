@@ -7,9 +7,9 @@
 
 #include "command.h"
 #include "drive_keywords.h"
-#include "exit_codes.h"
 #include "file_arguments.h"
 #include "file_transfer_report.h"
+#include "host_names.h"
 #include "lx36ether/lx36ether.h"
 #include "typed_file_transfer.h"
 

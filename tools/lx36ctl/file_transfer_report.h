@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "json_writer.h"
+#include "host_names.h"
 
 namespace lx36ctl {
 

@@ -3,8 +3,7 @@
 #include <cstring>
 
 #include "command.h"
-#include "exit_codes.h"
-#include "status_record.h"
+#include "host_names.h"
 #include "text_output.h"
 
 namespace lx36ctl {

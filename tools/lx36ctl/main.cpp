@@ -2,9 +2,8 @@
 #include <cstdio>
 #include <string>
 
-#include "cli_options.h"
 #include "command.h"
-#include "exit_codes.h"
+#include "host_names.h"
 
 #ifndef LX36CTL_VERSION
 #define LX36CTL_VERSION "unknown"

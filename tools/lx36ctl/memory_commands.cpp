@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "command.h"
-#include "exit_codes.h"
+#include "host_names.h"
 #include "text_output.h"
 
 namespace lx36ctl {

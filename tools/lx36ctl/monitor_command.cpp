@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "command.h"
-#include "exit_codes.h"
+#include "host_names.h"
 #include "monitor_samples.h"
 #include "sample_text.h"
 

@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "command.h"
-#include "exit_codes.h"
+#include "host_names.h"
 #include "tag_group.h"
 
 namespace lx36ctl {

@@ -8,8 +8,7 @@
 #include <utility>
 
 #include "command.h"
-#include "exit_codes.h"
-#include "result_text.h"
+#include "host_names.h"
 #include "text_output.h"
 
 namespace lx36ctl {

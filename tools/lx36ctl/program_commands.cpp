@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "command.h"
-#include "exit_codes.h"
 #include "file_arguments.h"
+#include "host_names.h"
 #include "typed_file_transfer.h"
 
 namespace lx36ctl {

@@ -2,16 +2,16 @@
 
 #include <cstdio>
 
-#include "platform/local_time.h"
+#include "lx36host/clock_calendar.h"
 
 namespace lx36ctl {
 
 std::string IsoMilliseconds() {
-  const lx36::LocalTime t = lx36::LocalTimeNow();
+  int milliseconds = 0;
+  const lx36host::CalendarTime t = lx36host::HostTime(&milliseconds);
   char text[64];
-  std::snprintf(text, sizeof(text), "%04u-%02u-%02uT%02u:%02u:%02u.%03u", unsigned{t.year}, unsigned{t.month},
-                unsigned{t.day}, unsigned{t.hour}, unsigned{t.minute}, unsigned{t.second},
-                unsigned{t.milliseconds});
+  std::snprintf(text, sizeof(text), "%04d-%02d-%02dT%02d:%02d:%02d.%03d", t.year, t.month, t.day, t.hour,
+                t.minute, t.second, milliseconds);
   return text;
 }
 

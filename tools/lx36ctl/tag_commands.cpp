@@ -3,8 +3,7 @@
 #include <cstdio>
 
 #include "command.h"
-#include "exit_codes.h"
-#include "result_text.h"
+#include "host_names.h"
 #include "tag_group.h"
 
 namespace lx36ctl {

@@ -4,8 +4,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "exit_codes.h"
-#include "json_writer.h"
+#include "host_names.h"
 
 namespace lx36ctl {
 namespace {

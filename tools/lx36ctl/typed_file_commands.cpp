@@ -1,8 +1,8 @@
 // param, comments and initial: the parameter file PARAM.TPA of a drive, device comment files
 // (TCD) and device initial value files (TDI), read to or written from local files.
 #include "command.h"
-#include "exit_codes.h"
 #include "file_arguments.h"
+#include "host_names.h"
 #include "typed_file_transfer.h"
 
 namespace lx36ctl {

@@ -3,10 +3,9 @@
 #include <cstdio>
 #include <utility>
 
-#include "exit_codes.h"
 #include "file_arguments.h"
 #include "file_transfer_report.h"
-#include "result_text.h"
+#include "host_names.h"
 #include "text_output.h"
 
 namespace lx36ctl {

@@ -1,8 +1,8 @@
 #include "api_reply.h"
 
-#include "cli_options.h"
-#include "exit_codes.h"
-#include "result_text.h"
+#include "lx36host/cli_options.h"
+#include "lx36host/exit_codes.h"
+#include "lx36host/result_text.h"
 #include "web_server.h"
 
 namespace lx36web {
@@ -24,14 +24,14 @@ void ReplyError(httplib::Response& res, int status, const std::string& message) 
 }
 
 int StatusForResult(uint32_t code) {
-  switch (lx36ctl::ExitCodeForResult(code)) {
-    case lx36ctl::kExitRequestRefused:
+  switch (lx36host::ExitCodeForResult(code)) {
+    case lx36host::kExitRequestRefused:
       return 400;
-    case lx36ctl::kExitControllerRefused:
+    case lx36host::kExitControllerRefused:
       return 409;
-    case lx36ctl::kExitUnsupported:
+    case lx36host::kExitUnsupported:
       return 501;
-    case lx36ctl::kExitCommunication:
+    case lx36host::kExitCommunication:
       return 502;
     default:
       return 500;
@@ -39,9 +39,9 @@ int StatusForResult(uint32_t code) {
 }
 
 Json DescribeResult(uint32_t code) {
-  lx36ctl::ResultText text = lx36ctl::DescribeResult(code);
+  lx36host::ResultText text = lx36host::DescribeResult(code);
   return {{"code", code},
-          {"hex", lx36ctl::Hex32(code)},
+          {"hex", lx36host::Hex32(code)},
           {"name", text.name},
           {"meaning", text.meaning},
           {"source", text.source}};
@@ -108,7 +108,7 @@ bool QueryInteger(const httplib::Request& req, const char* key, int64_t low, int
     return true;
   }
   std::string text = req.get_param_value(key);
-  if (!lx36ctl::ParseInteger(text, low, high, value)) {
+  if (!lx36host::ParseInteger(text, low, high, value)) {
     ReplyError(res, 400,
                std::string("'") + key + "' must be a number from " + std::to_string(low) + " to " +
                    std::to_string(high));

@@ -19,8 +19,8 @@ namespace lx36web {
 
 // One controller's part of the API.
 struct ApiContext {
-  std::string name;                          // as --controller named it
-  const lx36ctl::GlobalOptions& controller;  // how it is reached
+  std::string name;                           // as --controller named it
+  const lx36host::GlobalOptions& controller;  // how it is reached
   ControllerLink& link;
   MonitorSampler& sampler;
   DeviceTable& table;
@@ -28,8 +28,8 @@ struct ApiContext {
 };
 
 // The controller's status and clock as the API reports them; the driver's code (0: *json set).
-uint32_t ReadStatus(const lx36ctl::Session& session, nlohmann::json* status);
-uint32_t ReadClock(const lx36ctl::Session& session, nlohmann::json* clock);
+uint32_t ReadStatus(const lx36host::Session& session, nlohmann::json* status);
+uint32_t ReadClock(const lx36host::Session& session, nlohmann::json* clock);
 
 // GET /api/controllers: a row per controller (state, clock, online, last error).
 void AddOverviewRoute(httplib::Server& server, const std::vector<ApiContext*>& controllers);

@@ -8,13 +8,13 @@
 #include <mutex>
 #include <string>
 
-#include "session.h"
+#include "lx36host/session.h"
 
 namespace lx36web {
 
 class ControllerLink {
  public:
-  explicit ControllerLink(const lx36ctl::GlobalOptions& options) : session_(options) {}
+  explicit ControllerLink(const lx36host::GlobalOptions& options) : session_(options) {}
 
   // Loads, creates and opens (and starts the embedded simulator). False with a message.
   bool Start(std::string* message);
@@ -30,7 +30,7 @@ class ControllerLink {
 
  private:
   std::mutex mutex_;
-  lx36ctl::Session session_;
+  lx36host::Session session_;
 };
 
 }  // namespace lx36web

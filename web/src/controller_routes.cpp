@@ -4,16 +4,16 @@
 
 #include "api_reply.h"
 #include "api_routes.h"
-#include "clock_calendar.h"
 #include "error_words.h"
-#include "status_record.h"
+#include "lx36host/clock_calendar.h"
+#include "lx36host/status_record.h"
 
 namespace lx36web {
 namespace {
 
-using lx36ctl::kUnmappedCode;
-using lx36ctl::Session;
-using lx36ctl::StateName;
+using lx36host::kUnmappedCode;
+using lx36host::Session;
+using lx36host::StateName;
 
 constexpr int kErrorWords = 27;
 
@@ -26,14 +26,14 @@ void Identify(ApiContext& context, httplib::Response& res) {
     model[sizeof(model) - 1] = '\0';
     char type[16];
     std::snprintf(type, sizeof(type), "0x%02X", code);
-    const lx36ctl::GlobalOptions& options = context.controller;
+    const lx36host::GlobalOptions& options = context.controller;
     ReplyOk(res, {{"model", model},
                   {"cpuType", code},
                   {"cpuTypeHex", type},
                   {"endpoint", session.Endpoint()},
                   {"embedded", session.embedded()},
-                  {"coding", lx36ctl::CodingName(options.coding)},
-                  {"class", lx36ctl::UnitClassName(options.unitClass)},
+                  {"coding", lx36host::CodingName(options.coding)},
+                  {"class", lx36host::UnitClassName(options.unitClass)},
                   {"readOnly", context.options.readOnly},
                   {"name", context.name}});
   });
@@ -71,22 +71,22 @@ void ClockRead(ApiContext& context, httplib::Response& res) {
 void ClockSet(ApiContext& context, const httplib::Request& req, httplib::Response& res) {
   Json body;
   if (!ParseBody(req, res, &body)) return;
-  lx36ctl::CalendarTime time = lx36ctl::HostTime();
+  lx36host::CalendarTime time = lx36host::HostTime();
   if (body.contains("time")) {
     std::string text;
     if (!TakeString(body, "time", res, &text)) return;
-    if (!lx36ctl::ParseCalendarTime(text, &time)) {
+    if (!lx36host::ParseCalendarTime(text, &time)) {
       return ReplyError(res, 400, "'" + text + "' is not a time YYYY-MM-DDTHH:MM:SS (1980 to 2079)");
     }
   }
   if (time.year < 1980 || time.year > 2079) {
     return ReplyError(res, 400, "the controller clock holds the years 1980 to 2079 only");
   }
-  ClockRecord record = lx36ctl::EncodeClock(time);
+  ClockRecord record = lx36host::EncodeClock(time);
   context.link.Use([&](Session& session) {
     uint32_t rc = session.api().ClockDataWrite(session.unit(), &record, 0, 0);
     if (rc != 0) return ReplyResult(res, "ClockDataWrite", rc);
-    ReplyOk(res, {{"set", lx36ctl::TimeText(time)}, {"dayName", lx36ctl::DayName(time.dayOfWeek)}});
+    ReplyOk(res, {{"set", lx36host::TimeText(time)}, {"dayName", lx36host::DayName(time.dayOfWeek)}});
   });
 }
 
@@ -95,17 +95,17 @@ using RemoteFn = decltype(&::RemoteRun);
 struct RemoteOperation {
   const char* path;
   const char* operation;
-  RemoteFn lx36ctl::DriverApi::*entry;
+  RemoteFn lx36host::DriverApi::*entry;
   bool takesMode;
   bool takesClear;
 };
 
 const RemoteOperation kRemoteOperations[] = {
-    {"/api/remote/run", "RemoteRun", &lx36ctl::DriverApi::RemoteRun, true, true},
-    {"/api/remote/stop", "RemoteStop", &lx36ctl::DriverApi::RemoteStop, false, false},
-    {"/api/remote/pause", "RemotePause", &lx36ctl::DriverApi::RemotePause, true, false},
-    {"/api/remote/reset", "RemoteReset", &lx36ctl::DriverApi::RemoteReset, false, false},
-    {"/api/remote/latch-clear", "RemoteLatchClear", &lx36ctl::DriverApi::RemoteLatchClear, false, false},
+    {"/api/remote/run", "RemoteRun", &lx36host::DriverApi::RemoteRun, true, true},
+    {"/api/remote/stop", "RemoteStop", &lx36host::DriverApi::RemoteStop, false, false},
+    {"/api/remote/pause", "RemotePause", &lx36host::DriverApi::RemotePause, true, false},
+    {"/api/remote/reset", "RemoteReset", &lx36host::DriverApi::RemoteReset, false, false},
+    {"/api/remote/latch-clear", "RemoteLatchClear", &lx36host::DriverApi::RemoteLatchClear, false, false},
 };
 
 // The record always goes with the request, so the driver's own checks of mode and clear mode
@@ -156,11 +156,11 @@ uint32_t ReadClock(const Session& session, Json* clock) {
   ClockRecord record{};
   uint32_t rc = session.api().ClockDataRead(session.unit(), &record);
   if (rc != 0) return rc;
-  lx36ctl::CalendarTime time{};
-  Json body = {{"valid", lx36ctl::DecodeClock(record, &time)}};
+  lx36host::CalendarTime time{};
+  Json body = {{"valid", lx36host::DecodeClock(record, &time)}};
   if (body["valid"].get<bool>()) {
-    body["time"] = lx36ctl::TimeText(time);
-    body["dayName"] = lx36ctl::DayName(time.dayOfWeek);
+    body["time"] = lx36host::TimeText(time);
+    body["dayName"] = lx36host::DayName(time.dayOfWeek);
   }
   body["raw"] = {{"year", record.year},           {"month", record.month}, {"day", record.day},
                  {"dayOfWeek", record.dayOfWeek}, {"hour", record.hour},   {"minute", record.minute},

@@ -4,7 +4,7 @@
 
 namespace lx36web {
 
-bool ControllerSet::Start(const WebOptions& options, const lx36ctl::DriveKeywords& keywords,
+bool ControllerSet::Start(const WebOptions& options, const lx36host::DriveKeywords& keywords,
                           std::string* error) {
   std::vector<NamedController> named = options.controllers;
   if (named.empty()) named.push_back({"plc", ""});

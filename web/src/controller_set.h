@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "api_routes.h"
-#include "keyword_sources.h"
+#include "lx36host/keyword_sources.h"
 #include "web_options.h"
 
 namespace lx36web {
@@ -18,7 +18,7 @@ class ControllerSet {
  public:
   // Opens every controller and sets the startup keywords on each. False with *error naming the
   // controller that failed.
-  bool Start(const WebOptions& options, const lx36ctl::DriveKeywords& keywords, std::string* error);
+  bool Start(const WebOptions& options, const lx36host::DriveKeywords& keywords, std::string* error);
   // In the order given; the first is also served under /api.
   std::vector<ApiContext*> Contexts() const;
   // Ends every sampling loop and wakes their event streams.
@@ -27,7 +27,7 @@ class ControllerSet {
  private:
   // Destroyed from the bottom up: the API part, the table's group, the sampling loop, the link.
   struct Parts {
-    lx36ctl::GlobalOptions options;
+    lx36host::GlobalOptions options;
     std::unique_ptr<ControllerLink> link;
     std::unique_ptr<MonitorSampler> sampler;
     std::unique_ptr<DeviceTable> table;

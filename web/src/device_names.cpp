@@ -1,12 +1,12 @@
 #include "device_names.h"
 
 #include "api_reply.h"
-#include "device_labels.h"
+#include "lx36host/device_labels.h"
 
 namespace lx36web {
 
-bool CheckDevice(const lx36ctl::Session& session, const std::string& name, httplib::Response& res,
-                 lx36ctl::DeviceInfo* info) {
+bool CheckDevice(const lx36host::Session& session, const std::string& name, httplib::Response& res,
+                 lx36host::DeviceInfo* info) {
   bool printable = !name.empty() && name.size() <= kMaxDeviceNameLength;
   for (char c : name) printable = printable && c > ' ' && c < 0x7F;
   if (!printable) {
@@ -42,8 +42,8 @@ bool SplitDeviceList(const std::string& text, size_t maxCount, httplib::Response
   return true;
 }
 
-std::string PointName(const std::string& name, const lx36ctl::DeviceInfo& info, int64_t index) {
-  return lx36ctl::DeviceLabeler(name, &info).PointLabel(index);
+std::string PointName(const std::string& name, const lx36host::DeviceInfo& info, int64_t index) {
+  return lx36host::DeviceLabeler(name, &info).PointLabel(index);
 }
 
 const char* KindName(uint32_t kind) {

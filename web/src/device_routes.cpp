@@ -3,15 +3,15 @@
 
 #include "api_reply.h"
 #include "api_routes.h"
-#include "device_labels.h"
 #include "device_names.h"
+#include "lx36host/device_labels.h"
 #include "random_read.h"
 
 namespace lx36web {
 namespace {
 
-using lx36ctl::DeviceInfo;
-using lx36ctl::Session;
+using lx36host::DeviceInfo;
+using lx36host::Session;
 
 // The device table shows at most this many points at once; writes take as many words.
 constexpr int64_t kMaxPoints = 4096;
@@ -141,7 +141,7 @@ void RandomReadCall(ApiContext& context, const httplib::Request& req, httplib::R
     for (const std::string& name : names) {
       DeviceInfo info;
       if (!CheckDevice(session, name, res, &info)) return;
-      valueCounts.push_back(lx36ctl::RandomValueCount(info.kind));
+      valueCounts.push_back(lx36host::RandomValueCount(info.kind));
     }
     std::vector<uint16_t> values;
     uint32_t rc = RandomRead(session, names, valueCounts, &values);

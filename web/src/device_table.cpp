@@ -3,8 +3,8 @@
 #include <chrono>
 
 #include "api_reply.h"
-#include "device_labels.h"
 #include "device_names.h"
+#include "lx36host/device_labels.h"
 
 namespace lx36web {
 namespace {
@@ -41,7 +41,7 @@ void DeviceTable::Drop() {
   last_.clear();
 }
 
-bool DeviceTable::Build(const lx36ctl::Session& session, const TableSpec& spec, std::string* message) {
+bool DeviceTable::Build(const lx36host::Session& session, const TableSpec& spec, std::string* message) {
   Drop();
   uint32_t rc = Lx36GroupCreate(session.client(), 0, &group_);
   if (rc != 0) {
@@ -66,7 +66,7 @@ bool DeviceTable::Build(const lx36ctl::Session& session, const TableSpec& spec, 
   return true;
 }
 
-bool DeviceTable::Read(const lx36ctl::Session& session, const TableSpec& spec, Json* reply,
+bool DeviceTable::Read(const lx36host::Session& session, const TableSpec& spec, Json* reply,
                        std::string* message) {
   if (spec.device + "|" + std::to_string(spec.rows) + "|" + spec.type != key_ &&
       !Build(session, spec, message)) {

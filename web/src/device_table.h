@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "lx36client/lx36client.h"
-#include "session.h"
+#include "lx36host/session.h"
 
 namespace lx36web {
 
@@ -22,7 +22,7 @@ constexpr int64_t kMaxTableRows = 1024;
 
 struct TableSpec {
   std::string device;  // checked by the CPU-support module already
-  lx36ctl::DeviceInfo info;
+  lx36host::DeviceInfo info;
   int64_t rows = 16;
   std::string type = "int16";
 };
@@ -37,11 +37,11 @@ class DeviceTable {
   // Reads the rows of spec (a new group when spec differs from the last one). On success true
   // and *reply holds {"device", "type", "frames", "readAt", "rows": [{"device", "tag", "value",
   // "words", "readAt", "error"}]}; false with *message when the client refused a tag.
-  bool Read(const lx36ctl::Session& session, const TableSpec& spec, nlohmann::json* reply,
+  bool Read(const lx36host::Session& session, const TableSpec& spec, nlohmann::json* reply,
             std::string* message);
 
  private:
-  bool Build(const lx36ctl::Session& session, const TableSpec& spec, std::string* message);
+  bool Build(const lx36host::Session& session, const TableSpec& spec, std::string* message);
   void Drop();
 
   std::string key_;

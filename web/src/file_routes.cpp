@@ -9,14 +9,14 @@
 
 #include "api_reply.h"
 #include "api_routes.h"
-#include "json_writer.h"
 #include "lx36ether/lx36ether.h"
+#include "lx36host/json_writer.h"
 #include "web_server.h"
 
 namespace lx36web {
 namespace {
 
-using lx36ctl::Session;
+using lx36host::Session;
 
 constexpr int64_t kMaxDrive = 4;
 // The most a download or upload moves.
@@ -80,11 +80,11 @@ Json EntryJson(const FileEntryLong& entry) {
   char attribute[8];
   std::snprintf(attribute, sizeof(attribute), "0x%02X", static_cast<unsigned char>(entry.nameField[11]));
   return {{"number", number},
-          {"name", lx36ctl::SingleByteText(extension.empty() ? base : base + "." + extension)},
+          {"name", lx36host::SingleByteText(extension.empty() ? base : base + "." + extension)},
           {"attribute", attribute},
           {"size", size},
           {"time", EntryTime(timeWord, dateWord)},
-          {"header", lx36ctl::SingleByteText(Trimmed(entry.headerText, sizeof(entry.headerText)))}};
+          {"header", lx36host::SingleByteText(Trimmed(entry.headerText, sizeof(entry.headerText)))}};
 }
 
 void List(ApiContext& context, const httplib::Request& req, httplib::Response& res) {

@@ -42,8 +42,8 @@ int Main(int argc, char** argv) {
     return 0;
   }
 
-  lx36ctl::DriveKeywords keywords;
-  if (!lx36ctl::GatherDriveKeywords(options.controller, &keywords, &error)) {
+  lx36host::DriveKeywords keywords;
+  if (!lx36host::GatherDriveKeywords(options.controller, &keywords, &error)) {
     std::fprintf(stderr, "lx36web: %s\n", error.c_str());
     return 2;
   }
@@ -71,8 +71,8 @@ int Main(int argc, char** argv) {
     std::printf(
         "lx36web: controller %s at %s%s, %s coding, class %s%s\n", controller->name.c_str(),
         controller->link.Endpoint().c_str(), controller->link.embedded() ? " (embedded simulator)" : "",
-        lx36ctl::CodingName(controller->controller.coding),
-        lx36ctl::UnitClassName(controller->controller.unitClass), options.readOnly ? ", read-only" : "");
+        lx36host::CodingName(controller->controller.coding),
+        lx36host::UnitClassName(controller->controller.unitClass), options.readOnly ? ", read-only" : "");
   }
   std::printf("lx36web: access token %s\n", token.c_str());
   std::printf("lx36web: open http://%s:%u/#token=%s\n", UrlHost(options.listen).c_str(),

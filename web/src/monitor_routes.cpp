@@ -1,8 +1,8 @@
 // The trend: register devices for sampling, stop, the kept samples, and the live event stream.
 #include "api_reply.h"
 #include "api_routes.h"
-#include "device_labels.h"
 #include "device_names.h"
+#include "lx36host/device_labels.h"
 
 namespace lx36web {
 namespace {
@@ -40,11 +40,11 @@ void Start(ApiContext& context, const httplib::Request& req, httplib::Response& 
       !TakeInteger(body, "keepMinutes", 1, MonitorSampler::kMaxKeepMinutes, res, &plan.keepMinutes)) {
     return;
   }
-  bool known = context.link.Use([&](lx36ctl::Session& session) {
+  bool known = context.link.Use([&](lx36host::Session& session) {
     for (const std::string& device : plan.devices) {
-      lx36ctl::DeviceInfo info;
+      lx36host::DeviceInfo info;
       if (!CheckDevice(session, device, res, &info)) return false;
-      plan.valuesPerDevice.push_back(lx36ctl::RandomValueCount(info.kind));
+      plan.valuesPerDevice.push_back(lx36host::RandomValueCount(info.kind));
       plan.kinds.emplace_back(KindName(info.kind));
     }
     return true;

@@ -44,7 +44,7 @@ uint32_t MonitorSampler::Start(const MonitorPlan& plan, int32_t* limit) {
   *limit = 0;
   // The registration and the switch to the new plan happen under the link's lock, so no read
   // of the old plan's sampling can come between them.
-  return link_.Use([&](lx36ctl::Session& session) {
+  return link_.Use([&](lx36host::Session& session) {
     uint32_t rc = options_.readOnly ? 0
                                     : session.api().DeviceMonitorRegist(session.unit(), names.data(), limit,
                                                                         static_cast<int32_t>(names.size()));
@@ -176,7 +176,7 @@ void MonitorSampler::Run() {
   }
 }
 
-uint32_t MonitorSampler::ReadValues(lx36ctl::Session& session, const MonitorPlan& plan,
+uint32_t MonitorSampler::ReadValues(lx36host::Session& session, const MonitorPlan& plan,
                                     std::vector<uint16_t>* values) const {
   if (options_.readOnly) return RandomRead(session, plan.devices, plan.valuesPerDevice, values);
   values->assign(kValueRoom, 0);
@@ -190,7 +190,7 @@ void MonitorSampler::SampleOnce() {
   std::vector<uint16_t> raw;
   uint64_t generation = 0;
   MonitorPlan plan;
-  uint32_t rc = link_.Use([&](lx36ctl::Session& session) {
+  uint32_t rc = link_.Use([&](lx36host::Session& session) {
     {
       std::lock_guard<std::mutex> lock(mutex_);
       generation = generation_;

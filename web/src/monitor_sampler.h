@@ -86,7 +86,7 @@ class MonitorSampler {
   void SampleOnce();
   // Under the lock: a plan is set and someone watches, or watched within idleStop.
   bool Sampling(Clock::time_point now) const;
-  uint32_t ReadValues(lx36ctl::Session& session, const MonitorPlan& plan,
+  uint32_t ReadValues(lx36host::Session& session, const MonitorPlan& plan,
                       std::vector<uint16_t>* values) const;
   void Publish(const std::string& event, const nlohmann::json& data);
   nlohmann::json PlanJson() const;

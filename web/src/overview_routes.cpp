@@ -8,7 +8,7 @@ namespace {
 
 Json Row(ApiContext& context) {
   Json row = {{"name", context.name}, {"online", false}, {"lastError", nullptr}};
-  context.link.Use([&](lx36ctl::Session& session) {
+  context.link.Use([&](lx36host::Session& session) {
     row["endpoint"] = session.Endpoint();
     Json status;
     Json clock;

@@ -2,7 +2,7 @@
 
 namespace lx36web {
 
-uint32_t RandomRead(const lx36ctl::Session& session, const std::vector<std::string>& names,
+uint32_t RandomRead(const lx36host::Session& session, const std::vector<std::string>& names,
                     const std::vector<int>& valueCounts, std::vector<uint16_t>* values) {
   std::vector<CString> strings;
   strings.reserve(names.size());

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "controller_link.h"
-#include "keyword_sources.h"
+#include "lx36host/keyword_sources.h"
 
 namespace lx36web {
 
 // Sets each keyword through the link. False with a message naming the drive, never the digits.
-bool SetStartupKeywords(ControllerLink& link, const lx36ctl::DriveKeywords& keywords, std::string* error);
+bool SetStartupKeywords(ControllerLink& link, const lx36host::DriveKeywords& keywords, std::string* error);
 
 }  // namespace lx36web
 

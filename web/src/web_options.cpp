@@ -90,14 +90,14 @@ bool ParseWebOptions(int argc, char** argv, WebOptions* options, std::string* er
     } else if (Is(arg, "--web-port")) {
       int64_t port = 0;
       if (!TakeValue(args, &i, "--web-port", &value, error)) return false;
-      if (!lx36ctl::ParseInteger(value, 0, 65535, &port)) {
+      if (!lx36host::ParseInteger(value, 0, 65535, &port)) {
         *error = "--web-port needs a number from 0 to 65535, not '" + value + "'";
         return false;
       }
       options->webPort = static_cast<uint16_t>(port);
     } else if (Is(arg, "--idle-stop")) {
       if (!TakeValue(args, &i, "--idle-stop", &value, error)) return false;
-      if (!lx36ctl::ParseInteger(value, 0, 3600, &options->idleStopSeconds)) {
+      if (!lx36host::ParseInteger(value, 0, 3600, &options->idleStopSeconds)) {
         *error = "--idle-stop needs a number of seconds from 0 to 3600, not '" + value + "'";
         return false;
       }
@@ -129,8 +129,8 @@ bool ParseWebOptions(int argc, char** argv, WebOptions* options, std::string* er
   std::vector<char*> pointers;
   pointers.reserve(rest.size());
   for (std::string& arg : rest) pointers.push_back(arg.data());
-  if (!lx36ctl::ParseGlobalOptions(static_cast<int>(pointers.size()), pointers.data(), &options->controller,
-                                   error)) {
+  if (!lx36host::ParseGlobalOptions(static_cast<int>(pointers.size()), pointers.data(), &options->controller,
+                                    error)) {
     return false;
   }
   if (options->controller.keywordAsk) {
@@ -152,8 +152,8 @@ bool ParseWebOptions(int argc, char** argv, WebOptions* options, std::string* er
   return true;
 }
 
-bool ControllerFromUrl(const std::string& url, const lx36ctl::GlobalOptions& base,
-                       lx36ctl::GlobalOptions* options, std::string* error) {
+bool ControllerFromUrl(const std::string& url, const lx36host::GlobalOptions& base,
+                       lx36host::GlobalOptions* options, std::string* error) {
   Lx36Options parsed;
   Lx36OptionsInit(&parsed);
   char host[256] = {};
@@ -165,10 +165,11 @@ bool ControllerFromUrl(const std::string& url, const lx36ctl::GlobalOptions& bas
   options->host = parsed.host != nullptr ? parsed.host : "127.0.0.1";
   options->port = parsed.port;
   options->udp = parsed.transport == LX36_TRANSPORT_UDP;
-  options->coding = parsed.coding == LX36_CODING_BINARY ? lx36ctl::Coding::kBinary : lx36ctl::Coding::kAscii;
-  options->unitClass = parsed.unitClass == LX36_CLASS_VORA    ? lx36ctl::UnitClass::kVora
-                       : parsed.unitClass == LX36_CLASS_NLK60 ? lx36ctl::UnitClass::kNlk60
-                                                              : lx36ctl::UnitClass::kTelk;
+  options->coding =
+      parsed.coding == LX36_CODING_BINARY ? lx36host::Coding::kBinary : lx36host::Coding::kAscii;
+  options->unitClass = parsed.unitClass == LX36_CLASS_VORA    ? lx36host::UnitClass::kVora
+                       : parsed.unitClass == LX36_CLASS_NLK60 ? lx36host::UnitClass::kNlk60
+                                                              : lx36host::UnitClass::kTelk;
   options->timeoutMs = parsed.responseTimeoutMs;
   return true;
 }

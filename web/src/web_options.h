@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "cli_options.h"
+#include "lx36host/cli_options.h"
 
 namespace lx36web {
 
@@ -20,7 +20,7 @@ struct NamedController {
 };
 
 struct WebOptions {
-  lx36ctl::GlobalOptions controller;         // --host --port --udp --ascii --binary --class --timeout --trace
+  lx36host::GlobalOptions controller;        // --host --port --udp --ascii --binary --class --timeout --trace
   std::vector<NamedController> controllers;  // empty: the one controller above
   std::string listen = "127.0.0.1";
   uint16_t webPort = kDefaultWebPort;  // 0: a free port
@@ -37,8 +37,8 @@ bool ParseWebOptions(int argc, char** argv, WebOptions* options, std::string* er
 void PrintUsage(FILE* out);
 
 // The controller of a connection string, on top of base (keywords, trace). False with *error.
-bool ControllerFromUrl(const std::string& url, const lx36ctl::GlobalOptions& base,
-                       lx36ctl::GlobalOptions* options, std::string* error);
+bool ControllerFromUrl(const std::string& url, const lx36host::GlobalOptions& base,
+                       lx36host::GlobalOptions* options, std::string* error);
 
 }  // namespace lx36web
 

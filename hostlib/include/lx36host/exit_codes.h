@@ -1,8 +1,8 @@
 // The exit codes of lx36ctl, one per kind of outcome, so scripts can tell them apart.
-#ifndef LX36CTL_EXIT_CODES_H
-#define LX36CTL_EXIT_CODES_H
+#ifndef LX36HOST_EXIT_CODES_H
+#define LX36HOST_EXIT_CODES_H
 
-namespace lx36ctl {
+namespace lx36host {
 
 enum ExitCode : int {
   kExitOk = 0,
@@ -20,6 +20,6 @@ enum ExitCode : int {
   kExitNeedsConfirmation = 8,  // an operation that moves a real machine without --yes
 };
 
-}  // namespace lx36ctl
+}  // namespace lx36host
 
 #endif

@@ -1,11 +1,11 @@
 // Reading the status record: the driver leaves a code word as it was passed when the
 // controller's value maps to none, so the words go in holding a value no mapping yields.
-#ifndef LX36CTL_STATUS_RECORD_H
-#define LX36CTL_STATUS_RECORD_H
+#ifndef LX36HOST_STATUS_RECORD_H
+#define LX36HOST_STATUS_RECORD_H
 
 #include <cstdint>
 
-namespace lx36ctl {
+namespace lx36host {
 
 constexpr uint16_t kUnmappedCode = 0xFFFF;
 
@@ -25,6 +25,6 @@ inline const char* StateName(uint16_t code) {
   }
 }
 
-}  // namespace lx36ctl
+}  // namespace lx36host
 
 #endif

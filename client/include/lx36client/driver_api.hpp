@@ -1,9 +1,10 @@
 // The driver's exports that the client and the programs built on it call, looked up by name in
 // the loaded driver: the factories, DeleteUNIT, StatusInitialize and every exported operation,
 // taken from the public header's lists. The function types come from the public declarations,
-// so neither the set of entries nor a signature can drift from the driver.
-#ifndef LX36CLIENT_DRIVER_API_H
-#define LX36CLIENT_DRIVER_API_H
+// so neither the set of entries nor a signature can drift from the driver. A host that calls
+// the unit itself (Lx36Unit) fills one through Lx36Entry(client, LX36_MODULE_DRIVER, name).
+#ifndef LX36CLIENT_DRIVER_API_HPP
+#define LX36CLIENT_DRIVER_API_HPP
 
 #include "lx36ether/lx36ether.h"
 

@@ -1,15 +1,15 @@
 // Names of the words a run covers, written the way the user wrote the first one: D100, D101 ...
 // in the device's radix, and X0, X10 ... for a bit device, where one word holds 16 points.
-#ifndef LX36CTL_DEVICE_LABELS_H
-#define LX36CTL_DEVICE_LABELS_H
+#ifndef LX36HOST_DEVICE_LABELS_H
+#define LX36HOST_DEVICE_LABELS_H
 
 #include <cstdint>
 #include <string>
 
 #include "lx36ether/lx36ether.h"
-#include "session.h"
+#include "lx36host/session.h"
 
-namespace lx36ctl {
+namespace lx36host {
 
 // A digit-specified device of 5 to 8 digits takes two words in random access.
 inline int RandomValueCount(uint32_t kind) {
@@ -36,6 +36,6 @@ class DeviceLabeler {
 
 std::string NumberInRadix(int64_t value, uint32_t radix);
 
-}  // namespace lx36ctl
+}  // namespace lx36host
 
 #endif

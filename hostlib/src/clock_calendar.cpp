@@ -1,9 +1,10 @@
-#include "clock_calendar.h"
+#include "lx36host/clock_calendar.h"
 
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 
-namespace lx36ctl {
+namespace lx36host {
 namespace {
 
 const char* const kDayNames[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
@@ -36,8 +37,13 @@ bool ParseCalendarTime(const std::string& text, CalendarTime* time, int lastYear
   return true;
 }
 
-CalendarTime HostTime() {
-  std::time_t now = std::time(nullptr);
+CalendarTime HostTime(int* milliseconds) {
+  const auto clock = std::chrono::system_clock::now();
+  if (milliseconds != nullptr) {
+    const auto since = std::chrono::duration_cast<std::chrono::milliseconds>(clock.time_since_epoch());
+    *milliseconds = static_cast<int>(since.count() % 1000);
+  }
+  const std::time_t now = std::chrono::system_clock::to_time_t(clock);
   std::tm parts{};
 #if defined(_WIN32)
   localtime_s(&parts, &now);
@@ -63,4 +69,4 @@ std::string TimeText(const CalendarTime& time) {
 
 const char* DayName(int dayOfWeek) { return dayOfWeek >= 0 && dayOfWeek <= 6 ? kDayNames[dayOfWeek] : "?"; }
 
-}  // namespace lx36ctl
+}  // namespace lx36host

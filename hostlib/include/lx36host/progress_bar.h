@@ -4,16 +4,16 @@
 // calls for every frame: no second thread ever touches the unit. Beside the percentage it shows
 // the bytes on the wire so far (requests and responses), their rate and the time left at that
 // rate:  read D0 [###########...................]  37%  12.4 KiB  96.1 KiB/s  0.2 s left
-#ifndef LX36CTL_PROGRESS_BAR_H
-#define LX36CTL_PROGRESS_BAR_H
+#ifndef LX36HOST_PROGRESS_BAR_H
+#define LX36HOST_PROGRESS_BAR_H
 
 #include <chrono>
 #include <cstdint>
 #include <string>
 
-#include "driver_api.h"
+#include "lx36client/driver_api.hpp"
 
-namespace lx36ctl {
+namespace lx36host {
 
 using lx36client::DriverApi;
 
@@ -53,6 +53,6 @@ class ProgressBar {
   std::string label_;
 };
 
-}  // namespace lx36ctl
+}  // namespace lx36host
 
 #endif

@@ -1,4 +1,4 @@
-#include "progress_bar.h"
+#include "lx36host/progress_bar.h"
 
 #include <chrono>
 #include <cstdio>
@@ -7,15 +7,15 @@
 
 #if defined(_WIN32)
 #include <io.h>
-#define LX36CTL_ISATTY _isatty
-#define LX36CTL_FILENO _fileno
+#define LX36HOST_ISATTY _isatty
+#define LX36HOST_FILENO _fileno
 #else
 #include <unistd.h>
-#define LX36CTL_ISATTY isatty
-#define LX36CTL_FILENO fileno
+#define LX36HOST_ISATTY isatty
+#define LX36HOST_FILENO fileno
 #endif
 
-namespace lx36ctl {
+namespace lx36host {
 namespace {
 
 // "512 B", "12.4 KiB", "3.1 MiB".
@@ -38,7 +38,7 @@ ProgressBar::ProgressBar() {
   if (forced != nullptr) {
     enabled_ = std::strcmp(forced, "1") == 0;
   } else {
-    enabled_ = LX36CTL_ISATTY(LX36CTL_FILENO(stderr)) != 0;
+    enabled_ = LX36HOST_ISATTY(LX36HOST_FILENO(stderr)) != 0;
   }
 }
 
@@ -101,4 +101,4 @@ void ProgressBar::Draw(int32_t percent) {
   drawn_ = true;
 }
 
-}  // namespace lx36ctl
+}  // namespace lx36host

@@ -1,8 +1,8 @@
-#include "device_labels.h"
+#include "lx36host/device_labels.h"
 
 #include <cctype>
 
-namespace lx36ctl {
+namespace lx36host {
 
 std::string NumberInRadix(int64_t value, uint32_t radix) {
   if (radix != 8 && radix != 16) radix = 10;
@@ -40,4 +40,4 @@ std::string DeviceLabeler::PointLabel(int64_t pointIndex) const {
   return prefix_ + NumberInRadix(number_ + pointIndex, radix_);
 }
 
-}  // namespace lx36ctl
+}  // namespace lx36host

@@ -1,11 +1,11 @@
 // Names and meanings of result codes, and the exit code each kind of result leads to.
-#ifndef LX36CTL_RESULT_TEXT_H
-#define LX36CTL_RESULT_TEXT_H
+#ifndef LX36HOST_RESULT_TEXT_H
+#define LX36HOST_RESULT_TEXT_H
 
 #include <cstdint>
 #include <string>
 
-namespace lx36ctl {
+namespace lx36host {
 
 struct ResultText {
   std::string name;     // "ErrSizeInvalid", "PortConnectRefused", "EndCode 0xC105", "unknown"
@@ -24,6 +24,6 @@ int ExitCodeForResult(uint32_t code);
 
 std::string Hex32(uint32_t value);  // "0x01802005"
 
-}  // namespace lx36ctl
+}  // namespace lx36host
 
 #endif

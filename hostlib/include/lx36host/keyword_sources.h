@@ -5,17 +5,17 @@
 // The file and the variable hold "DRIVE=DIGITS" entries, separated by commas or line ends (a
 // file may have '#' comments and blank lines); later entries win. No message ever repeats a
 // keyword.
-#ifndef LX36CTL_KEYWORD_SOURCES_H
-#define LX36CTL_KEYWORD_SOURCES_H
+#ifndef LX36HOST_KEYWORD_SOURCES_H
+#define LX36HOST_KEYWORD_SOURCES_H
 
 #include <cstdint>
 #include <map>
 #include <string>
 
-#include "cli_options.h"
-#include "driver_api.h"
+#include "lx36client/driver_api.hpp"
+#include "lx36host/cli_options.h"
 
-namespace lx36ctl {
+namespace lx36host {
 
 using DriveKeywords = std::map<int32_t, std::string>;  // drive to digits
 
@@ -40,6 +40,6 @@ uint32_t SetDriveKeywords(const lx36client::DriverApi& api, void* unit, const Dr
 // terminal): the session then keeps the process out of core dumps.
 bool KeywordsMayLoad(const GlobalOptions& options);
 
-}  // namespace lx36ctl
+}  // namespace lx36host
 
 #endif

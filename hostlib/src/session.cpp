@@ -1,15 +1,15 @@
-#include "session.h"
+#include "lx36host/session.h"
 
 #include <cstring>
 #include <utility>
 
-#include "exit_codes.h"
-#include "keyword_sources.h"
 #include "lx36cpu/cpu_support.h"
+#include "lx36host/exit_codes.h"
+#include "lx36host/keyword_sources.h"
+#include "lx36host/result_text.h"
 #include "lx36port/port_tcp.h"
-#include "result_text.h"
 
-namespace lx36ctl {
+namespace lx36host {
 namespace {
 
 // The client's own codes say the set-up failed (a module, an entry, memory), not the exchange.
@@ -120,4 +120,4 @@ void Session::TraceFrame(void* context, int32_t direction, const uint8_t*, int32
   session->progress_.OnFrame(direction == LX36PORT_TRACE_SENT, length);
 }
 
-}  // namespace lx36ctl
+}  // namespace lx36host

@@ -1,13 +1,13 @@
 // The global options that come before the subcommand, and the number forms every subcommand
 // accepts (decimal, or hexadecimal with 0x).
-#ifndef LX36CTL_CLI_OPTIONS_H
-#define LX36CTL_CLI_OPTIONS_H
+#ifndef LX36HOST_CLI_OPTIONS_H
+#define LX36HOST_CLI_OPTIONS_H
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-namespace lx36ctl {
+namespace lx36host {
 
 enum class Coding { kAscii, kBinary };
 enum class UnitClass { kVora, kTelk, kNlk60 };
@@ -63,6 +63,6 @@ bool TakeIntegerOption(std::vector<std::string>* args, const std::string& name, 
 // Removes every "--name" from args; true when there was one.
 bool TakeFlag(std::vector<std::string>* args, const std::string& name);
 
-}  // namespace lx36ctl
+}  // namespace lx36host
 
 #endif

@@ -1,22 +1,22 @@
 // One connection to a controller, made by the client library (which loads the driver and the
 // two reference modules by name, fills their records and the open record, and opens the unit);
-// lx36ctl then calls the driver's exports on that unit itself. Without --host and --port the
+// the host then calls the driver's exports on that unit itself. Without --host and --port the
 // session first starts the embedded simulator.
-#ifndef LX36CTL_SESSION_H
-#define LX36CTL_SESSION_H
+#ifndef LX36HOST_SESSION_H
+#define LX36HOST_SESSION_H
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
-#include "cli_options.h"
-#include "driver_api.h"
-#include "embedded_simulator.h"
+#include "lx36client/driver_api.hpp"
 #include "lx36client/lx36client.h"
 #include "lx36ether/lx36ether.h"
-#include "progress_bar.h"
+#include "lx36host/cli_options.h"
+#include "lx36host/embedded_simulator.h"
+#include "lx36host/progress_bar.h"
 
-namespace lx36ctl {
+namespace lx36host {
 
 using lx36client::DriverApi;
 
@@ -69,6 +69,6 @@ class Session {
   int framesReceived_ = 0;
 };
 
-}  // namespace lx36ctl
+}  // namespace lx36host
 
 #endif

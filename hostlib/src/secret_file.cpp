@@ -1,4 +1,4 @@
-#include "secret_file.h"
+#include "lx36host/secret_file.h"
 
 #include <cstdio>
 

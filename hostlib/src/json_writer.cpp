@@ -1,6 +1,6 @@
-#include "json_writer.h"
+#include "lx36host/json_writer.h"
 
-namespace lx36ctl {
+namespace lx36host {
 
 nlohmann::ordered_json SingleByteText(const std::string& text) {
   std::string utf8;
@@ -71,4 +71,4 @@ JsonObject& JsonObject::Add(const std::string& key, const std::vector<JsonObject
 
 std::string JsonObject::Text() const { return value_.dump(-1, ' ', true); }
 
-}  // namespace lx36ctl
+}  // namespace lx36host

@@ -1,12 +1,12 @@
-#include "result_text.h"
+#include "lx36host/result_text.h"
 
 #include <cstdio>
 
-#include "exit_codes.h"
+#include "lx36host/exit_codes.h"
 #include "lx36port/port_tcp.h"
 #include "lx36results/result_describe.h"
 
-namespace lx36ctl {
+namespace lx36host {
 namespace {
 
 constexpr uint32_t kPortRange = 0x01910000, kCpuRange = 0x01900000, kDriverRange = 0x01800000;
@@ -59,4 +59,4 @@ int ExitCodeForResult(uint32_t code) {
   return kExitUnknownResult;
 }
 
-}  // namespace lx36ctl
+}  // namespace lx36host

@@ -1,14 +1,14 @@
 // The one JSON object each subcommand prints with --json, built on nlohmann-json. Members keep
 // the order they were added in.
-#ifndef LX36CTL_JSON_WRITER_H
-#define LX36CTL_JSON_WRITER_H
+#ifndef LX36HOST_JSON_WRITER_H
+#define LX36HOST_JSON_WRITER_H
 
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-namespace lx36ctl {
+namespace lx36host {
 
 class JsonObject {
  public:
@@ -38,6 +38,6 @@ class JsonObject {
 // A single-byte string as JSON text: each byte read as the character of that number.
 nlohmann::ordered_json SingleByteText(const std::string& text);
 
-}  // namespace lx36ctl
+}  // namespace lx36host
 
 #endif

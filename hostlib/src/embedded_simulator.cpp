@@ -1,11 +1,11 @@
-#include "embedded_simulator.h"
+#include "lx36host/embedded_simulator.h"
 
 #include "lx36sim/constants.h"
 #include "lx36sim/controller.h"
 #include "lx36sim/program_file.h"
 #include "lx36sim/server.h"
 
-namespace lx36ctl {
+namespace lx36host {
 
 EmbeddedSimulator::EmbeddedSimulator() = default;
 
@@ -33,4 +33,4 @@ void EmbeddedSimulator::Stop() {
 
 uint16_t EmbeddedSimulator::port() const { return server_ != nullptr ? server_->port() : 0; }
 
-}  // namespace lx36ctl
+}  // namespace lx36host

@@ -1,10 +1,10 @@
-#include "keyword_sources.h"
+#include "lx36host/keyword_sources.h"
 
 #include <cstdlib>
 
-#include "secret_file.h"
+#include "lx36host/secret_file.h"
 
-namespace lx36ctl {
+namespace lx36host {
 namespace {
 
 constexpr char kEnvironmentName[] = "LX36_KEYWORDS";
@@ -43,8 +43,8 @@ bool GatherDriveKeywords(const GlobalOptions& options, DriveKeywords* keywords, 
   const std::string& path = options.keywordFile;
   if (!path.empty()) {
     std::string text;
-    const lx36host::SecretFileWords words{"the keyword file", "add --keyword-file-unsafe"};
-    if (!lx36host::ReadSecretFile(path, words, options.keywordFileUnsafe, &text, error)) return false;
+    const SecretFileWords words{"the keyword file", "add --keyword-file-unsafe"};
+    if (!ReadSecretFile(path, words, options.keywordFileUnsafe, &text, error)) return false;
     std::string problem;
     if (!ParseDriveKeywords(text, keywords, &problem)) {
       *error = "the keyword file '" + path + "': " + problem;
@@ -75,4 +75,4 @@ bool KeywordsMayLoad(const GlobalOptions& options) {
   return !options.keywordFile.empty() || options.keywordAsk || std::getenv(kEnvironmentName) != nullptr;
 }
 
-}  // namespace lx36ctl
+}  // namespace lx36host

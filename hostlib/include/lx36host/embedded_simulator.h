@@ -1,21 +1,21 @@
 // The controller simulator that lx36ctl starts in its own process when no --host is given: a
 // loopback server on a free port, in the coding and protocol asked for, reached through the
 // real port module like any controller.
-#ifndef LX36CTL_EMBEDDED_SIMULATOR_H
-#define LX36CTL_EMBEDDED_SIMULATOR_H
+#ifndef LX36HOST_EMBEDDED_SIMULATOR_H
+#define LX36HOST_EMBEDDED_SIMULATOR_H
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
-#include "cli_options.h"
+#include "lx36host/cli_options.h"
 
 namespace lx36sim {
 class Controller;
 class Server;
 }  // namespace lx36sim
 
-namespace lx36ctl {
+namespace lx36host {
 
 class EmbeddedSimulator {
  public:
@@ -35,6 +35,6 @@ class EmbeddedSimulator {
   std::unique_ptr<lx36sim::Server> server_;
 };
 
-}  // namespace lx36ctl
+}  // namespace lx36host
 
 #endif

@@ -1,9 +1,9 @@
-#include "cli_options.h"
+#include "lx36host/cli_options.h"
 
 #include <cerrno>
 #include <cstdlib>
 
-namespace lx36ctl {
+namespace lx36host {
 namespace {
 
 bool StartsWith(const std::string& text, const std::string& prefix) {
@@ -233,4 +233,4 @@ bool ParseGlobalOptions(int argc, char** argv, GlobalOptions* options, std::stri
   return true;
 }
 
-}  // namespace lx36ctl
+}  // namespace lx36host
