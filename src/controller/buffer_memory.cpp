@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "controller/buffer_commands.h"
+#include "frame/chunked_transfer.h"
 #include "frame/request_limit.h"
-#include "unit/chunked_transfer.h"
 #include "unit/ether_unit_telk.h"
 
 namespace lx36 {

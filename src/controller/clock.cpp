@@ -43,7 +43,7 @@ uint32_t EtherUnitTelk::ClockDataRead(ClockRecord* clock) {
   clock->minute = HighByte(words[2]);
   clock->second = LowByte(words[2]);
   clock->dayOfWeek = static_cast<uint16_t>(words[3] & 0x000F);
-  ProgressFinishWhenCounting();
+  Link().ProgressFinishWhenCounting();
   return 0;
 }
 
@@ -71,7 +71,7 @@ uint32_t EtherUnitTelk::ClockDataWrite(const ClockRecord* clock, int32_t zero, i
   }
   if (result != 0) return result;
   if (refused != 0) return ErrClockSetRefused;
-  ProgressFinishWhenCounting();
+  Link().ProgressFinishWhenCounting();
   return 0;
 }
 

@@ -65,7 +65,7 @@ uint32_t EtherUnitTelk::CpuAliveCheck(uint8_t* code) {
   if (result != 0) return result;
   if (value != 1) return ErrCpuNotAlive;
   *code = kCpuTypeCode;
-  ProgressFinishWhenCounting();
+  Link().ProgressFinishWhenCounting();
   return 0;
 }
 
@@ -77,7 +77,7 @@ uint32_t EtherUnitTelk::Confirmation(intptr_t /*first*/, uint32_t* code, char* m
   if (result != 0) return result;
   *code = typeCode;
   std::memcpy(model, kModelText, sizeof kModelText);
-  ProgressFinishWhenCounting();
+  Link().ProgressFinishWhenCounting();
   return 0;
 }
 
@@ -95,7 +95,7 @@ uint32_t EtherUnitTelk::StatusInformationRead(void* statusRecord) {
   PutLE16(record + kScanValuesAt, CarriedValue(sd520[4], sd520[5]));
   PutLE16(record + kScanValuesAt + 2, CarriedValue(sd520[0], sd520[1]));
   PutLE16(record + kScanValuesAt + 4, CarriedValue(sd520[6], sd520[7]));
-  ProgressFinishWhenCounting();
+  Link().ProgressFinishWhenCounting();
   return 0;
 }
 
@@ -103,7 +103,7 @@ uint32_t EtherUnitTelk::ErrorInformationRead(int32_t* size, uint16_t* block) {
   *size = kErrorBlockWords * 2;
   if (block == nullptr) return 0;
   const uint32_t result = SpecialWordsRead(*this, "SD0", kErrorBlockWords, block);
-  ProgressFinishWhenCounting();
+  Link().ProgressFinishWhenCounting();
   return result;
 }
 

@@ -46,7 +46,7 @@ uint32_t RemoteOperation(EtherUnitTelk& unit, const void* record, RemoteFields f
   RemoteParameters parameters;
   uint32_t result = RemoteRecordRead(record, fields, &parameters);
   if (result == 0) result = send(parameters);
-  if (result == 0) unit.ProgressFinishWhenCounting();
+  if (result == 0) unit.Link().ProgressFinishWhenCounting();
   return result;
 }
 

@@ -6,9 +6,9 @@
 
 #include "device/converted_device.h"
 #include "frame/batch_commands.h"
+#include "frame/chunked_transfer.h"
 #include "frame/request_limit.h"
 #include "lx36ether/lx36ether.h"
-#include "unit/chunked_transfer.h"
 #include "unit/ether_unit_vora.h"
 
 namespace lx36 {
@@ -88,7 +88,7 @@ uint32_t TransferRun(EtherUnitVora& unit, const CString& name, int32_t count, Wo
 }
 
 // Checks every block before anything is sent, adds the planned requests of each to
-// progressTotal and, when totalBytes is given, the size of each to it.
+// the link's progress plan and, when totalBytes is given, the size of each to it.
 uint32_t CheckBlocks(EtherUnitVora& unit, int32_t blockCount, const DeviceBlock* blocks, uint32_t limit,
                      int32_t* totalBytes) {
   int64_t bytes = 0;
@@ -102,7 +102,7 @@ uint32_t CheckBlocks(EtherUnitVora& unit, int32_t blockCount, const DeviceBlock*
     if (blocks[i].count > 0) bytes += 2 * static_cast<int64_t>(blocks[i].count);
     if (bytes > INT32_MAX) return ErrSizeInvalid;
     if (totalBytes != nullptr) *totalBytes = static_cast<int32_t>(bytes);
-    unit.progressTotal += RequestsFor(blocks[i].count, limit);
+    unit.Link().ProgressPlanMore(RequestsFor(blocks[i].count, limit));
   }
   return 0;
 }

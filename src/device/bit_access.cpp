@@ -29,7 +29,7 @@ uint32_t BitDeviceSet(EtherUnitVora& unit, const CString& name, bool on) {
     word = on ? (word | bit) : (word & ~bit);
     result = unit.CmdBatchWriteWord(pointName, 1, &word);
   }
-  if (result == 0) unit.ProgressFinishWhenCounting();
+  if (result == 0) unit.Link().ProgressFinishWhenCounting();
   return result;
 }
 

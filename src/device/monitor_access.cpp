@@ -119,7 +119,7 @@ uint32_t EtherUnitTelk::DeviceMonitorRegist(const char* const* names, int32_t* l
   if (result != 0) return result;
   for (int32_t i = 0; i < list.count; ++i) monitorTable[i] = list.types[i];
   monitorCount = list.count;
-  ProgressFinishWhenCounting();
+  Link().ProgressFinishWhenCounting();
   return 0;
 }
 
@@ -135,7 +135,7 @@ uint32_t EtherUnitTelk::DeviceMonitorRead(int32_t* points, intptr_t, intptr_t, u
     if (EntryValue(*this, monitorTable[i], raw[i], &values[stored])) ++stored;
   }
   *points = stored;
-  ProgressFinishWhenCounting();
+  Link().ProgressFinishWhenCounting();
   return 0;
 }
 

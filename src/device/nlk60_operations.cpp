@@ -41,7 +41,7 @@ uint32_t NLK60Operations<TelkBase>::Confirmation(intptr_t, uint32_t* code, char*
   if (result != 0) return result;
   *code = kNetworkModuleCpuType;
   std::memcpy(model, kNetworkModuleModel, sizeof kNetworkModuleModel);
-  this->ProgressFinishWhenCounting();
+  this->Link().ProgressFinishWhenCounting();
   return 0;
 }
 

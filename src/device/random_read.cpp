@@ -7,9 +7,9 @@
 #include "device/point_list_request.h"
 #include "device/random_devices.h"
 #include "device/working_storage.h"
+#include "frame/chunked_transfer.h"
 #include "frame/request_limit.h"
 #include "lx36ether/lx36ether.h"
-#include "unit/chunked_transfer.h"
 #include "unit/ether_unit_vora.h"
 
 namespace lx36 {
@@ -86,7 +86,7 @@ uint32_t EtherUnitVora::DeviceRandomRead(const CString* names, int32_t count, in
   uint32_t result = ConvertAll(*this, names, count, devices.get());
   if (result == 0) result = CheckReadable(devices.get(), count, limit);
   if (result != 0) return result;
-  ProgressPlan(RequestsFor(count, limit));
+  Link().ProgressPlan(RequestsFor(count, limit));
 
   int64_t valueIndex = 0;
   for (int32_t start = 0; start < count;) {
@@ -108,7 +108,7 @@ uint32_t EtherUnitVora::DeviceRandomRead(const CString* names, int32_t count, in
     for (int32_t i = 0; i < used; ++i) {
       w += StoreReadValues(*this, devices[start + i], words.get() + w, values, &valueIndex);
     }
-    ProgressStep();
+    Link().ProgressStep();
     start += used;
   }
   return 0;

@@ -8,9 +8,9 @@
 #include "device/point_name_index.h"
 #include "device/random_devices.h"
 #include "device/working_storage.h"
+#include "frame/chunked_transfer.h"
 #include "frame/request_limit.h"
 #include "lx36ether/lx36ether.h"
-#include "unit/chunked_transfer.h"
 #include "unit/ether_unit_vora.h"
 
 namespace lx36 {
@@ -172,10 +172,10 @@ uint16_t Smaller(int64_t remaining, uint32_t limit) {
 // requests of this call against the plan.
 uint32_t SendWritePoints(EtherUnitVora& unit, const WritePoints& points, uint32_t bitLimit,
                          uint32_t wordLimit) {
-  unit.ProgressPlan(RequestsFor(points.bits, bitLimit) + RequestsFor(points.words, wordLimit));
+  unit.Link().ProgressPlan(RequestsFor(points.bits, bitLimit) + RequestsFor(points.words, wordLimit));
   int32_t requests = 0;
   auto sent = [&unit, &requests](uint32_t result) {
-    if (result == 0) unit.ProgressStepOfCall(++requests);
+    if (result == 0) unit.Link().ProgressStepOfCall(++requests);
     return result;
   };
   int64_t bitsSent = 0;

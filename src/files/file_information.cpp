@@ -19,7 +19,7 @@ uint32_t ChangeLocked(EtherUnitTelk& unit, FileTarget* file, Change change) {
   if (result != 0) return result;
   const uint32_t changed = change(*file);
   result = FileUnlockFinish(unit, *file, changed);
-  if (changed == 0) unit.ProgressFinishWhenCounting();
+  if (changed == 0) unit.Link().ProgressFinishWhenCounting();
   return result;
 }
 
@@ -78,7 +78,7 @@ uint32_t EtherUnitTelk::FileDelete(int32_t drive, const char* name, int32_t type
   if (result == 0) result = FileSearch(*this, &file);
   if (result != 0) return result;
   result = CmdFileDelete(file.drive, file.field, file.fileNo);
-  ProgressFinishWhenCounting();
+  Link().ProgressFinishWhenCounting();
   return result;
 }
 

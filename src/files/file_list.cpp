@@ -71,7 +71,7 @@ uint32_t ListFiles(EtherUnitTelk& unit, int32_t drive, uint32_t chunk, int32_t t
                    uint8_t* records) {
   if (*count < total) total = *count;
   const auto step = static_cast<int32_t>(chunk);
-  if (total > 0) unit.ProgressPlan(total / step + (total % step != 0 ? 1 : 0));
+  if (total > 0) unit.Link().ProgressPlan(total / step + (total % step != 0 ? 1 : 0));
   *count = 0;
   uint16_t next = kFirstFileNo;
   while (*count < total) {
@@ -85,11 +85,11 @@ uint32_t ListFiles(EtherUnitTelk& unit, int32_t drive, uint32_t chunk, int32_t t
     if (entries <= 0) break;
     *count += entries;
     const bool more = NextPiece(at + (static_cast<size_t>(entries) - 1) * kEntryLongRecord, &next);
-    unit.ProgressStep();
+    unit.Link().ProgressStep();
     if (entries < asked || !more) break;
     if (static_cast<int32_t>(fileCount) < total) total = static_cast<int32_t>(fileCount);
   }
-  unit.ProgressFinishWhenCounting();
+  unit.Link().ProgressFinishWhenCounting();
   return 0;
 }
 

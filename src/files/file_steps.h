@@ -16,8 +16,8 @@
 #include <cstdint>
 
 #include "files/file_names.h"
+#include "frame/chunked_transfer.h"
 #include "lx36ether/end_codes.h"
-#include "unit/chunked_transfer.h"
 #include "unit/ether_unit_telk.h"
 
 namespace lx36 {

@@ -39,7 +39,7 @@ uint32_t EtherUnitTelk::KeywordSetting(int32_t mode, int32_t drive, const char* 
     std::memset(entry, '0', kKeywordDigits);
     std::copy_n("00", 2, use);
   }
-  ProgressFinishWhenCounting();
+  Link().ProgressFinishWhenCounting();
   return 0;
 }
 

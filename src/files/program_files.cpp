@@ -77,7 +77,7 @@ uint32_t ProgramSizeReport(EtherUnitTelk& unit, int32_t drive, const char* name,
   if (result != 0) return result;
   report(program);
   (void)FileUnlock(unit, program.file);
-  unit.ProgressFinishWhenCounting();
+  unit.Link().ProgressFinishWhenCounting();
   return 0;
 }
 

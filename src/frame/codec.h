@@ -16,9 +16,11 @@
 // and the two slots of the command are one-line forwarders that pass their coding:
 //
 //   uint32_t EtherUnitVora::CmdBatchReadWord(const CString& p, uint16_t n, uint16_t* v) {
-//     return BatchReadWord(AsciiCodec(*this), &p, n, v);
+//     return BatchReadWord(AsciiCodec(Frame()), &p, n, v);
 //   }
-//   uint32_t EtherUnitVora::BinCmdBatchReadWord(...) { return BatchReadWord(BinaryCodec(*this), ...); }
+//   uint32_t EtherUnitVora::BinCmdBatchReadWord(...) { return BatchReadWord(BinaryCodec(Frame()), ...); }
+//
+// The codec sees the unit only through its frame slots (frame/frame_slots.h).
 //
 // The rules that let the same builder also size its request (RequestLimitThatFits,
 // frame/request_limit.h):
@@ -49,8 +51,8 @@
 #include "frame/field_reader.h"
 #include "frame/field_writer.h"
 #include "frame/frame_capacity.h"
+#include "frame/frame_slots.h"
 #include "frame/request_codes.h"
-#include "unit/ether_unit_vora.h"
 
 namespace lx36 {
 
@@ -92,24 +94,23 @@ class Codec : public CodecBase<Coding> {
   using typename Base::Reader;
   using typename Base::Writer;
 
-  explicit Codec(EtherUnitVora& unit) : unit_(&unit) {}
-
-  EtherUnitVora& Unit() const { return *unit_; }
+  explicit Codec(FrameSlots& frame) : frame_(&frame) {}
 
   template <typename Request, typename Response>
   uint32_t Exchange(uint16_t command, uint16_t subcommand, Request request, Response response) const {
     constexpr const FrameLayout& layout = Coding::kLayout;
-    EtherUnitVora& unit = *unit_;
+    FrameSlots& frame = *frame_;
+    const UnitLink& link = frame.Link();
     const FrameExtent extent = Base::Measure(request, response);
     if (extent.refusal != 0) return extent.refusal;
-    uint32_t result = FrameRoomCheck(unit, extent.request, extent.response);
+    uint32_t result = FrameRoomCheck(link, extent.request, extent.response);
     if (result != 0) return result;
 
-    Coding::HeaderMake(unit, DataLength(layout, extent.length), command, subcommand);
-    Writer writer(unit, unit.sendBuffer + layout.header, unit.bufferSize - layout.header);
+    Coding::HeaderMake(frame, DataLength(layout, extent.length), command, subcommand);
+    Writer writer(frame, link.Buffer() + layout.header, link.BufferSize() - layout.header);
     request(writer);
     if (writer.Refusal() != 0) return writer.Refusal();
-    result = Coding::Exchange(unit, extent.length);
+    result = Coding::Exchange(frame, extent.length);
     return result != 0 ? result : Decode(response);
   }
 
@@ -120,13 +121,13 @@ class Codec : public CodecBase<Coding> {
   template <typename Response>
   uint32_t Decode(Response response) const {
     constexpr const FrameLayout& layout = Coding::kLayout;
-    const EtherUnitVora& unit = *unit_;
+    const UnitLink& link = frame_->Link();
     Reader measure;
     response(measure);
-    const uint32_t result = ResponseCoverCheck(unit, layout.responseData + measure.Length());
+    const uint32_t result = ResponseCoverCheck(link, layout.responseData + measure.Length());
     if (result != 0) return result;
-    const uint8_t* data = unit.sendBuffer + layout.responseData;
-    const auto received = static_cast<uint32_t>(unit.receivedLength) - layout.responseData;
+    const uint8_t* data = link.Buffer() + layout.responseData;
+    const auto received = static_cast<uint32_t>(link.Received()) - layout.responseData;
     Reader check(data, received, false);
     response(check);
     if (!check.ok()) return ErrResponseShort;
@@ -147,7 +148,7 @@ class Codec : public CodecBase<Coding> {
   }
 
  private:
-  EtherUnitVora* unit_;
+  FrameSlots* frame_;
 };
 
 // The codec a sizing run gives the builders: it measures every request described to it into
@@ -158,9 +159,7 @@ class CodecSizer : public CodecBase<Coding> {
   using Base = CodecBase<Coding>;
   using typename Base::Reader;
 
-  CodecSizer(EtherUnitVora& unit, FrameExtent* extent) : unit_(&unit), extent_(extent) {}
-
-  EtherUnitVora& Unit() const { return *unit_; }
+  explicit CodecSizer(FrameExtent* extent) : extent_(extent) {}
 
   template <typename Request, typename Response>
   uint32_t Exchange(uint16_t, uint16_t, Request request, Response response) const {
@@ -181,7 +180,6 @@ class CodecSizer : public CodecBase<Coding> {
   }
 
  private:
-  EtherUnitVora* unit_;
   FrameExtent* extent_;
 };
 

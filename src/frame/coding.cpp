@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "frame/fields.h"
-#include "unit/ether_unit_vora.h"
+#include "frame/frame_slots.h"
 
 namespace lx36 {
 namespace {
@@ -63,9 +63,9 @@ bool AsciiCoding::BitsGet(const uint8_t* at, uint32_t points, uint16_t* out) {
   return true;
 }
 
-uint32_t AsciiCoding::DevicePut(EtherUnitVora& unit, const CString& pointName, uint8_t* at) {
+uint32_t AsciiCoding::DevicePut(FrameSlots& frame, const CString& pointName, uint8_t* at) {
   const uint32_t result = DeviceFieldCheck(pointName);
-  if (result == 0) unit.DeviceFieldMake(pointName, Text(at));
+  if (result == 0) frame.AsciiDeviceField(pointName, Text(at));
   return result;
 }
 
@@ -81,17 +81,16 @@ bool AsciiCoding::Refuses(const uint8_t* at, uint32_t* endCode) {
   return true;
 }
 
-void AsciiCoding::HeaderMake(EtherUnitVora& unit, uint32_t dataLength, uint16_t command,
-                             uint16_t subcommand) {
+void AsciiCoding::HeaderMake(FrameSlots& frame, uint32_t dataLength, uint16_t command, uint16_t subcommand) {
   char commandText[4];
   char subcommandText[4];
   PutHex(commandText, command, 4);
   PutHex(subcommandText, subcommand, 4);
-  unit.FrameHeaderMake(dataLength, commandText, subcommandText);
+  frame.AsciiHeader(dataLength, commandText, subcommandText);
 }
 
-uint32_t AsciiCoding::Exchange(EtherUnitVora& unit, uint32_t length) {
-  return unit.FrameExchange(static_cast<int32_t>(length));
+uint32_t AsciiCoding::Exchange(FrameSlots& frame, uint32_t length) {
+  return frame.AsciiExchange(static_cast<int32_t>(length));
 }
 
 void BinaryCoding::NumberPut(uint8_t* at, uint32_t value, int bytes) {
@@ -140,8 +139,8 @@ bool BinaryCoding::BitsGet(const uint8_t* at, uint32_t points, uint16_t* out) {
   return true;
 }
 
-uint32_t BinaryCoding::DevicePut(EtherUnitVora& unit, const CString& pointName, uint8_t* at) {
-  return unit.BinDeviceFieldMake(pointName, at);
+uint32_t BinaryCoding::DevicePut(FrameSlots& frame, const CString& pointName, uint8_t* at) {
+  return frame.BinaryDeviceField(pointName, at);
 }
 
 void BinaryCoding::DrivePut(uint8_t* at, const char* keyword, const char* keywordUse, uint16_t drive) {
@@ -157,13 +156,12 @@ bool BinaryCoding::Refuses(const uint8_t* at, uint32_t* endCode) {
   return *endCode != 0;
 }
 
-void BinaryCoding::HeaderMake(EtherUnitVora& unit, uint32_t dataLength, uint16_t command,
-                              uint16_t subcommand) {
-  unit.BinFrameHeaderMake(static_cast<uint16_t>(dataLength), command, subcommand);
+void BinaryCoding::HeaderMake(FrameSlots& frame, uint32_t dataLength, uint16_t command, uint16_t subcommand) {
+  frame.BinaryHeader(static_cast<uint16_t>(dataLength), command, subcommand);
 }
 
-uint32_t BinaryCoding::Exchange(EtherUnitVora& unit, uint32_t length) {
-  return unit.BinFrameExchange(static_cast<int32_t>(length));
+uint32_t BinaryCoding::Exchange(FrameSlots& frame, uint32_t length) {
+  return frame.BinaryExchange(static_cast<int32_t>(length));
 }
 
 }  // namespace lx36

@@ -12,7 +12,7 @@
 //                                                         drive (LE16)
 //
 // Header, end code and response place come from FrameLayout (frame/frame_layout.h); the header
-// and exchange themselves are the unit's slots, which the codings call.
+// and exchange themselves are the unit's slots (frame/frame_slots.h), which the codings call.
 #ifndef LX36_FRAME_CODING_H
 #define LX36_FRAME_CODING_H
 
@@ -24,7 +24,7 @@
 
 namespace lx36 {
 
-class EtherUnitVora;
+class FrameSlots;
 
 struct AsciiCoding {
   static constexpr const FrameLayout& kLayout = kAscii;
@@ -50,7 +50,7 @@ struct AsciiCoding {
   static constexpr uint32_t kDeviceOverreach = 0;
   // 0, or ErrDeviceInvalid for a point name whose number does not fit the field's six places
   // (the field builder would have to cut it).
-  static uint32_t DevicePut(EtherUnitVora& unit, const CString& pointName, uint8_t* at);
+  static uint32_t DevicePut(FrameSlots& frame, const CString& pointName, uint8_t* at);
 
   static constexpr uint32_t kDriveWidth = 12;
   static void DrivePut(uint8_t* at, const char* keyword, const char* keywordUse, uint16_t drive);
@@ -60,8 +60,8 @@ struct AsciiCoding {
   // other character; no digit reads as 0).
   static bool Refuses(const uint8_t* at, uint32_t* endCode);
 
-  static void HeaderMake(EtherUnitVora& unit, uint32_t dataLength, uint16_t command, uint16_t subcommand);
-  static uint32_t Exchange(EtherUnitVora& unit, uint32_t length);
+  static void HeaderMake(FrameSlots& frame, uint32_t dataLength, uint16_t command, uint16_t subcommand);
+  static uint32_t Exchange(FrameSlots& frame, uint32_t length);
 };
 
 struct BinaryCoding {
@@ -84,7 +84,7 @@ struct BinaryCoding {
   static constexpr uint32_t kDeviceOverreach = kBinaryDeviceFieldClears - kBinaryDeviceFieldWidth;
   // 0, or ErrDeviceInvalid for a device code text not in the table or a number the field cannot
   // carry.
-  static uint32_t DevicePut(EtherUnitVora& unit, const CString& pointName, uint8_t* at);
+  static uint32_t DevicePut(FrameSlots& frame, const CString& pointName, uint8_t* at);
 
   static constexpr uint32_t kDriveWidth = 6;
   static void DrivePut(uint8_t* at, const char* keyword, const char* keywordUse, uint16_t drive);
@@ -92,8 +92,8 @@ struct BinaryCoding {
   // A non-zero end code refuses.
   static bool Refuses(const uint8_t* at, uint32_t* endCode);
 
-  static void HeaderMake(EtherUnitVora& unit, uint32_t dataLength, uint16_t command, uint16_t subcommand);
-  static uint32_t Exchange(EtherUnitVora& unit, uint32_t length);
+  static void HeaderMake(FrameSlots& frame, uint32_t dataLength, uint16_t command, uint16_t subcommand);
+  static uint32_t Exchange(FrameSlots& frame, uint32_t length);
 };
 
 }  // namespace lx36

@@ -1,5 +1,5 @@
-// From a device name to the device field of a request: the CPU-support module parses the name,
-// the calling operation writes a point name, and the field builders place it.
+// From a point name to the device field of a request: the calling operation writes the point
+// name (after the CPU-support module parsed the host's device name), and these place it.
 //
 // ASCII field, 8 characters:  code text (2) | number text, right-aligned, "0"-filled (6)
 //   "D*100" -> "D*000100"
@@ -11,7 +11,6 @@
 #include "frame/device_field.h"
 #include "frame/fields.h"
 #include "lx36ether/lx36ether.h"
-#include "unit/ether_unit_vora.h"
 
 namespace lx36 {
 namespace {
@@ -41,27 +40,7 @@ uint32_t DeviceFieldCheck(const CString& pointName) {
   return pointName.GetLength() <= kCodeTextWidth + kAsciiDeviceNumberWidth ? 0 : ErrDeviceInvalid;
 }
 
-uint32_t EtherUnitVora::DeviceNameConvert(const CString& name, CString* code, int32_t* number, uint32_t* kind,
-                                          uint32_t* radix) {
-  // The module assigns the code text by freeing what it holds, which the out-of-memory marker
-  // must never reach.
-  if (code->NoMemory()) return ErrNoMemory;
-  DeviceConvertRecord record{&name, code, number, kind, radix};
-  return Cpu().DeviceConvert(&record);
-}
-
-uint32_t EtherUnitVora::DeviceKindGet(const CString& name, uint32_t* accessClass) {
-  CString code;
-  int32_t number = 0;
-  uint32_t kind = 0;
-  uint32_t radix = 0;
-  const uint32_t result = DeviceNameConvert(name, &code, &number, &kind, &radix);
-  if (result != 0) return result;
-  *accessClass = DeviceKindAccessClass(kind);
-  return 0;
-}
-
-void EtherUnitVora::DeviceFieldMake(const CString& pointName, char* field) {
+void AsciiDeviceFieldWrite(const CString& pointName, char* field) {
   const char* text = pointName.c_str();
   const int length = pointName.GetLength();
   if (length == 1) {
@@ -81,7 +60,7 @@ void EtherUnitVora::DeviceFieldMake(const CString& pointName, char* field) {
               static_cast<size_t>(rest));
 }
 
-uint32_t EtherUnitVora::BinDeviceFieldMake(const CString& pointName, uint8_t* field) {
+uint32_t BinaryDeviceFieldWrite(const CString& pointName, uint8_t* field) {
   std::memset(field, 0, kBinaryDeviceFieldClears);
   const DeviceCodeRow* row = DeviceCodeFind(pointName.c_str());
   if (row == nullptr) return ErrDeviceInvalid;

@@ -25,10 +25,12 @@ class FieldWriter {
  public:
   // Measures.
   FieldWriter() = default;
-  // Writes into data, which holds capacity places (characters or bytes); unit's device field
-  // builders place the device fields.
-  FieldWriter(EtherUnitVora& unit, uint8_t* data, uint32_t capacity)
-      : unit_(&unit), data_(data), capacity_(capacity) {}
+  // Writes into data, which holds capacity places (characters or bytes); the unit's device
+  // field slots place the device fields.
+  FieldWriter(FrameSlots& frame, uint8_t* data, uint32_t capacity)
+      : frame_(&frame), data_(data), capacity_(capacity) {}
+  // Writes fields without device fields into data (the request header); a device field refuses.
+  FieldWriter(uint8_t* data, uint32_t capacity) : data_(data), capacity_(capacity) {}
 
   // A number of bytes bytes (1 to 4); the caller narrows it to what the field should carry.
   void Number(uint32_t value, int bytes) {
@@ -59,8 +61,9 @@ class FieldWriter {
     const uint32_t overreach =
         Coding::kDeviceOverreach > valueWidth ? Coding::kDeviceOverreach - valueWidth : 0;
     uint8_t* at = Next(static_cast<uint64_t>(n) * stride, n != 0 ? overreach : 0);
-    for (uint32_t i = 0; at != nullptr && i < n; ++i, at += stride) {
-      Refuse(Coding::DevicePut(*unit_, pointNames[i], at));
+    if (at != nullptr && n != 0 && frame_ == nullptr) Refuse(ErrDeviceInvalid);
+    for (uint32_t i = 0; at != nullptr && frame_ != nullptr && i < n; ++i, at += stride) {
+      Refuse(Coding::DevicePut(*frame_, pointNames[i], at));
       if (refusal_ != 0) return;
       if (valueWidth != 0) Coding::NumberPut(at + Coding::kDeviceWidth, values[i], valueBytes);
     }
@@ -110,7 +113,7 @@ class FieldWriter {
   // Far beyond any frame, so that measuring cannot overflow.
   static constexpr uint64_t kMostPlaces = 1u << 24;
 
-  EtherUnitVora* unit_ = nullptr;
+  FrameSlots* frame_ = nullptr;
   uint8_t* data_ = nullptr;
   uint32_t capacity_ = 0;
   uint32_t length_ = 0;

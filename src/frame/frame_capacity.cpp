@@ -2,19 +2,19 @@
 
 namespace lx36 {
 
-int32_t ReceiveRoom(const UnitBase& unit, uint32_t room) {
-  return static_cast<int32_t>(room < unit.bufferSize ? room : unit.bufferSize);
+int32_t ReceiveRoom(const UnitLink& link, uint32_t room) {
+  return static_cast<int32_t>(room < link.BufferSize() ? room : link.BufferSize());
 }
 
-uint32_t FrameRoomCheck(const UnitBase& unit, uint32_t requestLength, uint32_t responseLength) {
-  if (unit.sendBuffer == nullptr) return ErrNotOpen;
-  if (requestLength > unit.bufferSize || requestLength > kLargestRequest) return ErrSizeInvalid;
-  if (responseLength > static_cast<uint32_t>(ReceiveRoom(unit, kExchangeReceiveRoom))) return ErrSizeInvalid;
+uint32_t FrameRoomCheck(const UnitLink& link, uint32_t requestLength, uint32_t responseLength) {
+  if (link.Buffer() == nullptr) return ErrNotOpen;
+  if (requestLength > link.BufferSize() || requestLength > kLargestRequest) return ErrSizeInvalid;
+  if (responseLength > static_cast<uint32_t>(ReceiveRoom(link, kExchangeReceiveRoom))) return ErrSizeInvalid;
   return 0;
 }
 
-uint32_t ResponseCoverCheck(const UnitBase& unit, uint32_t responseLength) {
-  if (unit.receivedLength < 0 || static_cast<uint32_t>(unit.receivedLength) < responseLength) {
+uint32_t ResponseCoverCheck(const UnitLink& link, uint32_t responseLength) {
+  if (link.Received() < 0 || static_cast<uint32_t>(link.Received()) < responseLength) {
     return ErrResponseShort;
   }
   return 0;

@@ -4,8 +4,8 @@
 
 namespace lx36 {
 
-bool ExtentFits(const EtherUnitVora& unit, const FrameExtent& extent) {
-  return unit.sendBuffer == nullptr || FrameRoomCheck(unit, extent.request, extent.response) == 0;
+bool ExtentFits(const UnitLink& link, const FrameExtent& extent) {
+  return link.Buffer() == nullptr || FrameRoomCheck(link, extent.request, extent.response) == 0;
 }
 
 }  // namespace lx36

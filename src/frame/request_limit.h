@@ -7,14 +7,14 @@
 #include <cstdint>
 
 #include "frame/codec.h"
-#include "unit/ether_unit_vora.h"
+#include "frame/frame_slots.h"
 
 namespace lx36 {
 
 // Whether a request and response of extent fit the unit's frame: its frame buffer and the
 // data-length field for the request, the room offered for the response. Without a frame buffer
 // there is no frame to fit (the first builder reports ErrNotOpen).
-bool ExtentFits(const EtherUnitVora& unit, const FrameExtent& extent);
+bool ExtentFits(const UnitLink& link, const FrameExtent& extent);
 
 // The largest n from 0 to most for which fits(n) holds, fits being true up to some n and false
 // beyond it.
@@ -35,11 +35,11 @@ uint32_t LargestThatFits(uint32_t most, Fits fits) {
 }
 
 template <typename Coding, typename Describe>
-uint32_t CodingLimitThatFits(EtherUnitVora& unit, uint32_t most, Describe& describe) {
+uint32_t CodingLimitThatFits(const UnitLink& link, uint32_t most, Describe& describe) {
   return LargestThatFits(most, [&](uint32_t n) {
     FrameExtent extent;
-    describe(CodecSizer<Coding>(unit, &extent), n);
-    return extent.refusal == 0 && ExtentFits(unit, extent);
+    describe(CodecSizer<Coding>(&extent), n);
+    return extent.refusal == 0 && ExtentFits(link, extent);
   });
 }
 
@@ -50,10 +50,10 @@ uint32_t CodingLimitThatFits(EtherUnitVora& unit, uint32_t most, Describe& descr
 // several, every one must fit. 0 when nothing fits (or the module reported 0); the chunking
 // helper refuses that with ErrSizeInvalid before sending.
 template <typename Describe>
-uint32_t RequestLimitThatFits(EtherUnitVora& unit, int32_t limitNumber, Describe describe) {
-  const uint32_t reported = unit.RequestLimit(limitNumber);
-  if (unit.BinaryFrames()) return CodingLimitThatFits<BinaryCoding>(unit, reported, describe);
-  return CodingLimitThatFits<AsciiCoding>(unit, reported, describe);
+uint32_t RequestLimitThatFits(FrameSlots& frame, int32_t limitNumber, Describe describe) {
+  const uint32_t reported = frame.RequestLimit(limitNumber);
+  if (frame.BinaryFrames()) return CodingLimitThatFits<BinaryCoding>(frame.Link(), reported, describe);
+  return CodingLimitThatFits<AsciiCoding>(frame.Link(), reported, describe);
 }
 
 }  // namespace lx36

@@ -1,7 +1,5 @@
 #include "unit/ether_unit.h"
 
-#include <new>
-
 #include "frame/fields.h"
 
 namespace lx36 {
@@ -13,53 +11,32 @@ uint32_t EtherUnit::Open(void* openRecord) {
   PutLE32(record + LX36_OPEN_BUFFER_SIZE, BufferSizeGet());
   const uint32_t opened = Port().Open(openRecord);
   if (opened != 0) return opened;
-  networkNo = record[LX36_OPEN_NETWORK_NO];
-  pcNo = record[LX36_OPEN_PC_NO];
+  Link().HeaderSet(record[LX36_OPEN_NETWORK_NO], record[LX36_OPEN_PC_NO],
+                   GetLE16(record + LX36_OPEN_MONITOR_TIMER));
   // The port module may have changed the size; the buffer is what it asks for, and every
-  // request is bounded by bufferSize from here on.
-  const uint32_t size = GetLE32(record + LX36_OPEN_BUFFER_SIZE);
-  delete[] sendBuffer;
-  sendBuffer = new (std::nothrow) uint8_t[size];
-  uint32_t result = 0;
-  if (sendBuffer == nullptr) {
-    bufferSize = 0;
-    result = ErrNoMemory;
-  } else {
-    bufferSize = size;
-  }
-  monitorTimer = GetLE16(record + LX36_OPEN_MONITOR_TIMER);
-  return result;
+  // request is bounded by it from here on.
+  return Link().BufferAllocate(GetLE32(record + LX36_OPEN_BUFFER_SIZE));
 }
 
 uint32_t EtherUnit::OpenParameter(int32_t networkNumber, int32_t pcNumber, intptr_t, void* parameterRecord) {
   auto* record = static_cast<uint8_t*>(parameterRecord);
   const uint32_t opened = Port().OpenParameter(record + LX36_OPEN_PARAMETER_PORT_AREA);
   if (opened == 0) {
-    networkNo = static_cast<uint8_t>(networkNumber);
-    pcNo = static_cast<uint8_t>(pcNumber);
-    monitorTimer = GetLE16(record);
+    Link().HeaderSet(static_cast<uint8_t>(networkNumber), static_cast<uint8_t>(pcNumber), GetLE16(record));
   }
-  ProgressFinish();
+  Link().ProgressFinish();
   return opened;
 }
 
 uint32_t EtherUnit::Close() {
   uint32_t result = Port().Close();
-  if (result == 0) {
-    if (sendBuffer == nullptr) {
-      result = ErrNotOpen;
-    } else {
-      delete[] sendBuffer;
-      sendBuffer = nullptr;
-      bufferSize = 0;
-    }
-  }
-  ProgressFinish();
+  if (result == 0 && !Link().BufferRelease()) result = ErrNotOpen;
+  Link().ProgressFinish();
   return result;
 }
 
 uint32_t EtherUnit::RequestCancel(int32_t flag) {
-  cancelRequested.store(flag);
+  Link().CancelSet(flag);
   return Port().Cancel(flag);
 }
 
@@ -70,8 +47,8 @@ uint32_t EtherUnit::DisconnectCom() { return Port().DisconnectCom(); }
 
 uint32_t EtherUnit::StatusRead(UnitStatus* status) {
   status->statusCode = statusCode;
-  status->statusArg = statusArg;
-  status->progressPercent = progressPercent;
+  status->statusArg = Link().StatusArg();
+  status->progressPercent = Link().ProgressPercent();
   return 0;
 }
 
@@ -88,13 +65,13 @@ uint32_t EtherUnit::DeviceMonitorRegistMaxGet(int32_t* limit, int32_t* other) {
 
 uint32_t EtherUnit::DataSend(int32_t length, const void* data) {
   const uint32_t result = Port().DataSend(const_cast<void*>(data), length);
-  if (result == 0) ProgressFinish();
+  if (result == 0) Link().ProgressFinish();
   return result;
 }
 
 uint32_t EtherUnit::DataReceive(int32_t* length, void* data) {
   const uint32_t result = Port().DataReceive(data, length);
-  if (result == 0) ProgressFinish();
+  if (result == 0) Link().ProgressFinish();
   return result;
 }
 

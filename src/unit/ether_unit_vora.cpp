@@ -1,8 +1,71 @@
 #include "unit/ether_unit_vora.h"
 
+#include "device/device_name.h"
+#include "frame/batch_commands.h"
+#include "frame/codec.h"
+#include "frame/data_send_receive.h"
+#include "frame/device_field.h"
+#include "frame/frame_exchange.h"
+
 namespace lx36 {
 
 EtherUnitVora::EtherUnitVora(CpuModule* cpuModuleRecord, uint32_t hostValue, PortModule* portModuleRecord)
     : EtherUnit(cpuModuleRecord, hostValue, portModuleRecord) {}
+
+uint32_t EtherUnitVora::DataSendReceive(int32_t sendLength, const void* sendData, int32_t* receiveLength,
+                                        void* receiveData) {
+  return PassThroughExchange(Link(), sendLength, sendData, receiveLength, receiveData);
+}
+
+// The kind comes from this unit's own form of slot 256.
+uint32_t EtherUnitVora::DeviceKindGet(const CString& name, uint32_t* accessClass) {
+  CString code;
+  int32_t number = 0;
+  uint32_t kind = 0;
+  uint32_t radix = 0;
+  const uint32_t result = DeviceNameConvert(name, &code, &number, &kind, &radix);
+  if (result == 0) *accessClass = DeviceKindAccessClass(kind);
+  return result;
+}
+
+uint32_t EtherUnitVora::CmdBatchReadBit(const CString& pointName, uint16_t n, uint16_t* values) {
+  return BatchReadBit(AsciiCodec(Frame()), &pointName, n, values);
+}
+uint32_t EtherUnitVora::CmdBatchReadWord(const CString& pointName, uint16_t n, uint16_t* values) {
+  return BatchReadWord(AsciiCodec(Frame()), &pointName, n, values);
+}
+uint32_t EtherUnitVora::CmdBatchWriteWord(const CString& pointName, uint16_t n, const uint16_t* values) {
+  return BatchWriteWord(AsciiCodec(Frame()), &pointName, n, values);
+}
+
+void EtherUnitVora::FrameHeaderMake(uint32_t dataLength, const char* command, const char* subcommand) {
+  AsciiHeaderWrite(Link(), dataLength, command, subcommand);
+}
+uint32_t EtherUnitVora::FrameExchange(int32_t length) { return AsciiFrameExchange(Link(), length); }
+void EtherUnitVora::DeviceFieldMake(const CString& pointName, char* field) {
+  AsciiDeviceFieldWrite(pointName, field);
+}
+uint32_t EtherUnitVora::DeviceNameConvert(const CString& name, CString* code, int32_t* number, uint32_t* kind,
+                                          uint32_t* radix) {
+  return DeviceNameParse(Cpu(), name, code, number, kind, radix);
+}
+
+uint32_t EtherUnitVora::BinCmdBatchReadBit(const CString& pointName, uint16_t n, uint16_t* values) {
+  return BatchReadBit(BinaryCodec(Frame()), &pointName, n, values);
+}
+uint32_t EtherUnitVora::BinCmdBatchReadWord(const CString& pointName, uint16_t n, uint16_t* values) {
+  return BatchReadWord(BinaryCodec(Frame()), &pointName, n, values);
+}
+uint32_t EtherUnitVora::BinCmdBatchWriteWord(const CString& pointName, uint16_t n, const uint16_t* values) {
+  return BatchWriteWord(BinaryCodec(Frame()), &pointName, n, values);
+}
+
+void EtherUnitVora::BinFrameHeaderMake(uint16_t dataLength, uint16_t command, uint16_t subcommand) {
+  BinaryHeaderWrite(Link(), dataLength, command, subcommand);
+}
+uint32_t EtherUnitVora::BinFrameExchange(int32_t length) { return BinaryFrameExchange(Link(), length); }
+uint32_t EtherUnitVora::BinDeviceFieldMake(const CString& pointName, uint8_t* field) {
+  return BinaryDeviceFieldWrite(pointName, field);
+}
 
 }  // namespace lx36

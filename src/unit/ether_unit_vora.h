@@ -1,7 +1,9 @@
 #ifndef LX36_UNIT_ETHER_UNIT_VORA_H
 #define LX36_UNIT_ETHER_UNIT_VORA_H
 
+#include "frame/frame_slots.h"
 #include "unit/ether_unit.h"
+#include "unit/unit_frame.h"
 
 namespace lx36 {
 
@@ -16,19 +18,17 @@ namespace lx36 {
 // binary class that replaces the slot (EtherUnitTelkBinary). A binary class is made by
 // BinaryCommandSlots, the one place that points slots 245 to 252 at the binary slots and marks
 // the unit's frames binary (BinaryFrames, which sizing asks). Composite operations never choose.
+// The codec reaches the unit through its frame slots (Frame(), unit/unit_frame.h).
 //
 // Where the members are:
-//   frame/frame_exchange.cpp      FrameHeaderMake, FrameExchange, BinFrameHeaderMake, BinFrameExchange
-//   frame/device_addressing.cpp   DeviceKindGet, DeviceNameConvert, DeviceFieldMake, BinDeviceFieldMake
-//   frame/batch_commands.cpp      CmdBatch*, BinCmdBatch* (the builders: frame/batch_commands.h)
-//   frame/data_send_receive.cpp   DataSendReceive
+//   unit/ether_unit_vora.cpp      the constructor, DataSendReceive and slots 244 to 247, 253 to 259,
+//                                 263 to 265 (forwarders over frame/)
 //   device/random_commands.cpp    CmdRandom*, CmdMonitor*, BinCmdRandom*, BinCmdMonitor* (the
 //                                 builders: device/point_list_request.h)
 //   device/batch_access.cpp       DeviceRead, DeviceWrite, DeviceMemoryRead, DeviceMemoryWrite
 //   device/random_read.cpp        DeviceRandomRead
 //   device/random_write.cpp       DeviceRandomWrite
 //   device/bit_access.cpp         BitDeviceON, BitDeviceOFF, DeviceCheck
-//   unit/ether_unit_vora.cpp      the constructor
 class EtherUnitVora : public EtherUnit {
  public:
   EtherUnitVora(CpuModule* cpuModuleRecord, uint32_t hostValue, PortModule* portModuleRecord);
@@ -93,6 +93,12 @@ class EtherUnitVora : public EtherUnit {
   // operation slots and nothing between them.
   bool BinaryFrames() const { return binaryFrames; }
 
+  // What the frame layer sees of the unit. A unit is handed as its frame slots wherever they are
+  // asked for (a codec, a request limit).
+  FrameSlots& Frame() { return frame_; }
+  // NOLINTNEXTLINE(google-explicit-constructor)
+  operator FrameSlots&() { return frame_; }
+
   // Number of monitor entries registered.
   int32_t monitorCount = 0;
   // One entry type per registered monitor word; replaced only when the controller accepted a
@@ -103,6 +109,9 @@ class EtherUnitVora : public EtherUnit {
 
  protected:
   bool binaryFrames = false;
+
+ private:
+  UnitFrame frame_{*this};
 };
 
 // Slots 245 to 252 of a binary class: the same arguments, in the same order, to the binary

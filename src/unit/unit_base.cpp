@@ -3,11 +3,7 @@
 namespace lx36 {
 
 UnitBase::UnitBase(CpuModule* cpuModuleRecord, uint32_t hostValue, PortModule* portModuleRecord)
-    : cpuModule(cpuModuleRecord), hostData(hostValue), portModule(portModuleRecord) {}
-
-// Destroying a unit calls nothing in the port module; a frame buffer still held is released so
-// that a host that skips Close leaks nothing.
-UnitBase::~UnitBase() { delete[] sendBuffer; }
+    : cpuModule(cpuModuleRecord), hostData(hostValue), link_(portModuleRecord) {}
 
 // A unit built in place by its owner is ended by its owner's scope; see HostUnit for the factories' units.
 void* UnitBase::DeleteUNIT(unsigned int) { return this; }
@@ -27,27 +23,8 @@ void* UnitBase::DeleteUNIT(unsigned int) { return this; }
 #pragma GCC diagnostic pop
 
 uint32_t UnitBase::StatusInitialize(uint32_t arg) {
-  progressEnabled = 1;
-  statusArg = arg;
-  progressPercent = 0;
-  progressDone = 0;
-  progressTotal = 0;
+  link_.StatusInitialize(arg);
   return 0;
-}
-
-void UnitBase::ProgressPlan(int32_t exchanges) {
-  if (progressEnabled == 1 && progressTotal == 0) progressTotal = exchanges;
-}
-
-void UnitBase::ProgressStep() {
-  if (progressEnabled != 1) return;
-  progressDone += 1;
-  ProgressStepOfCall(progressDone);
-}
-
-void UnitBase::ProgressStepOfCall(int32_t requestsOfCall) {
-  // A plan of 0 exchanges gives no percentage to compute; never divide by it.
-  if (progressEnabled == 1 && progressTotal != 0) progressPercent = requestsOfCall * 100 / progressTotal;
 }
 
 uint16_t UnitBase::RequestLimit(int32_t limitNumber) const {

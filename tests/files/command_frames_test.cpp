@@ -160,8 +160,8 @@ TEST(FileCommandFrames, SearchAndCreateWriteNothingWhenCanceled) {
   FrameUnit a;
   BinaryFrameUnit b;
   char field[] = "MAIN    TPG ";
-  a.unit.cancelRequested = 1;
-  b.unit.cancelRequested = 1;
+  a.unit.Link().CancelSet(1);
+  b.unit.Link().CancelSet(1);
   uint16_t fileNo = 7;
   uint32_t size = 9;
   a.AnswerAscii(0, "001100000040");

@@ -55,7 +55,7 @@ TEST(FrameExchange, AsciiEndCodes) {
   };
   for (const Case& c : cases) {
     FrameUnit f;
-    f.unit.cancelRequested = c.cancel;
+    f.unit.Link().CancelSet(c.cancel);
     f.Queue(std::string("D00000FF03FF000004") + c.endCode);
     f.unit.FrameHeaderMake(24, "0401", "0000");
     EXPECT_RC(c.expected, f.unit.FrameExchange(42)) << c.endCode << " cancel " << c.cancel;
@@ -73,7 +73,7 @@ TEST(FrameExchange, BinaryEndCodes) {
   };
   for (const Case& c : cases) {
     FrameUnit f;
-    f.unit.cancelRequested = c.cancel;
+    f.unit.Link().CancelSet(c.cancel);
     f.AnswerBinary(c.endCode);
     EXPECT_RC(c.expected, f.unit.BinFrameExchange(21)) << c.endCode;
   }

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "fixtures/fixture_api.h"
-#include "unit/chunked_transfer.h"
+#include "frame/chunked_transfer.h"
 #include "unit/ether_unit_nlk60.h"
 
 namespace lx36test {
@@ -50,7 +50,7 @@ TEST(UnitObject, OpenParameterOpensThePortAreaAndSetsHeaderFields) {
   EXPECT_EQ(nullptr, unit.sendBuffer);
 
   FixturePortFailNext(m.port, "Open", 0x01805555);
-  unit.progressPercent = 0;
+  unit.StatusInitialize(0);
   EXPECT_EQ(0x01805555u, unit.OpenParameter(1, 2, 0, record));
   EXPECT_EQ(0x1F, unit.networkNo);
   EXPECT_EQ(100, unit.progressPercent);
@@ -75,17 +75,17 @@ TEST(UnitObject, OpenUsesTheSizeThePortModuleLeaves) {
 TEST(Progress, CountsOnlyAfterStatusInitializeAndPlansOnce) {
   Modules m;
   lx36::EtherUnitTelk unit(&m.cpuRecord, 0, &m.portRecord);
-  unit.ProgressPlan(3);
-  unit.ProgressStep();
+  unit.Link().ProgressPlan(3);
+  unit.Link().ProgressStep();
   EXPECT_EQ(0, unit.progressTotal);
   EXPECT_EQ(0, unit.progressPercent);
   unit.StatusInitialize(0);
-  unit.ProgressPlan(3);
-  unit.ProgressPlan(9);
+  unit.Link().ProgressPlan(3);
+  unit.Link().ProgressPlan(9);
   EXPECT_EQ(3, unit.progressTotal);
   int percents[4];
   for (int& percent : percents) {
-    unit.ProgressStep();
+    unit.Link().ProgressStep();
     percent = unit.progressPercent;
   }
   // A second operation without a new StatusInitialize keeps counting against the first plan.

@@ -1,5 +1,5 @@
-#ifndef LX36_UNIT_MODULE_ENTRY_H
-#define LX36_UNIT_MODULE_ENTRY_H
+#ifndef LX36_PLATFORM_MODULE_ENTRY_H
+#define LX36_PLATFORM_MODULE_ENTRY_H
 
 #include <cstdint>
 

@@ -1,9 +1,9 @@
-#ifndef LX36_UNIT_CHUNKED_TRANSFER_H
-#define LX36_UNIT_CHUNKED_TRANSFER_H
+#ifndef LX36_FRAME_CHUNKED_TRANSFER_H
+#define LX36_FRAME_CHUNKED_TRANSFER_H
 
 #include <cstdint>
 
-#include "unit/unit_base.h"
+#include "frame/unit_link.h"
 
 namespace lx36 {
 
@@ -26,15 +26,15 @@ inline int32_t RequestsFor(int64_t count, uint32_t limit) {
 enum class ChunkOrder { kEndFirst, kUpward };
 
 // Divides count elements (count >= 1) into requests of at most limit elements and calls
-// send(chunk) for each, in order. Plans progressTotal (count / limit rounded up) when it is not
+// send(chunk) for each, in order. Plans the link's progress (count / limit rounded up) when it is not
 // planned yet, and steps progress after each successful request. A limit of 0 is refused with
 // ErrSizeInvalid before anything is sent; the first non-zero code of send ends the run.
 template <typename Send>
-uint32_t RunChunks(UnitBase& unit, int32_t count, uint32_t limit, ChunkOrder order, Send send) {
+uint32_t RunChunks(UnitLink& link, int32_t count, uint32_t limit, ChunkOrder order, Send send) {
   if (limit == 0 || count < 1) return ErrSizeInvalid;
   const auto step = static_cast<int32_t>(limit > 0x7FFFFFFFu ? 0x7FFFFFFFu : limit);
   const int32_t requests = RequestsFor(count, limit);
-  unit.ProgressPlan(requests);
+  link.ProgressPlan(requests);
   for (int32_t i = 0; i < requests; ++i) {
     Chunk chunk{};
     if (order == ChunkOrder::kEndFirst) {
@@ -47,7 +47,7 @@ uint32_t RunChunks(UnitBase& unit, int32_t count, uint32_t limit, ChunkOrder ord
     }
     const uint32_t result = send(chunk);
     if (result != 0) return result;
-    unit.ProgressStep();
+    link.ProgressStep();
   }
   return 0;
 }

@@ -1,10 +1,10 @@
-#ifndef LX36_UNIT_PORT_BINDING_H
-#define LX36_UNIT_PORT_BINDING_H
+#ifndef LX36_PLATFORM_PORT_BINDING_H
+#define LX36_PLATFORM_PORT_BINDING_H
 
 #include <cstdint>
 
 #include "lx36ether/lx36ether.h"
-#include "unit/module_entry.h"
+#include "platform/module_entry.h"
 
 namespace lx36 {
 

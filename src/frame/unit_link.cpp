@@ -1,0 +1,70 @@
+#include "frame/unit_link.h"
+
+#include <new>
+
+namespace lx36 {
+
+uint32_t UnitLink::BufferAllocate(uint32_t size) {
+  delete[] state_.sendBuffer;
+  state_.sendBuffer = new (std::nothrow) uint8_t[size];
+  state_.bufferSize = state_.sendBuffer == nullptr ? 0 : size;
+  return state_.sendBuffer == nullptr ? ErrNoMemory : 0;
+}
+
+bool UnitLink::BufferRelease() {
+  if (state_.sendBuffer == nullptr) return false;
+  delete[] state_.sendBuffer;
+  state_.sendBuffer = nullptr;
+  state_.bufferSize = 0;
+  return true;
+}
+
+uint32_t UnitLink::SendAndReceive(int32_t length, int32_t room, uint32_t shortest) {
+  state_.receivedLength = 0;
+  if (state_.sendBuffer == nullptr) return ErrNotOpen;
+  if (length < 0 || static_cast<uint32_t>(length) > state_.bufferSize) return ErrSizeInvalid;
+  uint32_t result = Port().DataSend(state_.sendBuffer, length);
+  if (result != 0) return result;
+  int32_t count = room;
+  result = Port().DataReceive(state_.sendBuffer, &count);
+  if (result != 0) return result;
+  if (count > room) return ErrSizeInvalid;
+  // A negative count is shorter than any response; nothing of it counts as received.
+  if (count < 0) return ErrResponseShort;
+  state_.receivedLength = count;
+  if (static_cast<uint32_t>(count) < shortest) return ErrResponseShort;
+  return 0;
+}
+
+void UnitLink::HeaderSet(uint8_t networkNo, uint8_t pcNo, uint16_t monitorTimer) {
+  state_.networkNo = networkNo;
+  state_.pcNo = pcNo;
+  state_.monitorTimer = monitorTimer;
+}
+
+void UnitLink::StatusInitialize(uint32_t arg) {
+  state_.progressEnabled = 1;
+  state_.statusArg = arg;
+  state_.progressPercent = 0;
+  state_.progressDone = 0;
+  state_.progressTotal = 0;
+}
+
+void UnitLink::ProgressPlan(int32_t exchanges) {
+  if (ProgressCounting() && state_.progressTotal == 0) state_.progressTotal = exchanges;
+}
+
+void UnitLink::ProgressStep() {
+  if (!ProgressCounting()) return;
+  state_.progressDone += 1;
+  ProgressStepOfCall(state_.progressDone);
+}
+
+void UnitLink::ProgressStepOfCall(int32_t requestsOfCall) {
+  // A plan of 0 exchanges gives no percentage to compute; never divide by it.
+  if (ProgressCounting() && state_.progressTotal != 0) {
+    state_.progressPercent = requestsOfCall * 100 / state_.progressTotal;
+  }
+}
+
+}  // namespace lx36
