@@ -50,6 +50,13 @@ class Connection {
     return rc;
   }
 
+  // Runs call(api, unit) without the lock and without opening: for what only reads the unit's
+  // own state and may run inside a call of this handle, on its thread (from its trace callback).
+  template <typename Call>
+  uint32_t Peek(Call&& call) const {
+    return call(api_, unit_);
+  }
+
   // Interrupts the call in progress (from any thread). See Lx36Cancel.
   void Cancel();
 

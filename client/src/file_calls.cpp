@@ -1,4 +1,4 @@
-// Files on the controller's drives, named with their own extension.
+// Files on the controller's drives, named with their own extension; directories and keywords.
 #include "bounded_file_read.h"
 #include "connection.h"
 #include "lx36client/lx36client.h"
@@ -56,6 +56,29 @@ LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36FileDelete(Lx36Client* client, in
   if (client == nullptr || name == nullptr) return ClientArgumentInvalid;
   return client->connection.Run(
       [&](const DriverApi& api, void* unit) { return api.FileDelete(unit, drive, name, FileTypeAsNamed); });
+}
+
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36FileList(Lx36Client* client, int32_t drive,
+                                                        struct FileEntryLong* entries, int32_t room,
+                                                        int32_t* count) {
+  if (client == nullptr || count == nullptr || room < 0) return ClientArgumentInvalid;
+  // The driver takes *count as the room of the records it is given.
+  *count = entries == nullptr ? 0 : room;
+  return client->connection.Run(
+      [&](const DriverApi& api, void* unit) { return api.FileList(unit, drive, count, entries); });
+}
+
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36KeywordSet(Lx36Client* client, int32_t drive,
+                                                          const char* keyword) {
+  if (client == nullptr || keyword == nullptr) return ClientArgumentInvalid;
+  return client->connection.Run(
+      [&](const DriverApi& api, void* unit) { return api.KeywordSetting(unit, KeywordSet, drive, keyword); });
+}
+
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36KeywordClear(Lx36Client* client, int32_t drive) {
+  if (client == nullptr) return ClientArgumentInvalid;
+  return client->connection.Run(
+      [&](const DriverApi& api, void* unit) { return api.KeywordSetting(unit, KeywordClear, drive, ""); });
 }
 
 }  // extern "C"

@@ -61,12 +61,10 @@ bool GatherDriveKeywords(const GlobalOptions& options, DriveKeywords* keywords, 
   return true;
 }
 
-uint32_t SetDriveKeywords(const lx36client::DriverApi& api, void* unit, const DriveKeywords& keywords,
-                          int32_t* drive) {
-  constexpr int32_t kSet = 4;
+uint32_t SetDriveKeywords(Lx36Client* client, const DriveKeywords& keywords, int32_t* drive) {
   for (const auto& entry : keywords) {
     *drive = entry.first;
-    if (const uint32_t rc = api.KeywordSetting(unit, kSet, entry.first, entry.second.c_str())) return rc;
+    if (const uint32_t rc = Lx36KeywordSet(client, entry.first, entry.second.c_str())) return rc;
   }
   return 0;
 }

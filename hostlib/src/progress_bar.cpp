@@ -50,7 +50,7 @@ void ProgressBar::Begin(const std::string& label, uint64_t totalBytes) {
   started_ = std::chrono::steady_clock::now();
   drawn_ = false;
   active_ = true;
-  if (api_ != nullptr && unit_ != nullptr) api_->StatusInitialize(unit_, 0);
+  if (client_ != nullptr) Lx36ProgressStart(client_);
 }
 
 void ProgressBar::OnFrame(bool sent, int32_t length) {
@@ -59,17 +59,17 @@ void ProgressBar::OnFrame(bool sent, int32_t length) {
   if (!sent) return;
   ++framesSent_;
   // The first request says nothing yet about how long the transfer is.
-  if (!enabled_ || framesSent_ < 2 || api_ == nullptr) return;
-  UnitStatus status{};
-  if (api_->StatusRead(unit_, &status) == 0) Draw(status.progressPercent);
+  if (!enabled_ || framesSent_ < 2 || client_ == nullptr) return;
+  int32_t percent = 0;
+  if (Lx36ProgressRead(client_, &percent) == 0) Draw(percent);
 }
 
 void ProgressBar::End() {
   if (!active_) return;
   active_ = false;
   if (!drawn_) return;
-  UnitStatus status{};
-  if (api_->StatusRead(unit_, &status) == 0) Draw(status.progressPercent);
+  int32_t percent = 0;
+  if (Lx36ProgressRead(client_, &percent) == 0) Draw(percent);
   std::fprintf(stderr, "\n");
 }
 

@@ -91,7 +91,7 @@ int Session::Start(std::string* message, uint32_t* result) {
     return kExitSetup;
   }
   unit_ = Lx36Unit(client_);
-  progress_.Attach(&api_, unit_);
+  progress_.Attach(client_);
   return kExitOk;
 }
 

@@ -303,6 +303,13 @@ static inline ClockRecord ClockRecordEncode(const ClockCalendar* calendar) {
 
 LX36_FILE_TYPE_LIST(LX36_CONSTANT_U16)
 
+/* KeywordSetting's modes: name, value, meaning. Any other mode is refused with ErrModeInvalid. */
+#define LX36_KEYWORD_MODE_LIST(X)                  \
+  X(KeywordClear, 0, "forget the drive's keyword") \
+  X(KeywordSet, 4, "keep the keyword (1 to 6 digits) and send it with the drive's file requests")
+
+LX36_KEYWORD_MODE_LIST(LX36_CONSTANT_I32)
+
 /* The 16-bit file time and date words of directory entries and file changes, in the FAT
  * encoding; each value is masked to its field, so an out-of-range value never spills into a
  * neighbour. A file date carries the years 1980 to 2107.

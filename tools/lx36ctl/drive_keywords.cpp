@@ -86,7 +86,7 @@ int ApplyDriveKeywords(CommandContext& context, Session& session, const std::vec
     }
   }
   int32_t drive = 0;
-  if (const uint32_t rc = SetDriveKeywords(session.api(), session.unit(), keywords, &drive)) {
+  if (const uint32_t rc = SetDriveKeywords(session.client(), keywords, &drive)) {
     return context.OperationFailed("KeywordSetting for drive " + std::to_string(drive), rc);
   }
   return kExitOk;

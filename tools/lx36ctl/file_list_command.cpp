@@ -1,5 +1,5 @@
-// ls: a drive's directory. FileList first counts the files (no buffer), then lists that many
-// FileEntryLong records.
+// ls: a drive's directory. The client's listing first counts the files (no buffer), then lists
+// that many FileEntryLong records.
 #include <cstdio>
 #include <vector>
 
@@ -48,12 +48,12 @@ int RunFileList(CommandContext& context) {
   Session* session = ConnectForDrive(context, drive, &failure);
   if (session == nullptr) return failure;
   int32_t count = 0;
-  uint32_t rc = session->api().FileList(session->unit(), drive, &count, nullptr);
+  uint32_t rc = Lx36FileList(session->client(), drive, nullptr, 0, &count);
   if (rc != 0) return context.OperationFailed("FileList", rc);
   std::vector<FileEntryLong> entries(static_cast<size_t>(count > 0 ? count : 0));
   if (!entries.empty()) {
     session->progress().Begin("ls");
-    rc = session->api().FileList(session->unit(), drive, &count, entries.data());
+    rc = Lx36FileList(session->client(), drive, entries.data(), static_cast<int32_t>(entries.size()), &count);
     session->progress().End();
     if (rc != 0) return context.OperationFailed("FileList", rc);
     entries.resize(static_cast<size_t>(count > 0 ? count : 0));

@@ -22,7 +22,6 @@ constexpr int64_t kMaxDrive = 4;
 // The most a download or upload moves.
 constexpr int32_t kMaxFileBytes = static_cast<int32_t>(kMaxUploadBytes);
 constexpr size_t kNamePart = 8, kExtensionPart = 3;
-constexpr int32_t kKeywordSet = 4, kKeywordClear = 0;
 
 // 1 to 8 name characters, then optionally '.' and 1 to 3 more; letters, digits and the few
 // marks a controller file name may hold. False after replying 400.
@@ -92,13 +91,13 @@ void List(ApiContext& context, const httplib::Request& req, httplib::Response& r
   if (!TakeDrive(req, res, &drive)) return;
   context.link.Use([&](Session& session) {
     int32_t count = 0;
-    uint32_t rc = session.api().FileList(session.unit(), static_cast<int32_t>(drive), &count, nullptr);
+    uint32_t rc = Lx36FileList(session.client(), static_cast<int32_t>(drive), nullptr, 0, &count);
     if (rc != 0) return ReplyResult(res, "FileList", rc);
     // A file number is 1 to 256, so no drive lists more.
     std::vector<FileEntryLong> entries(static_cast<size_t>(std::clamp(count, 0, 256)));
     count = static_cast<int32_t>(entries.size());
     if (count > 0) {
-      rc = session.api().FileList(session.unit(), static_cast<int32_t>(drive), &count, entries.data());
+      rc = Lx36FileList(session.client(), static_cast<int32_t>(drive), entries.data(), count, &count);
       if (rc != 0) return ReplyResult(res, "FileList", rc);
     }
     Json files = Json::array();
@@ -182,8 +181,9 @@ void Keyword(ApiContext& context, const httplib::Request& req, httplib::Response
   bool set = body.contains("keyword");
   if (set && !TakeString(body, "keyword", res, &keyword)) return;
   context.link.Use([&](Session& session) {
-    uint32_t rc = session.api().KeywordSetting(session.unit(), set ? kKeywordSet : kKeywordClear,
-                                               static_cast<int32_t>(drive), keyword.c_str());
+    const auto driveNumber = static_cast<int32_t>(drive);
+    uint32_t rc = set ? Lx36KeywordSet(session.client(), driveNumber, keyword.c_str())
+                      : Lx36KeywordClear(session.client(), driveNumber);
     if (rc != 0) return ReplyResult(res, "KeywordSetting", rc);
     ReplyOk(res, {{"drive", drive}, {"keywordSet", set}});
   });

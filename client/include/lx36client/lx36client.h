@@ -316,6 +316,31 @@ LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36FileWriteSafe(Lx36Client* client,
 LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36FileDelete(Lx36Client* client, int32_t drive,
                                                           const char* name);
 
+/* A drive's directory, as the driver's FileList gives it: entries null asks only for the number
+ * of files on the drive, into *count; otherwise up to room records (FileEntryLong of
+ * lx36ether.h, 54 bytes each, with the header text) are stored at entries and *count receives
+ * how many were stored (fewer than room when the drive holds fewer). */
+struct FileEntryLong;
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36FileList(Lx36Client* client, int32_t drive,
+                                                        struct FileEntryLong* entries, int32_t room,
+                                                        int32_t* count);
+
+/* Drive keywords: Lx36KeywordSet keeps keyword (1 to 6 decimal digits) on the unit for drive,
+ * sent with every later file request to it; Lx36KeywordClear forgets it. Nothing is sent by
+ * either. The keyword lives in the process's memory (see noCoreDump). */
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36KeywordSet(Lx36Client* client, int32_t drive,
+                                                          const char* keyword);
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36KeywordClear(Lx36Client* client, int32_t drive);
+
+/* Progress of a long call (a file or program transfer, a directory listing, a large device run),
+ * as the driver counts it: Lx36ProgressStart sets it back to 0 before the call;
+ * Lx36ProgressRead stores the percent done so far at *percent (it may pass 100 when an operation
+ * counts past its first plan). Lx36ProgressRead takes no lock and sends nothing: call it between
+ * calls or from the trace callback of the call in progress (on that call's thread), never from
+ * another thread while a call runs. */
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36ProgressStart(Lx36Client* client);
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36ProgressRead(Lx36Client* client, int32_t* percent);
+
 /* Tag groups: read any list of typed tags in few frames, again and again, and write some of them.
  *
  *   Lx36Group* g = NULL;

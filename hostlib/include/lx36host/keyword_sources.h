@@ -12,7 +12,7 @@
 #include <map>
 #include <string>
 
-#include "lx36client/driver_api.hpp"
+#include "lx36client/lx36client.h"
 #include "lx36host/cli_options.h"
 
 namespace lx36host {
@@ -31,10 +31,9 @@ bool ParseDriveKeywords(const std::string& text, DriveKeywords* keywords, std::s
 // --keyword-file-unsafe. False with a message in *error.
 bool GatherDriveKeywords(const GlobalOptions& options, DriveKeywords* keywords, std::string* error);
 
-// Sets each keyword on the unit (KeywordSetting). 0, or the first failure's result code with
-// its drive in *drive.
-uint32_t SetDriveKeywords(const lx36client::DriverApi& api, void* unit, const DriveKeywords& keywords,
-                          int32_t* drive);
+// Sets each keyword on the client's unit. 0, or the first failure's result code with its drive
+// in *drive.
+uint32_t SetDriveKeywords(Lx36Client* client, const DriveKeywords& keywords, int32_t* drive);
 
 // Whether these options may bring keywords into the process (a file, the variable, the
 // terminal): the session then keeps the process out of core dumps.

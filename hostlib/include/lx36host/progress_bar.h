@@ -1,5 +1,5 @@
-// A progress bar on stderr for long transfers, drawn from the unit's own progress status
-// (StatusInitialize before the operation, StatusRead as it goes). The unit runs on lx36ctl's
+// A progress bar on stderr for long transfers, drawn from the unit's own progress count
+// (Lx36ProgressStart before the operation, Lx36ProgressRead as it goes). The unit runs on lx36ctl's
 // thread, so the bar is redrawn from the port module's trace callback, which that same thread
 // calls for every frame: no second thread ever touches the unit. Beside the percentage it shows
 // the bytes on the wire so far (requests and responses), their rate and the time left at that
@@ -11,23 +11,18 @@
 #include <cstdint>
 #include <string>
 
-#include "lx36client/driver_api.hpp"
+#include "lx36client/lx36client.h"
 
 namespace lx36host {
-
-using lx36client::DriverApi;
 
 class ProgressBar {
  public:
   // Draws only when stderr is a terminal (or LX36CTL_PROGRESS=1 asks for it regardless).
   ProgressBar();
 
-  void Attach(const DriverApi* api, void* unit) {
-    api_ = api;
-    unit_ = unit;
-  }
+  void Attach(Lx36Client* client) { client_ = client; }
 
-  // Calls StatusInitialize; the bar appears once a second request goes out. totalBytes is what the
+  // Starts the unit's count; the bar appears once a second request goes out. totalBytes is what the
   // transfer carries (0 when it is not known).
   void Begin(const std::string& label, uint64_t totalBytes = 0);
   // Draws the final state and ends the line, when anything was drawn.
@@ -41,8 +36,7 @@ class ProgressBar {
  private:
   void Draw(int32_t percent);
 
-  const DriverApi* api_ = nullptr;
-  void* unit_ = nullptr;
+  Lx36Client* client_ = nullptr;
   bool enabled_ = false;
   bool active_ = false;
   bool drawn_ = false;
