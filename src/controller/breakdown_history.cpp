@@ -1,5 +1,4 @@
 // The fault history is a file of type 9 ("TFD"), read whole; drive 0 holds none.
-#include "files/file_names.h"
 #include "unit/ether_unit_telk.h"
 
 namespace lx36 {

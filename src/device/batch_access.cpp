@@ -79,7 +79,7 @@ uint32_t SendRun(EtherUnitVora& unit, const ConvertedDevice& device, int32_t cou
 template <typename Word>
 uint32_t TransferRun(EtherUnitVora& unit, const CString& name, int32_t count, Word* values) {
   ConvertedDevice device;
-  uint32_t result = ConvertDevice(unit, name, &device);
+  uint32_t result = ConvertDevice(unit.Devices(), name, &device);
   if (result != 0) return result;
   result = CheckRun(name, device, count);
   if (result != 0) return result;
@@ -94,7 +94,7 @@ uint32_t CheckBlocks(EtherUnitVora& unit, int32_t blockCount, const DeviceBlock*
   int64_t bytes = 0;
   for (int32_t i = 0; i < blockCount; ++i) {
     ConvertedDevice device;
-    uint32_t result = ConvertDevice(unit, blocks[i].name, &device);
+    uint32_t result = ConvertDevice(unit.Devices(), blocks[i].name, &device);
     if (result == 0) result = CheckBlock(blocks[i], device);
     if (result != 0) return result;
     // A block of no words is refused when its turn comes; it adds nothing, so that a buffer
@@ -113,7 +113,7 @@ uint32_t TransferBlocks(EtherUnitVora& unit, int32_t blockCount, const DeviceBlo
   int64_t offset = 0;
   for (int32_t i = 0; i < blockCount; ++i) {
     ConvertedDevice device;
-    uint32_t result = ConvertDevice(unit, blocks[i].name, &device);
+    uint32_t result = ConvertDevice(unit.Devices(), blocks[i].name, &device);
     if (result == 0) result = CheckRun(blocks[i].name, device, blocks[i].count);
     if (result == 0) result = SendRun(unit, device, blocks[i].count, limit, values + offset);
     if (result != 0) return result;

@@ -1,15 +1,10 @@
-// BitDeviceON, BitDeviceOFF and DeviceCheck. A bit device is set or reset by one random bit
-// write; a bit of a word device by reading the word, changing the bit and writing it back.
-#include <cstdint>
+#include "device/bit_access.h"
 
 #include "device/converted_device.h"
-#include "lx36ether/lx36ether.h"
-#include "unit/ether_unit_vora.h"
 
 namespace lx36 {
-namespace {
 
-uint32_t BitDeviceSet(EtherUnitVora& unit, const CString& name, bool on) {
+uint32_t BitDeviceSet(DeviceSlots& unit, const CString& name, bool on) {
   ConvertedDevice device;
   uint32_t result = ConvertDevice(unit, name, &device);
   if (result != 0) return result;
@@ -33,16 +28,8 @@ uint32_t BitDeviceSet(EtherUnitVora& unit, const CString& name, bool on) {
   return result;
 }
 
-}  // namespace
-
-uint32_t EtherUnitVora::BitDeviceON(const CString* name) { return BitDeviceSet(*this, *name, true); }
-
-uint32_t EtherUnitVora::BitDeviceOFF(const CString* name) { return BitDeviceSet(*this, *name, false); }
-
-// The module's answer, with file register ranges checked and the kind rewritten into the access
-// class: 1 bit, 2 word, 3 double word (digit-specified devices of 5 digits or more).
-uint32_t EtherUnitVora::DeviceCheck(DeviceCheckRecord* record) {
-  const uint32_t result = Cpu().DeviceCheckConvert(record);
+uint32_t DeviceCheckRead(CpuBinding cpu, DeviceCheckRecord* record) {
+  const uint32_t result = cpu.DeviceCheckConvert(record);
   if (result != 0) return result;
   if (record->kind == DeviceKindFileRegister) {
     const uint32_t refused = FileRegisterRunCheck(record->name, record->number, record->pointCount);

@@ -6,7 +6,7 @@
 
 namespace lx36 {
 
-uint32_t ConvertDevice(EtherUnitVora& unit, const CString& name, ConvertedDevice* out) {
+uint32_t ConvertDevice(DeviceSlots& unit, const CString& name, ConvertedDevice* out) {
   return unit.DeviceNameConvert(name, &out->code, &out->number, &out->kind, &out->radix);
 }
 

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
+#include "device/device_slots.h"
 #include "lx36ether/cstring.h"
-#include "unit/ether_unit_vora.h"
 
 namespace lx36 {
 
@@ -17,7 +17,7 @@ struct ConvertedDevice {
 };
 
 // Converts name through the unit's own DeviceNameConvert slot; its code is returned unchanged.
-uint32_t ConvertDevice(EtherUnitVora& unit, const CString& name, ConvertedDevice* out);
+uint32_t ConvertDevice(DeviceSlots& unit, const CString& name, ConvertedDevice* out);
 
 // The point name of device number `number` of the converted device's type: the code text, then
 // the number in the reported radix (hexadecimal for file registers). number must lie in 0 to

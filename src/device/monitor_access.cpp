@@ -5,9 +5,9 @@
 #include "device/converted_device.h"
 #include "device/digit_words.h"
 #include "device/point_list_request.h"
-#include "device/working_storage.h"
 #include "frame/request_limit.h"
 #include "lx36ether/lx36ether.h"
+#include "platform/working_storage.h"
 #include "unit/ether_unit_telk.h"
 
 namespace lx36 {
@@ -86,7 +86,7 @@ uint32_t EtherUnitTelk::DeviceMonitorRegist(const char* const* names, int32_t* l
     const CString name(names[i]);
     if (name.NoMemory()) return ErrNoMemory;
     ConvertedDevice device;
-    const uint32_t result = ConvertDevice(*this, name, &device);
+    const uint32_t result = ConvertDevice(Devices(), name, &device);
     if (result != 0) return result;
     if (DeviceKindIsDigit(device.kind))
       extra += DigitWordCount(device.number, DeviceKindDigits(device.kind)) - 1;
@@ -111,7 +111,7 @@ uint32_t EtherUnitTelk::DeviceMonitorRegist(const char* const* names, int32_t* l
     const CString name(names[i]);
     if (name.NoMemory()) return ErrNoMemory;
     ConvertedDevice device;
-    if (ConvertDevice(*this, name, &device) != 0) return ErrDeviceInvalid;
+    if (ConvertDevice(Devices(), name, &device) != 0) return ErrDeviceInvalid;
     const uint32_t result = AddDeviceEntries(device, &list);
     if (result != 0) return result;
   }

@@ -14,7 +14,7 @@ constexpr char kNetworkModuleModel[] = "NX40NLK60";
 
 uint32_t WordDeviceCheck(EtherUnitVora& unit, const CString& name) {
   ConvertedDevice device;
-  const uint32_t result = ConvertDevice(unit, name, &device);
+  const uint32_t result = ConvertDevice(unit.Devices(), name, &device);
   if (result != 0) return result;
   return device.kind == DeviceKindWord ? 0 : ErrDeviceInvalid;
 }

@@ -6,10 +6,10 @@
 #include "device/digit_words.h"
 #include "device/point_list_request.h"
 #include "device/random_devices.h"
-#include "device/working_storage.h"
 #include "frame/chunked_transfer.h"
 #include "frame/request_limit.h"
 #include "lx36ether/lx36ether.h"
+#include "platform/working_storage.h"
 #include "unit/ether_unit_vora.h"
 
 namespace lx36 {

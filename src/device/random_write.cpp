@@ -7,10 +7,10 @@
 #include "device/point_list_request.h"
 #include "device/point_name_index.h"
 #include "device/random_devices.h"
-#include "device/working_storage.h"
 #include "frame/chunked_transfer.h"
 #include "frame/request_limit.h"
 #include "lx36ether/lx36ether.h"
+#include "platform/working_storage.h"
 #include "unit/ether_unit_vora.h"
 
 namespace lx36 {

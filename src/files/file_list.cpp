@@ -3,11 +3,11 @@
 // files (0201 entries into scratch room); a buffer receives FileEntryLong records (0202).
 #include <cstring>
 
-#include "device/working_storage.h"
 #include "files/directory_commands.h"
 #include "files/file_names.h"
 #include "files/file_steps.h"
 #include "frame/request_limit.h"
+#include "platform/working_storage.h"
 
 namespace lx36 {
 namespace {

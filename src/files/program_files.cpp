@@ -4,9 +4,9 @@
 // ranges, through the file transfer steps.
 #include <cstring>
 
-#include "device/working_storage.h"
 #include "files/file_names.h"
 #include "files/file_steps.h"
+#include "platform/working_storage.h"
 
 namespace lx36 {
 namespace {

@@ -1,5 +1,6 @@
 #include "unit/ether_unit_vora.h"
 
+#include "device/bit_access.h"
 #include "device/device_name.h"
 #include "frame/batch_commands.h"
 #include "frame/codec.h"
@@ -16,6 +17,10 @@ uint32_t EtherUnitVora::DataSendReceive(int32_t sendLength, const void* sendData
                                         void* receiveData) {
   return PassThroughExchange(Link(), sendLength, sendData, receiveLength, receiveData);
 }
+
+uint32_t EtherUnitVora::BitDeviceON(const CString* name) { return BitDeviceSet(Devices(), *name, true); }
+uint32_t EtherUnitVora::BitDeviceOFF(const CString* name) { return BitDeviceSet(Devices(), *name, false); }
+uint32_t EtherUnitVora::DeviceCheck(DeviceCheckRecord* record) { return DeviceCheckRead(Cpu(), record); }
 
 // The kind comes from this unit's own form of slot 256.
 uint32_t EtherUnitVora::DeviceKindGet(const CString& name, uint32_t* accessClass) {

@@ -3,6 +3,7 @@
 
 #include "frame/frame_slots.h"
 #include "unit/ether_unit.h"
+#include "unit/unit_device_slots.h"
 #include "unit/unit_frame.h"
 
 namespace lx36 {
@@ -22,13 +23,13 @@ namespace lx36 {
 //
 // Where the members are:
 //   unit/ether_unit_vora.cpp      the constructor, DataSendReceive and slots 244 to 247, 253 to 259,
-//                                 263 to 265 (forwarders over frame/)
+//                                 263 to 265 (forwarders over frame/); BitDeviceON, BitDeviceOFF,
+//                                 DeviceCheck (forwarders over device/)
 //   device/random_commands.cpp    CmdRandom*, CmdMonitor*, BinCmdRandom*, BinCmdMonitor* (the
 //                                 builders: device/point_list_request.h)
 //   device/batch_access.cpp       DeviceRead, DeviceWrite, DeviceMemoryRead, DeviceMemoryWrite
 //   device/random_read.cpp        DeviceRandomRead
 //   device/random_write.cpp       DeviceRandomWrite
-//   device/bit_access.cpp         BitDeviceON, BitDeviceOFF, DeviceCheck
 class EtherUnitVora : public EtherUnit {
  public:
   EtherUnitVora(CpuModule* cpuModuleRecord, uint32_t hostValue, PortModule* portModuleRecord);
@@ -98,6 +99,8 @@ class EtherUnitVora : public EtherUnit {
   FrameSlots& Frame() { return frame_; }
   // NOLINTNEXTLINE(google-explicit-constructor)
   operator FrameSlots&() { return frame_; }
+  // What the device operations see of the unit.
+  DeviceSlots& Devices() { return devices_; }
 
   // Number of monitor entries registered.
   int32_t monitorCount = 0;
@@ -112,6 +115,7 @@ class EtherUnitVora : public EtherUnit {
 
  private:
   UnitFrame frame_{*this};
+  UnitDeviceSlots devices_{*this};
 };
 
 // Slots 245 to 252 of a binary class: the same arguments, in the same order, to the binary

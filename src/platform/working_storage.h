@@ -1,5 +1,5 @@
-#ifndef LX36_DEVICE_WORKING_STORAGE_H
-#define LX36_DEVICE_WORKING_STORAGE_H
+#ifndef LX36_PLATFORM_WORKING_STORAGE_H
+#define LX36_PLATFORM_WORKING_STORAGE_H
 
 #include <cstddef>
 #include <cstdint>
