@@ -113,7 +113,8 @@ struct Lx36Client {
   // Lx36MonitorRegister's devices, registered again when the open generation moved on.
   std::vector<std::string> monitorDevices;
   uint64_t monitorGeneration = 0;
-  int32_t monitorLimit = 0;
+  // Written under the handle's lock; Lx36MonitorLimit reads it without.
+  std::atomic<int32_t> monitorLimit{0};
   // Counts successful Lx36MonitorRegister calls: a group that registered knows whether its
   // registration is still the one in force.
   std::atomic<uint64_t> monitorRegistrations{0};

@@ -29,11 +29,16 @@ bool ModuleNumberValid(int32_t module) { return module >= 0 && module <= 0xFFFF;
 
 extern "C" {
 
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36ClockRecordRead(Lx36Client* client, ClockRecord* record) {
+  if (client == nullptr || record == nullptr) return ClientArgumentInvalid;
+  return client->connection.Run(
+      [&](const DriverApi& api, void* unit) { return api.ClockDataRead(unit, record); });
+}
+
 LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36ClockRead(Lx36Client* client, Lx36Clock* clock) {
   if (client == nullptr || clock == nullptr) return ClientArgumentInvalid;
   ClockRecord record{};
-  uint32_t rc = client->connection.Run(
-      [&](const DriverApi& api, void* unit) { return api.ClockDataRead(unit, &record); });
+  uint32_t rc = Lx36ClockRecordRead(client, &record);
   if (rc != 0) return rc;
   ClockCalendar read{};
   if (!ClockRecordDecode(&record, &read)) return ErrResponseShort;

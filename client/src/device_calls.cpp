@@ -123,7 +123,7 @@ LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36MonitorRead(Lx36Client* client, u
       client->monitorLimit = limit;
     }
     // Every value comes from one registered entry, and the registration holds at most the limit.
-    std::vector<uint16_t> arrived(static_cast<size_t>(std::max(client->monitorLimit, 96)));
+    std::vector<uint16_t> arrived(static_cast<size_t>(std::max(client->monitorLimit.load(), 96)));
     int32_t points = 0;
     uint32_t rc = api.DeviceMonitorRead(unit, &points, 0, 0, arrived.data());
     if (rc != 0) return rc;
@@ -133,6 +133,12 @@ LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36MonitorRead(Lx36Client* client, u
     *count = points;
     return 0;
   });
+}
+
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36MonitorLimit(Lx36Client* client, int32_t* limit) {
+  if (client == nullptr || limit == nullptr) return ClientArgumentInvalid;
+  *limit = client->monitorLimit;
+  return 0;
 }
 
 }  // extern "C"

@@ -31,6 +31,23 @@ TEST_P(ControllerTest, ClockIsSetAndReadInPlainNumbers) {
   }
 }
 
+// A clock never set may hold no date at all: the plain read refuses it, the record read shows
+// the BCD fields as they are.
+TEST_P(ControllerTest, ClockRecordComesAsTheControllerHoldsIt) {
+  lx36sim::ClockData garbage;
+  garbage.month = 0x1A;
+  garbage.minute = 0x5F;
+  model().SetClock(garbage);
+  ClockRecord record{};
+  ASSERT_CLIENT_OK(Lx36ClockRecordRead(client, &record));
+  EXPECT_EQ(0x1A, record.month);
+  EXPECT_EQ(0x5F, record.minute);
+  EXPECT_EQ(0x26, record.year);
+  Lx36Clock clock{};
+  EXPECT_CLIENT_RC(ErrResponseShort, Lx36ClockRead(client, &clock));
+  EXPECT_CLIENT_RC(ClientArgumentInvalid, Lx36ClockRecordRead(client, nullptr));
+}
+
 TEST_P(ControllerTest, RemoteOperationsChangeTheRunState) {
   ASSERT_CLIENT_OK(Lx36RemoteStop(client));
   EXPECT_EQ(lx36sim::RunState::kStop, model().runState());

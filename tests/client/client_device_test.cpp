@@ -135,6 +135,30 @@ TEST_P(ClientTest, MonitorBeforeRegisteringIsRefused) {
   EXPECT_EQ(0, count);
 }
 
+TEST_P(ClientTest, MonitorLimitIsTheRegistrationsAnswer) {
+  int32_t limit = -1;
+  ASSERT_CLIENT_OK(Lx36MonitorLimit(client, &limit));
+  EXPECT_EQ(0, limit);
+  const char* names[] = {"D10"};
+  ASSERT_CLIENT_OK(Lx36MonitorRegister(client, names, 1));
+  ASSERT_CLIENT_OK(Lx36MonitorLimit(client, &limit));
+  EXPECT_GT(limit, 0);
+  EXPECT_CLIENT_RC(ClientArgumentInvalid, Lx36MonitorLimit(client, nullptr));
+}
+
+// A device of 5 to 8 digits takes two values, low word first, among one-value devices.
+TEST_P(ClientTest, RandomReadGivesTwoValuesForADoubleWordDevice) {
+  model().SetWord("D*", 5, 11);
+  for (int bit = 0; bit < 32; ++bit) model().SetBit("M*", bit, bit == 0 || bit == 16);
+  const char* names[] = {"D5", "K8M0", "D5"};
+  uint16_t values[5] = {};
+  ASSERT_CLIENT_OK(Lx36ReadRandom(client, names, 3, values));
+  EXPECT_EQ(11, values[0]);
+  EXPECT_EQ(1, values[1]);
+  EXPECT_EQ(1, values[2]);
+  EXPECT_EQ(11, values[3]);
+}
+
 TEST_P(ClientTest, RefusalsComeBackUnchanged) {
   uint16_t v[2] = {};
   // The controller's end code, the CPU-support module's refusal and the client's own checks.

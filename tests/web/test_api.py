@@ -405,6 +405,10 @@ def test_uploads_are_safe_unless_asked_in_place(drives):
     status, reply = web.request("POST", "/api/files/upload?drive=0&name=SAFE.BIN&mode=append", raw=b"x",
                                 headers={"Content-Type": "application/octet-stream"})
     assert status == 400 and "'mode'" in reply["message"]
+    for mode in ("safe", "in-place"):
+        status, reply = web.request("POST", "/api/files/upload?drive=0&name=EMPTY.BIN&mode=" + mode, raw=b"",
+                                    headers={"Content-Type": "application/octet-stream"})
+        assert status == 400 and "empty" in reply["message"], (mode, reply)
 
 
 def test_files_listing(drives):

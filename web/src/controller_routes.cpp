@@ -11,7 +11,6 @@
 namespace lx36web {
 namespace {
 
-using lx36host::kUnmappedCode;
 using lx36host::Session;
 using lx36host::StateName;
 
@@ -21,9 +20,8 @@ void Identify(ApiContext& context, httplib::Response& res) {
   context.link.Use([&](Session& session) {
     uint32_t code = 0;
     char model[32] = {};
-    uint32_t rc = session.api().Confirmation(session.unit(), 0, &code, model);
+    uint32_t rc = Lx36Identify(session.client(), &code, model, sizeof model);
     if (rc != 0) return ReplyResult(res, "Confirmation", rc);
-    model[sizeof(model) - 1] = '\0';
     char type[16];
     std::snprintf(type, sizeof(type), "0x%02X", code);
     const lx36host::GlobalOptions& options = context.controller;
@@ -50,11 +48,12 @@ void Status(ApiContext& context, httplib::Response& res) {
 
 void Errors(ApiContext& context, httplib::Response& res) {
   context.link.Use([&](Session& session) {
-    int32_t size = 0;
+    int32_t words = 0;
     std::vector<uint16_t> block(kErrorWords);
-    uint32_t rc = session.api().ErrorInformationRead(session.unit(), &size, block.data());
+    uint32_t rc = Lx36ErrorInformationRead(session.client(), block.data(), kErrorWords, &words);
     if (rc != 0) return ReplyResult(res, "ErrorInformationRead", rc);
-    ReplyOk(res, {{"size", size}, {"first", "SD0"}, {"values", block}, {"fields", DecodeErrorWords(block)}});
+    ReplyOk(res,
+            {{"size", 2 * words}, {"first", "SD0"}, {"values", block}, {"fields", DecodeErrorWords(block)}});
   });
 }
 
@@ -82,34 +81,41 @@ void ClockSet(ApiContext& context, const httplib::Request& req, httplib::Respons
   if (time.year < 1980 || time.year > 2079) {
     return ReplyError(res, 400, "the controller clock holds the years 1980 to 2079 only");
   }
-  ClockRecord record = lx36host::EncodeClock(time);
+  const Lx36Clock clock{time.year, time.month, time.day, time.hour, time.minute, time.second, time.dayOfWeek};
   context.link.Use([&](Session& session) {
-    uint32_t rc = session.api().ClockDataWrite(session.unit(), &record, 0, 0);
+    uint32_t rc = Lx36ClockWrite(session.client(), &clock);
     if (rc != 0) return ReplyResult(res, "ClockDataWrite", rc);
     ReplyOk(res, {{"set", lx36host::TimeText(time)}, {"dayName", lx36host::DayName(time.dayOfWeek)}});
   });
 }
 
-using RemoteFn = decltype(&::RemoteRun);
+using RemoteFn = uint32_t (*)(Lx36Client* client, int32_t mode, int32_t clearMode);
 
 struct RemoteOperation {
   const char* path;
   const char* operation;
-  RemoteFn lx36host::DriverApi::*entry;
+  RemoteFn call;
   bool takesMode;
   bool takesClear;
 };
 
 const RemoteOperation kRemoteOperations[] = {
-    {"/api/remote/run", "RemoteRun", &lx36host::DriverApi::RemoteRun, true, true},
-    {"/api/remote/stop", "RemoteStop", &lx36host::DriverApi::RemoteStop, false, false},
-    {"/api/remote/pause", "RemotePause", &lx36host::DriverApi::RemotePause, true, false},
-    {"/api/remote/reset", "RemoteReset", &lx36host::DriverApi::RemoteReset, false, false},
-    {"/api/remote/latch-clear", "RemoteLatchClear", &lx36host::DriverApi::RemoteLatchClear, false, false},
+    {"/api/remote/run", "RemoteRun",
+     [](Lx36Client* client, int32_t mode, int32_t clearMode) {
+       return Lx36RemoteRun(client, mode, clearMode);
+     },
+     true, true},
+    {"/api/remote/stop", "RemoteStop",
+     [](Lx36Client* client, int32_t, int32_t) { return Lx36RemoteStop(client); }, false, false},
+    {"/api/remote/pause", "RemotePause",
+     [](Lx36Client* client, int32_t mode, int32_t) { return Lx36RemotePause(client, mode); }, true, false},
+    {"/api/remote/reset", "RemoteReset",
+     [](Lx36Client* client, int32_t, int32_t) { return Lx36RemoteReset(client); }, false, false},
+    {"/api/remote/latch-clear", "RemoteLatchClear",
+     [](Lx36Client* client, int32_t, int32_t) { return Lx36RemoteLatchClear(client); }, false, false},
 };
 
-// The record always goes with the request, so the driver's own checks of mode and clear mode
-// apply to what the page sent.
+// Mode and clear mode go to the driver as the page sent them, so the driver's own checks apply.
 void Remote(ApiContext& context, const RemoteOperation& operation, const httplib::Request& req,
             httplib::Response& res) {
   Json body;
@@ -124,12 +130,10 @@ void Remote(ApiContext& context, const RemoteOperation& operation, const httplib
       !TakeInteger(body, "clear", -2147483648LL, 2147483647LL, res, &clear)) {
     return;
   }
-  RemoteOperationRecord record{};
-  record.size = sizeof(RemoteOperationRecord);
-  record.mode = static_cast<uint32_t>(mode);
-  record.clearMode = static_cast<int32_t>(clear);
+  // A mode above 2^31 keeps its bits: the driver reads the record's mode unsigned.
+  const auto modeBits = static_cast<int32_t>(static_cast<uint32_t>(mode));
   context.link.Use([&](Session& session) {
-    uint32_t rc = (session.api().*operation.entry)(session.unit(), &record);
+    uint32_t rc = operation.call(session.client(), modeBits, static_cast<int32_t>(clear));
     if (rc != 0) return ReplyResult(res, operation.operation, rc);
     Json reply = {{"operation", operation.operation}};
     if (operation.takesMode) reply["mode"] = mode;
@@ -141,20 +145,18 @@ void Remote(ApiContext& context, const RemoteOperation& operation, const httplib
 }  // namespace
 
 uint32_t ReadStatus(const Session& session, Json* status) {
-  StatusInformationRecord record{};
-  record.stateCode = kUnmappedCode;
-  record.switchCode = kUnmappedCode;
-  uint32_t rc = session.api().StatusInformationRead(session.unit(), &record);
+  Lx36Status record{};
+  uint32_t rc = Lx36StatusRead(session.client(), &record);
   if (rc != 0) return rc;
-  *status = {{"state", StateName(record.stateCode)}, {"stateCode", record.stateCode},
-             {"switchCode", record.switchCode},      {"scanSD520", record.scanValue520},
-             {"scanSD524", record.scanValue524},     {"scanSD526", record.scanValue526}};
+  *status = {{"state", StateName(record.state)}, {"stateCode", record.state},
+             {"switchCode", record.switchCode},  {"scanSD520", record.scanValue520},
+             {"scanSD524", record.scanValue524}, {"scanSD526", record.scanValue526}};
   return 0;
 }
 
 uint32_t ReadClock(const Session& session, Json* clock) {
   ClockRecord record{};
-  uint32_t rc = session.api().ClockDataRead(session.unit(), &record);
+  uint32_t rc = Lx36ClockRecordRead(session.client(), &record);
   if (rc != 0) return rc;
   lx36host::CalendarTime time{};
   Json body = {{"valid", lx36host::DecodeClock(record, &time)}};

@@ -1,4 +1,5 @@
 // Device access: a range read for the device table, word writes, single bits, random reads.
+#include <algorithm>
 #include <vector>
 
 #include "api_reply.h"
@@ -16,23 +17,18 @@ using lx36host::Session;
 // The device table shows at most this many points at once; writes take as many words.
 constexpr int64_t kMaxPoints = 4096;
 constexpr size_t kMaxRandomDevices = 256;
-constexpr int kBitsPerWord = 16;
 
+// values: one a point (a bit device's 0 or 1, a word device's word).
 Json PointsJson(const std::string& device, const DeviceInfo& info, const std::vector<uint16_t>& values,
                 int64_t count) {
-  bool bits = info.kind == DeviceKindBit;
   Json points = Json::array();
   for (int64_t i = 0; i < count; ++i) {
-    uint16_t value =
-        bits
-            ? static_cast<uint16_t>((values[static_cast<size_t>(i / kBitsPerWord)] >> (i % kBitsPerWord)) & 1)
-            : values[static_cast<size_t>(i)];
-    points.push_back({{"name", PointName(device, info, i)}, {"value", value}});
+    points.push_back({{"name", PointName(device, info, i)}, {"value", values[static_cast<size_t>(i)]}});
   }
   return {{"device", device}, {"kind", KindName(info.kind)}, {"count", count}, {"points", std::move(points)}};
 }
 
-// A bit device is read as words of 16 points from its number on, and split into bits here.
+// A bit device is read as words of 16 points from its number on, split into bits by the client.
 void Read(ApiContext& context, const httplib::Request& req, httplib::Response& res) {
   int64_t count = 0;
   if (!req.has_param("device")) return ReplyError(res, 400, "'device' is missing");
@@ -41,13 +37,16 @@ void Read(ApiContext& context, const httplib::Request& req, httplib::Response& r
   context.link.Use([&](Session& session) {
     DeviceInfo info;
     if (!CheckDevice(session, device, res, &info)) return;
-    bool bits = info.kind == DeviceKindBit;
-    int64_t words = bits ? (count + kBitsPerWord - 1) / kBitsPerWord : count;
-    std::vector<uint16_t> values(static_cast<size_t>(words));
-    CString name(device.c_str());
-    int32_t countOut = 0;
-    uint32_t rc = session.api().DeviceRead(session.unit(), &name, static_cast<int32_t>(words), &countOut,
-                                           values.data());
+    const auto points = static_cast<int32_t>(count);
+    std::vector<uint16_t> values(static_cast<size_t>(count));
+    uint32_t rc = 0;
+    if (info.kind == DeviceKindBit) {
+      std::vector<uint8_t> bits(values.size());
+      rc = Lx36ReadBits(session.client(), device.c_str(), points, bits.data());
+      std::copy(bits.begin(), bits.end(), values.begin());
+    } else {
+      rc = Lx36ReadWords(session.client(), device.c_str(), points, values.data());
+    }
     if (rc != 0) return ReplyResult(res, "DeviceRead", rc);
     ReplyOk(res, PointsJson(device, info, values, count));
   });
@@ -105,10 +104,8 @@ void Write(ApiContext& context, const httplib::Request& req, httplib::Response& 
   context.link.Use([&](Session& session) {
     DeviceInfo info;
     if (!CheckDevice(session, device, res, &info)) return;
-    CString name(device.c_str());
-    int32_t countOut = 0;
-    uint32_t rc = session.api().DeviceWrite(session.unit(), &name, static_cast<int32_t>(words.size()),
-                                            &countOut, words.data());
+    uint32_t rc =
+        Lx36WriteWords(session.client(), device.c_str(), static_cast<int32_t>(words.size()), words.data());
     if (rc != 0) return ReplyResult(res, "DeviceWrite", rc);
     ReplyOk(res, {{"device", device}, {"count", words.size()}, {"values", words}});
   });
@@ -123,10 +120,8 @@ void Bit(ApiContext& context, const httplib::Request& req, httplib::Response& re
   context.link.Use([&](Session& session) {
     DeviceInfo info;
     if (!CheckDevice(session, device, res, &info)) return;
-    CString name(device.c_str());
     bool set = on->get<bool>();
-    uint32_t rc = set ? session.api().BitDeviceON(session.unit(), &name)
-                      : session.api().BitDeviceOFF(session.unit(), &name);
+    uint32_t rc = Lx36SetBit(session.client(), device.c_str(), set ? 1 : 0);
     if (rc != 0) return ReplyResult(res, set ? "BitDeviceON" : "BitDeviceOFF", rc);
     ReplyOk(res, {{"device", device}, {"on", set}});
   });

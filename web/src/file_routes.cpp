@@ -146,6 +146,7 @@ void Upload(ApiContext& context, const httplib::Request& req, httplib::Response&
   if (req.body.size() > static_cast<size_t>(kMaxFileBytes)) {
     return ReplyError(res, 413, "a file of more than " + std::to_string(kMaxFileBytes) + " bytes");
   }
+  if (req.body.empty()) return ReplyError(res, 400, "the upload is empty: a file holds 1 byte or more");
   // mode=safe (the default): a temporary file, renamed once whole (Lx36FileWriteSafe), so a cut
   // upload leaves the old file whole or the new one whole; mode=in-place writes over it.
   const std::string mode = req.has_param("mode") ? req.get_param_value("mode") : "safe";
@@ -153,8 +154,8 @@ void Upload(ApiContext& context, const httplib::Request& req, httplib::Response&
   context.link.Use([&](Session& session) {
     const auto size = static_cast<int32_t>(req.body.size());
     if (mode == "in-place") {
-      const uint32_t rc = session.api().FileWrite(session.unit(), static_cast<int32_t>(drive), name.c_str(),
-                                                  FileTypeAsNamed, size, req.body.data());
+      const uint32_t rc =
+          Lx36FileWrite(session.client(), static_cast<int32_t>(drive), name.c_str(), req.body.data(), size);
       if (rc != 0) return ReplyResult(res, "FileWrite", rc);
     } else {
       char temporary[16] = {};

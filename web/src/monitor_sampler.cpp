@@ -45,9 +45,11 @@ uint32_t MonitorSampler::Start(const MonitorPlan& plan, int32_t* limit) {
   // The registration and the switch to the new plan happen under the link's lock, so no read
   // of the old plan's sampling can come between them.
   return link_.Use([&](lx36host::Session& session) {
-    uint32_t rc = options_.readOnly ? 0
-                                    : session.api().DeviceMonitorRegist(session.unit(), names.data(), limit,
-                                                                        static_cast<int32_t>(names.size()));
+    uint32_t rc = 0;
+    if (!options_.readOnly) {
+      rc = Lx36MonitorRegister(session.client(), names.data(), static_cast<int32_t>(names.size()));
+      if (rc == 0) rc = Lx36MonitorLimit(session.client(), limit);
+    }
     if (rc != 0) return rc;
     {
       std::lock_guard<std::mutex> lock(mutex_);
@@ -181,8 +183,8 @@ uint32_t MonitorSampler::ReadValues(lx36host::Session& session, const MonitorPla
   if (options_.readOnly) return RandomRead(session, plan.devices, plan.valuesPerDevice, values);
   values->assign(kValueRoom, 0);
   int32_t points = 0;
-  uint32_t rc = session.api().DeviceMonitorRead(session.unit(), &points, 0, 0, values->data());
-  values->resize(rc == 0 && points >= 0 ? std::min(static_cast<size_t>(points), kValueRoom) : 0);
+  uint32_t rc = Lx36MonitorRead(session.client(), values->data(), static_cast<int32_t>(kValueRoom), &points);
+  values->resize(rc == 0 ? static_cast<size_t>(points) : 0);
   return rc;
 }
 

@@ -193,7 +193,9 @@ LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36WriteBits(Lx36Client* client, con
 /* One bit on (on != 0) or off: a bit device or a bit of a word ("D100.3"). */
 LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36SetBit(Lx36Client* client, const char* device, int32_t on);
 
-/* Devices named one by one, one 16-bit value each (a bit device's value is 0 or 1). */
+/* Devices named one by one, one 16-bit value each (a bit device's value is 0 or 1); a device of
+ * 5 to 8 digits ("K8M0") takes two values, low word first, so values must hold one value for
+ * each device and one more for each such device. */
 LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36ReadRandom(Lx36Client* client, const char* const* devices,
                                                           int32_t count, uint16_t* values);
 LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36WriteRandom(Lx36Client* client, const char* const* devices,
@@ -235,6 +237,9 @@ LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36MonitorRegister(Lx36Client* clien
                                                                int32_t count);
 LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36MonitorRead(Lx36Client* client, uint16_t* values, int32_t room,
                                                            int32_t* count);
+/* The registration limit in entries the controller answered the last Lx36MonitorRegister with
+ * (0 before any). Sends nothing. */
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36MonitorLimit(Lx36Client* client, int32_t* limit);
 
 /* Controller clock, in plain numbers (the controller keeps them in BCD): year 1980 to 2079,
  * dayOfWeek 0 Sunday to 6. Writing computes the day of the week from the date. */
@@ -243,6 +248,11 @@ typedef struct Lx36Clock {
 } Lx36Clock;
 LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36ClockRead(Lx36Client* client, Lx36Clock* clock);
 LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36ClockWrite(Lx36Client* client, const Lx36Clock* clock);
+/* The clock as the driver reads it: the ClockRecord of lx36ether.h, each field two BCD digits,
+ * whatever they hold (a clock never set may hold no date: Lx36ClockRead then fails). */
+struct ClockRecord;
+LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36ClockRecordRead(Lx36Client* client,
+                                                               struct ClockRecord* record);
 
 /* Remote operations. mode 1 (refused while the controller is locked by another) or 3 (forced);
  * clearMode 0 keeps the devices, 1 clears all but latches, 2 clears all. */
