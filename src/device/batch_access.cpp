@@ -1,6 +1,5 @@
-// Runs of consecutive words: DeviceRead, DeviceWrite and their block-list forms. A run longer
-// than one request is sent end first, each request's words going straight to or from their
-// place in the caller's array.
+#include "device/batch_access.h"
+
 #include <cstdint>
 #include <type_traits>
 
@@ -9,19 +8,18 @@
 #include "frame/chunked_transfer.h"
 #include "frame/request_limit.h"
 #include "lx36ether/lx36ether.h"
-#include "unit/ether_unit_vora.h"
 
 namespace lx36 {
 namespace {
 
 // The words one batch read or write request can carry.
-uint32_t ReadLimit(EtherUnitVora& unit) {
-  return RequestLimitThatFits(unit, LimitBatchRead, [](const auto& codec, uint32_t n) {
+uint32_t ReadLimit(DeviceSlots& unit) {
+  return RequestLimitThatFits(unit.Frame(), LimitBatchRead, [](const auto& codec, uint32_t n) {
     return BatchReadWord(codec, nullptr, static_cast<uint16_t>(n), nullptr);
   });
 }
-uint32_t WriteLimit(EtherUnitVora& unit) {
-  return RequestLimitThatFits(unit, LimitBatchWrite, [](const auto& codec, uint32_t n) {
+uint32_t WriteLimit(DeviceSlots& unit) {
+  return RequestLimitThatFits(unit.Frame(), LimitBatchWrite, [](const auto& codec, uint32_t n) {
     return BatchWriteWord(codec, nullptr, static_cast<uint16_t>(n), nullptr);
   });
 }
@@ -60,10 +58,10 @@ uint32_t CheckBlock(const DeviceBlock& block, const ConvertedDevice& device) {
 
 // Reads into values, or writes from it, one checked run of count words.
 template <typename Word>
-uint32_t SendRun(EtherUnitVora& unit, const ConvertedDevice& device, int32_t count, uint32_t limit,
+uint32_t SendRun(DeviceSlots& unit, const ConvertedDevice& device, int32_t count, uint32_t limit,
                  Word* values) {
   const int64_t pointsPerWord = PointsPerWord(device.kind);
-  return RunChunks(unit, count, limit, ChunkOrder::kEndFirst, [&](const Chunk& chunk) {
+  return RunChunks(unit.Link(), count, limit, ChunkOrder::kEndFirst, [&](const Chunk& chunk) {
     CString pointName;
     const uint32_t named = DevicePointName(device, device.number + pointsPerWord * chunk.index, &pointName);
     if (named != 0) return named;
@@ -77,9 +75,9 @@ uint32_t SendRun(EtherUnitVora& unit, const ConvertedDevice& device, int32_t cou
 }
 
 template <typename Word>
-uint32_t TransferRun(EtherUnitVora& unit, const CString& name, int32_t count, Word* values) {
+uint32_t TransferRun(DeviceSlots& unit, const CString& name, int32_t count, Word* values) {
   ConvertedDevice device;
-  uint32_t result = ConvertDevice(unit.Devices(), name, &device);
+  uint32_t result = ConvertDevice(unit, name, &device);
   if (result != 0) return result;
   result = CheckRun(name, device, count);
   if (result != 0) return result;
@@ -89,12 +87,12 @@ uint32_t TransferRun(EtherUnitVora& unit, const CString& name, int32_t count, Wo
 
 // Checks every block before anything is sent, adds the planned requests of each to
 // the link's progress plan and, when totalBytes is given, the size of each to it.
-uint32_t CheckBlocks(EtherUnitVora& unit, int32_t blockCount, const DeviceBlock* blocks, uint32_t limit,
+uint32_t CheckBlocks(DeviceSlots& unit, int32_t blockCount, const DeviceBlock* blocks, uint32_t limit,
                      int32_t* totalBytes) {
   int64_t bytes = 0;
   for (int32_t i = 0; i < blockCount; ++i) {
     ConvertedDevice device;
-    uint32_t result = ConvertDevice(unit.Devices(), blocks[i].name, &device);
+    uint32_t result = ConvertDevice(unit, blocks[i].name, &device);
     if (result == 0) result = CheckBlock(blocks[i], device);
     if (result != 0) return result;
     // A block of no words is refused when its turn comes; it adds nothing, so that a buffer
@@ -108,12 +106,12 @@ uint32_t CheckBlocks(EtherUnitVora& unit, int32_t blockCount, const DeviceBlock*
 }
 
 template <typename Word>
-uint32_t TransferBlocks(EtherUnitVora& unit, int32_t blockCount, const DeviceBlock* blocks, uint32_t limit,
+uint32_t TransferBlocks(DeviceSlots& unit, int32_t blockCount, const DeviceBlock* blocks, uint32_t limit,
                         Word* values) {
   int64_t offset = 0;
   for (int32_t i = 0; i < blockCount; ++i) {
     ConvertedDevice device;
-    uint32_t result = ConvertDevice(unit.Devices(), blocks[i].name, &device);
+    uint32_t result = ConvertDevice(unit, blocks[i].name, &device);
     if (result == 0) result = CheckRun(blocks[i].name, device, blocks[i].count);
     if (result == 0) result = SendRun(unit, device, blocks[i].count, limit, values + offset);
     if (result != 0) return result;
@@ -124,36 +122,36 @@ uint32_t TransferBlocks(EtherUnitVora& unit, int32_t blockCount, const DeviceBlo
 
 }  // namespace
 
-uint32_t EtherUnitVora::DeviceRead(const CString* name, int32_t count, int32_t* countOut, uint16_t* values) {
+uint32_t RunRead(DeviceSlots& unit, const CString& name, int32_t count, int32_t* countOut, uint16_t* values) {
   *countOut = count;
-  return TransferRun(*this, *name, count, values);
+  return TransferRun(unit, name, count, values);
 }
 
-uint32_t EtherUnitVora::DeviceWrite(const CString* name, int32_t count, int32_t* countOut,
-                                    const uint16_t* values) {
+uint32_t RunWrite(DeviceSlots& unit, const CString& name, int32_t count, int32_t* countOut,
+                  const uint16_t* values) {
   *countOut = count;
-  return TransferRun(*this, *name, count, values);
+  return TransferRun(unit, name, count, values);
 }
 
-uint32_t EtherUnitVora::DeviceMemoryRead(int32_t* totalBytes, int32_t blockCount, const DeviceBlock* blocks,
-                                         uint16_t* values) {
+uint32_t BlocksRead(DeviceSlots& unit, int32_t* totalBytes, int32_t blockCount, const DeviceBlock* blocks,
+                    uint16_t* values) {
   if (blockCount < 1) return ErrSizeInvalid;
-  const uint32_t limit = ReadLimit(*this);
+  const uint32_t limit = ReadLimit(unit);
   *totalBytes = 0;
   if (limit == 0) return ErrSizeInvalid;
-  const uint32_t result = CheckBlocks(*this, blockCount, blocks, limit, totalBytes);
+  const uint32_t result = CheckBlocks(unit, blockCount, blocks, limit, totalBytes);
   if (result != 0 || values == nullptr) return result;
-  return TransferBlocks(*this, blockCount, blocks, limit, values);
+  return TransferBlocks(unit, blockCount, blocks, limit, values);
 }
 
-uint32_t EtherUnitVora::DeviceMemoryWrite(int32_t blockCount, const DeviceBlock* blocks,
-                                          const uint16_t* values) {
+uint32_t BlocksWrite(DeviceSlots& unit, int32_t blockCount, const DeviceBlock* blocks,
+                     const uint16_t* values) {
   if (blockCount < 1) return ErrSizeInvalid;
-  const uint32_t limit = WriteLimit(*this);
+  const uint32_t limit = WriteLimit(unit);
   if (limit == 0) return ErrSizeInvalid;
-  const uint32_t result = CheckBlocks(*this, blockCount, blocks, limit, nullptr);
+  const uint32_t result = CheckBlocks(unit, blockCount, blocks, limit, nullptr);
   if (result != 0) return result;
-  return TransferBlocks(*this, blockCount, blocks, limit, values);
+  return TransferBlocks(unit, blockCount, blocks, limit, values);
 }
 
 }  // namespace lx36

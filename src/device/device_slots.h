@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "device/device_state.h"
 #include "frame/frame_slots.h"
 #include "frame/unit_link.h"
 #include "lx36ether/cstring.h"
@@ -20,6 +21,7 @@ class DeviceSlots {
   // For the request limits of the unit's coding (frame/request_limit.h).
   virtual FrameSlots& Frame() = 0;
   virtual CpuBinding Cpu() = 0;
+  virtual DeviceState& State() = 0;
 
   // The public operations a device operation builds on.
   virtual uint32_t DeviceRead(const CString* name, int32_t count, int32_t* countOut, uint16_t* values) = 0;

@@ -1,5 +1,5 @@
-// DeviceMonitorRegist and DeviceMonitorRead. The controller keeps the registered device list;
-// the unit keeps, per registered word, the entry type that turns the word into a value.
+#include "device/monitor_access.h"
+
 #include <cstdint>
 
 #include "device/converted_device.h"
@@ -8,12 +8,11 @@
 #include "frame/request_limit.h"
 #include "lx36ether/lx36ether.h"
 #include "platform/working_storage.h"
-#include "unit/ether_unit_telk.h"
 
 namespace lx36 {
 namespace {
 
-constexpr uint32_t kMonitorTableSize = sizeof(EtherUnitVora::monitorTable) / sizeof(uint32_t);
+constexpr uint32_t kMonitorTableSize = sizeof(DeviceState::monitorTable) / sizeof(uint32_t);
 
 // Entry types of digit-specified devices: digit field 1 to 4 keeps that many digits of the
 // word; digit field 0 is a word that is registered and read but yields no value.
@@ -27,13 +26,13 @@ uint32_t DigitEntryType(DigitWordUse use, uint32_t digits) {
 }
 
 // The value of one registered word; false when the entry yields none.
-bool EntryValue(const EtherUnitVora& unit, uint32_t type, uint16_t raw, uint16_t* value) {
+bool EntryValue(const DeviceState& state, uint32_t type, uint16_t raw, uint16_t* value) {
   if (type == DeviceKindBit) {
     *value = raw & 1;
   } else if (DeviceKindIsDigit(type)) {
     const uint32_t digits = DeviceKindDigits(type);
     if (digits < 1 || digits > 4) return false;
-    *value = raw & unit.digitMaskTable[digits % 4];
+    *value = raw & state.digitMaskTable[digits % 4];
   } else if (DeviceKindIsWordBit(type)) {
     *value = (raw >> DeviceKindBitNumber(type)) & 1;
   } else {
@@ -80,23 +79,24 @@ uint32_t AddDeviceEntries(const ConvertedDevice& device, MonitorList* list) {
 
 }  // namespace
 
-uint32_t EtherUnitTelk::DeviceMonitorRegist(const char* const* names, int32_t* limit, int32_t count) {
+uint32_t MonitorDevicesRegist(DeviceSlots& unit, const char* const* names, int32_t* limit, int32_t count) {
   int64_t extra = 0;
   for (int32_t i = 0; i < count; ++i) {
     const CString name(names[i]);
     if (name.NoMemory()) return ErrNoMemory;
     ConvertedDevice device;
-    const uint32_t result = ConvertDevice(Devices(), name, &device);
+    const uint32_t result = ConvertDevice(unit, name, &device);
     if (result != 0) return result;
     if (DeviceKindIsDigit(device.kind))
       extra += DigitWordCount(device.number, DeviceKindDigits(device.kind)) - 1;
   }
   // The table holds 96 entry types; a larger answer is clipped, and the clipped value reported.
-  uint32_t entryLimit = RequestLimitThatFits(*this, LimitMonitorEntries, [](const auto& codec, uint32_t n) {
-    // The registered entries must also come back in one read.
-    MonitorRegist(codec, nullptr, static_cast<uint16_t>(n), 0);
-    return MonitorRead(codec, static_cast<uint16_t>(n), nullptr);
-  });
+  uint32_t entryLimit =
+      RequestLimitThatFits(unit.Frame(), LimitMonitorEntries, [](const auto& codec, uint32_t n) {
+        // The registered entries must also come back in one read.
+        MonitorRegist(codec, nullptr, static_cast<uint16_t>(n), 0);
+        return MonitorRead(codec, static_cast<uint16_t>(n), nullptr);
+      });
   if (entryLimit > kMonitorTableSize) entryLimit = kMonitorTableSize;
   *limit = static_cast<int32_t>(entryLimit);
   if (count == 0) return 0;
@@ -111,31 +111,33 @@ uint32_t EtherUnitTelk::DeviceMonitorRegist(const char* const* names, int32_t* l
     const CString name(names[i]);
     if (name.NoMemory()) return ErrNoMemory;
     ConvertedDevice device;
-    if (ConvertDevice(Devices(), name, &device) != 0) return ErrDeviceInvalid;
+    if (ConvertDevice(unit, name, &device) != 0) return ErrDeviceInvalid;
     const uint32_t result = AddDeviceEntries(device, &list);
     if (result != 0) return result;
   }
-  const uint32_t result = CmdMonitorRegist(list.names.get(), static_cast<uint16_t>(list.count), 0);
+  const uint32_t result = unit.CmdMonitorRegist(list.names.get(), static_cast<uint16_t>(list.count), 0);
   if (result != 0) return result;
-  for (int32_t i = 0; i < list.count; ++i) monitorTable[i] = list.types[i];
-  monitorCount = list.count;
-  Link().ProgressFinishWhenCounting();
+  DeviceState& state = unit.State();
+  for (int32_t i = 0; i < list.count; ++i) state.monitorTable[i] = list.types[i];
+  state.monitorCount = list.count;
+  unit.Link().ProgressFinishWhenCounting();
   return 0;
 }
 
-uint32_t EtherUnitTelk::DeviceMonitorRead(int32_t* points, intptr_t, intptr_t, uint16_t* values) {
-  if (monitorCount == 0) return ErrMonitorNotRegistered;
-  *points = monitorCount;
-  const int32_t entries = monitorCount;
+uint32_t MonitorDevicesRead(DeviceSlots& unit, int32_t* points, uint16_t* values) {
+  const DeviceState& state = unit.State();
+  if (state.monitorCount == 0) return ErrMonitorNotRegistered;
+  *points = state.monitorCount;
+  const int32_t entries = state.monitorCount;
   uint16_t raw[kMonitorTableSize] = {};
-  const uint32_t result = CmdMonitorRead(static_cast<uint16_t>(entries), raw);
+  const uint32_t result = unit.CmdMonitorRead(static_cast<uint16_t>(entries), raw);
   if (result != 0) return result;
   int32_t stored = 0;
   for (int32_t i = 0; i < entries; ++i) {
-    if (EntryValue(*this, monitorTable[i], raw[i], &values[stored])) ++stored;
+    if (EntryValue(state, state.monitorTable[i], raw[i], &values[stored])) ++stored;
   }
   *points = stored;
-  Link().ProgressFinishWhenCounting();
+  unit.Link().ProgressFinishWhenCounting();
   return 0;
 }
 

@@ -9,9 +9,9 @@ bool IsSingleKind(uint32_t kind) {
          DeviceKindIsWordBit(kind);
 }
 
-uint32_t ConvertAll(EtherUnitVora& unit, const CString* names, int32_t count, ConvertedDevice* devices) {
+uint32_t ConvertAll(DeviceSlots& unit, const CString* names, int32_t count, ConvertedDevice* devices) {
   for (int32_t i = 0; i < count; ++i) {
-    const uint32_t result = ConvertDevice(unit.Devices(), names[i], &devices[i]);
+    const uint32_t result = ConvertDevice(unit, names[i], &devices[i]);
     if (result != 0) return result;
   }
   return 0;

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "device/converted_device.h"
-#include "unit/ether_unit_vora.h"
+#include "device/device_slots.h"
 
 namespace lx36 {
 
@@ -12,7 +12,7 @@ namespace lx36 {
 bool IsSingleKind(uint32_t kind);
 
 // Converts every name, in order; the first refusal is returned.
-uint32_t ConvertAll(EtherUnitVora& unit, const CString* names, int32_t count, ConvertedDevice* devices);
+uint32_t ConvertAll(DeviceSlots& unit, const CString* names, int32_t count, ConvertedDevice* devices);
 
 // Negative numbers (ErrDeviceInvalid), and digit-specified devices whose last bit is beyond 32
 // bits (ErrSizeInvalid), cannot be addressed by any request.

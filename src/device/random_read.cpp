@@ -5,12 +5,12 @@
 #include "device/converted_device.h"
 #include "device/digit_words.h"
 #include "device/point_list_request.h"
+#include "device/random_access.h"
 #include "device/random_devices.h"
 #include "frame/chunked_transfer.h"
 #include "frame/request_limit.h"
 #include "lx36ether/lx36ether.h"
 #include "platform/working_storage.h"
-#include "unit/ether_unit_vora.h"
 
 namespace lx36 {
 namespace {
@@ -46,7 +46,7 @@ uint32_t PlaceReadPoints(const ConvertedDevice& device, CString* pointNames, int
 }
 
 // Stores the values of one device from the words read for it; returns the words it used.
-int StoreReadValues(const EtherUnitVora& unit, const ConvertedDevice& device, const uint16_t* words,
+int StoreReadValues(const DeviceState& state, const ConvertedDevice& device, const uint16_t* words,
                     uint16_t* values, int64_t* valueIndex) {
   if (device.kind == DeviceKindBit) {
     values[(*valueIndex)++] = words[0] & 1;
@@ -62,7 +62,7 @@ int StoreReadValues(const EtherUnitVora& unit, const ConvertedDevice& device, co
   }
   DigitWords expansion;
   ExpandDigitWords(device.number, DeviceKindDigits(device.kind), &expansion);
-  const uint16_t mask = unit.digitMaskTable[DeviceKindDigits(device.kind) % 4];
+  const uint16_t mask = state.digitMaskTable[DeviceKindDigits(device.kind) % 4];
   for (int k = 0; k < expansion.count; ++k) {
     if (expansion.words[k].use == DigitWordUse::kWhole) values[(*valueIndex)++] = words[k];
     if (expansion.words[k].use == DigitWordUse::kMasked) values[(*valueIndex)++] = words[k] & mask;
@@ -72,21 +72,21 @@ int StoreReadValues(const EtherUnitVora& unit, const ConvertedDevice& device, co
 
 }  // namespace
 
-uint32_t EtherUnitVora::DeviceRandomRead(const CString* names, int32_t count, intptr_t, intptr_t, intptr_t,
-                                         uint16_t* values) {
+uint32_t RandomDevicesRead(DeviceSlots& unit, const CString* names, int32_t count, uint16_t* values) {
   if (count <= 0) return ErrSizeInvalid;
-  const uint32_t limit = RequestLimitThatFits(*this, LimitRandomRead, [](const auto& codec, uint32_t n) {
-    return RandomRead(codec, nullptr, static_cast<uint16_t>(n), 0, nullptr);
-  });
+  const uint32_t limit =
+      RequestLimitThatFits(unit.Frame(), LimitRandomRead, [](const auto& codec, uint32_t n) {
+        return RandomRead(codec, nullptr, static_cast<uint16_t>(n), 0, nullptr);
+      });
   if (limit == 0) return ErrSizeInvalid;
   auto words = AllocateStorage<uint16_t>(limit);
   auto pointNames = AllocateStorage<CString>(limit);
   auto devices = AllocateStorage<ConvertedDevice>(count);
   if (!words || !pointNames || !devices) return ErrNoMemory;
-  uint32_t result = ConvertAll(*this, names, count, devices.get());
+  uint32_t result = ConvertAll(unit, names, count, devices.get());
   if (result == 0) result = CheckReadable(devices.get(), count, limit);
   if (result != 0) return result;
-  Link().ProgressPlan(RequestsFor(count, limit));
+  unit.Link().ProgressPlan(RequestsFor(count, limit));
 
   int64_t valueIndex = 0;
   for (int32_t start = 0; start < count;) {
@@ -102,13 +102,13 @@ uint32_t EtherUnitVora::DeviceRandomRead(const CString* names, int32_t count, in
       ++used;
     }
     if (used == 0) return ErrSizeInvalid;  // never loop on a device that cannot be placed
-    result = CmdRandomRead(pointNames.get(), static_cast<uint16_t>(points), 0, words.get());
+    result = unit.CmdRandomRead(pointNames.get(), static_cast<uint16_t>(points), 0, words.get());
     if (result != 0) return result;
     int w = 0;
     for (int32_t i = 0; i < used; ++i) {
-      w += StoreReadValues(*this, devices[start + i], words.get() + w, values, &valueIndex);
+      w += StoreReadValues(unit.State(), devices[start + i], words.get() + w, values, &valueIndex);
     }
-    Link().ProgressStep();
+    unit.Link().ProgressStep();
     start += used;
   }
   return 0;

@@ -6,12 +6,12 @@
 #include "device/converted_device.h"
 #include "device/point_list_request.h"
 #include "device/point_name_index.h"
+#include "device/random_access.h"
 #include "device/random_devices.h"
 #include "frame/chunked_transfer.h"
 #include "frame/request_limit.h"
 #include "lx36ether/lx36ether.h"
 #include "platform/working_storage.h"
-#include "unit/ether_unit_vora.h"
 
 namespace lx36 {
 namespace {
@@ -124,7 +124,7 @@ uint32_t GatherDigitDevice(const ConvertedDevice& device, const uint16_t* values
 
 // The word of a bit of a word device is read once, when the call first changes it (unless the
 // call wrote the whole word before, which the bit then changes).
-uint32_t GatherWordBit(EtherUnitVora& unit, const ConvertedDevice& device, uint16_t value,
+uint32_t GatherWordBit(DeviceSlots& unit, const ConvertedDevice& device, uint16_t value,
                        WritePoints* points) {
   CString pointName;
   uint32_t result = DevicePointName(device, device.number, &pointName);
@@ -143,7 +143,7 @@ uint32_t GatherWordBit(EtherUnitVora& unit, const ConvertedDevice& device, uint1
   return 0;
 }
 
-uint32_t Gather(EtherUnitVora& unit, const ConvertedDevice* devices, int32_t count, const uint16_t* values,
+uint32_t Gather(DeviceSlots& unit, const ConvertedDevice* devices, int32_t count, const uint16_t* values,
                 WritePoints* points) {
   int64_t v = 0;
   for (int32_t i = 0; i < count; ++i, ++v) {
@@ -170,7 +170,7 @@ uint16_t Smaller(int64_t remaining, uint32_t limit) {
 
 // Bit and word requests alternate, bits first, each kind in gathering order. Progress counts the
 // requests of this call against the plan.
-uint32_t SendWritePoints(EtherUnitVora& unit, const WritePoints& points, uint32_t bitLimit,
+uint32_t SendWritePoints(DeviceSlots& unit, const WritePoints& points, uint32_t bitLimit,
                          uint32_t wordLimit) {
   unit.Link().ProgressPlan(RequestsFor(points.bits, bitLimit) + RequestsFor(points.words, wordLimit));
   int32_t requests = 0;
@@ -201,18 +201,18 @@ uint32_t SendWritePoints(EtherUnitVora& unit, const WritePoints& points, uint32_
 
 }  // namespace
 
-uint32_t EtherUnitVora::DeviceRandomWrite(const CString* names, int32_t count, const uint16_t* values) {
+uint32_t RandomDevicesWrite(DeviceSlots& unit, const CString* names, int32_t count, const uint16_t* values) {
   if (count <= 0) return ErrSizeInvalid;
   auto devices = AllocateStorage<ConvertedDevice>(count);
   if (!devices) return ErrNoMemory;
-  uint32_t result = ConvertAll(*this, names, count, devices.get());
+  uint32_t result = ConvertAll(unit, names, count, devices.get());
   if (result != 0) return result;
   const uint32_t bitLimit =
-      RequestLimitThatFits(*this, LimitRandomBitWrite, [](const auto& codec, uint32_t n) {
+      RequestLimitThatFits(unit.Frame(), LimitRandomBitWrite, [](const auto& codec, uint32_t n) {
         return RandomWriteBit(codec, nullptr, static_cast<uint16_t>(n), nullptr);
       });
   const uint32_t wordLimit =
-      RequestLimitThatFits(*this, LimitRandomWordWrite, [](const auto& codec, uint32_t n) {
+      RequestLimitThatFits(unit.Frame(), LimitRandomWordWrite, [](const auto& codec, uint32_t n) {
         return RandomWriteWord(codec, nullptr, static_cast<uint16_t>(n), 0, nullptr);
       });
   if (bitLimit == 0 || wordLimit == 0) return ErrSizeInvalid;
@@ -228,9 +228,9 @@ uint32_t EtherUnitVora::DeviceRandomWrite(const CString* names, int32_t count, c
   points.wordNames = AllocateStorage<CString>(total.words);
   points.wordValues = AllocateStorage<uint16_t>(total.words);
   if (!points.bitNames || !points.bitValues || !points.wordNames || !points.wordValues) return ErrNoMemory;
-  result = Gather(*this, devices.get(), count, values, &points);
+  result = Gather(unit, devices.get(), count, values, &points);
   if (result != 0) return result;
-  return SendWritePoints(*this, points, bitLimit, wordLimit);
+  return SendWritePoints(unit, points, bitLimit, wordLimit);
 }
 
 }  // namespace lx36

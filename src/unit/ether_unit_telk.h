@@ -10,7 +10,7 @@ namespace lx36 {
 // binary forms in EtherUnitTelkBinary (see EtherUnitVora for the convention).
 //
 // Where the members are (both classes' command slots side by side in one file):
-//   device/monitor_access.cpp        DeviceMonitorRegist, DeviceMonitorRead
+//   unit/ether_unit_telk.cpp         DeviceMonitorRegist, DeviceMonitorRead (over device/)
 //   controller/identification.cpp    Confirmation, StatusInformationRead, ErrorInformationRead,
 //                                    CpuAliveCheck
 //   controller/remote_operations.cpp RemoteRun, RemoteStop, RemotePause, RemoteReset, RemoteLatchClear

@@ -1,6 +1,7 @@
 #ifndef LX36_UNIT_ETHER_UNIT_VORA_H
 #define LX36_UNIT_ETHER_UNIT_VORA_H
 
+#include "device/device_state.h"
 #include "frame/frame_slots.h"
 #include "unit/ether_unit.h"
 #include "unit/unit_device_slots.h"
@@ -21,16 +22,11 @@ namespace lx36 {
 // the unit's frames binary (BinaryFrames, which sizing asks). Composite operations never choose.
 // The codec reaches the unit through its frame slots (Frame(), unit/unit_frame.h).
 //
-// Where the members are:
-//   unit/ether_unit_vora.cpp      the constructor, DataSendReceive and slots 244 to 247, 253 to 259,
-//                                 263 to 265 (forwarders over frame/); BitDeviceON, BitDeviceOFF,
-//                                 DeviceCheck (forwarders over device/)
-//   device/random_commands.cpp    CmdRandom*, CmdMonitor*, BinCmdRandom*, BinCmdMonitor* (the
-//                                 builders: device/point_list_request.h)
-//   device/batch_access.cpp       DeviceRead, DeviceWrite, DeviceMemoryRead, DeviceMemoryWrite
-//   device/random_read.cpp        DeviceRandomRead
-//   device/random_write.cpp       DeviceRandomWrite
-class EtherUnitVora : public EtherUnit {
+// Every member is defined in unit/ether_unit_vora.cpp, a one-line forwarder over frame/ (the
+// header, exchange, device field and batch builders) or device/ (the operations over the
+// unit's DeviceSlots, the random and monitor builders).
+// The device operations' state is a second, non-polymorphic base: it adds no table entry.
+class EtherUnitVora : public EtherUnit, public DeviceState {
  public:
   EtherUnitVora(CpuModule* cpuModuleRecord, uint32_t hostValue, PortModule* portModuleRecord);
 
@@ -101,14 +97,6 @@ class EtherUnitVora : public EtherUnit {
   operator FrameSlots&() { return frame_; }
   // What the device operations see of the unit.
   DeviceSlots& Devices() { return devices_; }
-
-  // Number of monitor entries registered.
-  int32_t monitorCount = 0;
-  // One entry type per registered monitor word; replaced only when the controller accepted a
-  // new list, so reads always decode with the types of the list in force.
-  uint32_t monitorTable[96] = {};
-  // Masks for digit-specified bit devices, indexed by digit count (0 and 4: a whole word).
-  uint16_t digitMaskTable[5] = {0xFFFF, 0x000F, 0x00FF, 0x0FFF, 0xFFFF};
 
  protected:
   bool binaryFrames = false;

@@ -7,6 +7,7 @@ namespace lx36 {
 UnitLink& UnitDeviceSlots::Link() { return unit_->Link(); }
 FrameSlots& UnitDeviceSlots::Frame() { return unit_->Frame(); }
 CpuBinding UnitDeviceSlots::Cpu() { return unit_->Cpu(); }
+DeviceState& UnitDeviceSlots::State() { return *unit_; }
 uint32_t UnitDeviceSlots::DeviceRead(const CString* name, int32_t count, int32_t* countOut,
                                      uint16_t* values) {
   return unit_->DeviceRead(name, count, countOut, values);

@@ -17,6 +17,7 @@ class UnitDeviceSlots final : public DeviceSlots {
   UnitLink& Link() override;
   FrameSlots& Frame() override;
   CpuBinding Cpu() override;
+  DeviceState& State() override;
   uint32_t DeviceRead(const CString* name, int32_t count, int32_t* countOut, uint16_t* values) override;
   uint32_t DeviceWrite(const CString* name, int32_t count, int32_t* countOut,
                        const uint16_t* values) override;

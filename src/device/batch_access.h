@@ -1,0 +1,31 @@
+// Runs of consecutive words: DeviceRead, DeviceWrite and their block-list forms. A run longer
+// than one request is sent end first, each request's words going straight to or from their
+// place in the caller's array.
+#ifndef LX36_DEVICE_BATCH_ACCESS_H
+#define LX36_DEVICE_BATCH_ACCESS_H
+
+#include <cstdint>
+
+#include "device/device_slots.h"
+
+namespace lx36 {
+
+// DeviceRead and DeviceWrite: count words from the named device on (16 bits a word for a bit
+// device). *countOut is count. Refused before anything is sent: ErrDeviceInvalid for a
+// digit-specified device, a bit of a word or a negative number; ErrSizeInvalid for a count
+// below 1, a file register run beyond its end, or a last number beyond 32 bits.
+uint32_t RunRead(DeviceSlots& unit, const CString& name, int32_t count, int32_t* countOut, uint16_t* values);
+uint32_t RunWrite(DeviceSlots& unit, const CString& name, int32_t count, int32_t* countOut,
+                  const uint16_t* values);
+
+// DeviceMemoryRead and DeviceMemoryWrite: the blocks in turn, their words one after another in
+// values. Every block is checked first (a double word device is refused too); the read stores
+// the total size in bytes at *totalBytes and sends nothing when values is null.
+uint32_t BlocksRead(DeviceSlots& unit, int32_t* totalBytes, int32_t blockCount, const DeviceBlock* blocks,
+                    uint16_t* values);
+uint32_t BlocksWrite(DeviceSlots& unit, int32_t blockCount, const DeviceBlock* blocks,
+                     const uint16_t* values);
+
+}  // namespace lx36
+
+#endif
