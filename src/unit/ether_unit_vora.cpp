@@ -60,31 +60,39 @@ uint32_t EtherUnitVora::DeviceKindGet(const CString& name, uint32_t* accessClass
 }
 
 uint32_t EtherUnitVora::CmdBatchReadBit(const CString& pointName, uint16_t n, uint16_t* values) {
+  if (binaryFrames) return BinCmdBatchReadBit(pointName, n, values);
   return BatchReadBit(AsciiCodec(Frame()), &pointName, n, values);
 }
 uint32_t EtherUnitVora::CmdBatchReadWord(const CString& pointName, uint16_t n, uint16_t* values) {
+  if (binaryFrames) return BinCmdBatchReadWord(pointName, n, values);
   return BatchReadWord(AsciiCodec(Frame()), &pointName, n, values);
 }
 uint32_t EtherUnitVora::CmdBatchWriteWord(const CString& pointName, uint16_t n, const uint16_t* values) {
+  if (binaryFrames) return BinCmdBatchWriteWord(pointName, n, values);
   return BatchWriteWord(AsciiCodec(Frame()), &pointName, n, values);
 }
 
 uint32_t EtherUnitVora::CmdRandomWriteBit(const CString* names, uint16_t points, const uint16_t* values) {
+  if (binaryFrames) return BinCmdRandomWriteBit(names, points, values);
   return RandomWriteBit(AsciiCodec(Frame()), names, points, values);
 }
 uint32_t EtherUnitVora::CmdRandomRead(const CString* names, uint16_t wordPoints, uint16_t doubleWordPoints,
                                       uint16_t* words) {
+  if (binaryFrames) return BinCmdRandomRead(names, wordPoints, doubleWordPoints, words);
   return RandomRead(AsciiCodec(Frame()), names, wordPoints, doubleWordPoints, words);
 }
 uint32_t EtherUnitVora::CmdRandomWriteWord(const CString* names, uint16_t wordPoints,
                                            uint16_t doubleWordPoints, const uint16_t* values) {
+  if (binaryFrames) return BinCmdRandomWriteWord(names, wordPoints, doubleWordPoints, values);
   return RandomWriteWord(AsciiCodec(Frame()), names, wordPoints, doubleWordPoints, values);
 }
 uint32_t EtherUnitVora::CmdMonitorRegist(const CString* names, uint16_t wordPoints,
                                          uint16_t doubleWordPoints) {
+  if (binaryFrames) return BinCmdMonitorRegist(names, wordPoints, doubleWordPoints);
   return MonitorRegist(AsciiCodec(Frame()), names, wordPoints, doubleWordPoints);
 }
 uint32_t EtherUnitVora::CmdMonitorRead(uint16_t points, uint16_t* raw) {
+  if (binaryFrames) return BinCmdMonitorRead(points, raw);
   return MonitorRead(AsciiCodec(Frame()), points, raw);
 }
 

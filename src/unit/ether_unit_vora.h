@@ -17,9 +17,9 @@ namespace lx36 {
 // over the codec (frame/codec.h). The class that introduces a command slot holds its ASCII form,
 // a one-line forwarder passing AsciiCodec; its binary form is a one-line forwarder passing
 // BinaryCodec, in the binary slot where the table has one (257 to 267) and otherwise in the
-// binary class that replaces the slot (EtherUnitTelkBinary). A binary class is made by
-// BinaryCommandSlots, the one place that points slots 245 to 252 at the binary slots and marks
-// the unit's frames binary (BinaryFrames, which sizing asks). Composite operations never choose.
+// binary class that replaces the slot (EtherUnitTelkBinary). Whether a unit is binary is kept
+// once, in binaryFrames, set by BinaryCommandSlots alone: slots 245 to 252 pass a binary unit's
+// calls to slots 257 to 267, and sizing asks BinaryFrames. Composite operations never choose.
 // The codec reaches the unit through its frame slots (Frame(), unit/unit_frame.h).
 //
 // Every member is defined in unit/ether_unit_vora.cpp, a one-line forwarder over frame/ (the
@@ -85,9 +85,9 @@ class EtherUnitVora : public EtherUnit, public DeviceState {
   virtual uint32_t BinCmdMonitorRead(uint16_t points, uint16_t* raw);                              // 267
   // clang-format on
 
-  // True in the binary classes (set by BinaryCommandSlots alone); what sizes a request of the
-  // unit's coding. A property rather than a virtual, so that the unit's table holds the
-  // operation slots and nothing between them.
+  // True in the binary classes (set by BinaryCommandSlots alone); what chooses the coding of
+  // slots 245 to 252 and sizes a request of the unit's coding. A property rather than a
+  // virtual, so that the unit's table holds the operation slots and nothing between them.
   bool BinaryFrames() const { return binaryFrames; }
 
   // What the frame layer sees of the unit. A unit is handed as its frame slots wherever they are
@@ -106,42 +106,15 @@ class EtherUnitVora : public EtherUnit, public DeviceState {
   UnitDeviceSlots devices_{*this};
 };
 
-// Slots 245 to 252 of a binary class: the same arguments, in the same order, to the binary
-// builders, so composite operations get the unit's coding.
+// A binary class: the one place a unit's coding is set. Slots 245 to 252 then pass their
+// arguments, in the same order, to the binary slots 257 to 267, and sizing measures binary
+// requests (BinaryFrames).
 template <typename Base>
 class BinaryCommandSlots : public Base {
  public:
   BinaryCommandSlots(CpuModule* cpuModuleRecord, uint32_t hostValue, PortModule* portModuleRecord)
       : Base(cpuModuleRecord, hostValue, portModuleRecord) {
     this->binaryFrames = true;
-  }
-
-  // EtherUnitVora overrides: batch, random and monitor builders in binary coding.
-  uint32_t CmdBatchReadBit(const CString& pointName, uint16_t n, uint16_t* values) override {
-    return this->BinCmdBatchReadBit(pointName, n, values);
-  }
-  uint32_t CmdBatchReadWord(const CString& pointName, uint16_t n, uint16_t* values) override {
-    return this->BinCmdBatchReadWord(pointName, n, values);
-  }
-  uint32_t CmdBatchWriteWord(const CString& pointName, uint16_t n, const uint16_t* values) override {
-    return this->BinCmdBatchWriteWord(pointName, n, values);
-  }
-  uint32_t CmdRandomWriteBit(const CString* names, uint16_t points, const uint16_t* values) override {
-    return this->BinCmdRandomWriteBit(names, points, values);
-  }
-  uint32_t CmdRandomRead(const CString* names, uint16_t wordPoints, uint16_t doubleWordPoints,
-                         uint16_t* words) override {
-    return this->BinCmdRandomRead(names, wordPoints, doubleWordPoints, words);
-  }
-  uint32_t CmdRandomWriteWord(const CString* names, uint16_t wordPoints, uint16_t doubleWordPoints,
-                              const uint16_t* values) override {
-    return this->BinCmdRandomWriteWord(names, wordPoints, doubleWordPoints, values);
-  }
-  uint32_t CmdMonitorRegist(const CString* names, uint16_t wordPoints, uint16_t doubleWordPoints) override {
-    return this->BinCmdMonitorRegist(names, wordPoints, doubleWordPoints);
-  }
-  uint32_t CmdMonitorRead(uint16_t points, uint16_t* raw) override {
-    return this->BinCmdMonitorRead(points, raw);
   }
 };
 
