@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "device/device_address.h"
 #include "device/device_slots.h"
 
 namespace lx36 {
@@ -17,14 +18,21 @@ namespace lx36 {
 uint32_t RunRead(DeviceSlots& unit, const CString& name, int32_t count, int32_t* countOut, uint16_t* values);
 uint32_t RunWrite(DeviceSlots& unit, const CString& name, int32_t count, int32_t* countOut,
                   const uint16_t* values);
+// The same for a name already parsed into device.
+uint32_t RunReadAt(DeviceSlots& unit, const CString& name, const DeviceAddress& device, int32_t count,
+                   int32_t* countOut, uint16_t* values);
+uint32_t RunWriteAt(DeviceSlots& unit, const CString& name, const DeviceAddress& device, int32_t count,
+                    int32_t* countOut, const uint16_t* values);
 
 // DeviceMemoryRead and DeviceMemoryWrite: the blocks in turn, their words one after another in
 // values. Every block is checked first (a double word device is refused too); the read stores
-// the total size in bytes at *totalBytes and sends nothing when values is null.
+// the total size in bytes at *totalBytes and sends nothing when values is null. Each block is
+// parsed once; parsed, when given, holds every block's address already (otherwise storage for
+// them is taken, ErrNoMemory when there is none).
 uint32_t BlocksRead(DeviceSlots& unit, int32_t* totalBytes, int32_t blockCount, const DeviceBlock* blocks,
-                    uint16_t* values);
-uint32_t BlocksWrite(DeviceSlots& unit, int32_t blockCount, const DeviceBlock* blocks,
-                     const uint16_t* values);
+                    uint16_t* values, const DeviceAddress* parsed = nullptr);
+uint32_t BlocksWrite(DeviceSlots& unit, int32_t blockCount, const DeviceBlock* blocks, const uint16_t* values,
+                     const DeviceAddress* parsed = nullptr);
 
 }  // namespace lx36
 

@@ -1,17 +1,17 @@
 #include "device/bit_access.h"
 
-#include "device/converted_device.h"
+#include "device/device_address.h"
 
 namespace lx36 {
 
 uint32_t BitDeviceSet(DeviceSlots& unit, const CString& name, bool on) {
-  ConvertedDevice device;
-  uint32_t result = ConvertDevice(unit, name, &device);
+  DeviceAddress device;
+  uint32_t result = DeviceAddressParse(unit, name, &device);
   if (result != 0) return result;
   if ((device.kind != DeviceKindBit && !DeviceKindIsWordBit(device.kind)) || device.number < 0)
     return ErrDeviceInvalid;
   CString pointName;
-  result = DevicePointName(device, device.number, &pointName);
+  result = PointNameOf(device, device.number, &pointName);
   if (result != 0) return result;
   if (device.kind == DeviceKindBit) {
     const uint16_t value = on ? 1 : 0;

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "device/converted_device.h"
+#include "device/device_address.h"
 #include "device/digit_words.h"
 #include "device/point_list_request.h"
 #include "frame/request_limit.h"
@@ -49,15 +49,15 @@ struct MonitorList {
   int32_t count = 0;
   int32_t room = 0;
 
-  uint32_t Add(const ConvertedDevice& device, int64_t number, uint32_t type) {
+  uint32_t Add(const DeviceAddress& device, int64_t number, uint32_t type) {
     if (count >= room) return ErrSizeInvalid;
-    const uint32_t result = DevicePointName(device, number, &names[count]);
+    const uint32_t result = PointNameOf(device, number, &names[count]);
     if (result == 0) types[count++] = type;
     return result;
   }
 };
 
-uint32_t AddDeviceEntries(const ConvertedDevice& device, MonitorList* list) {
+uint32_t AddDeviceEntries(const DeviceAddress& device, MonitorList* list) {
   const uint32_t kind = device.kind;
   if (device.number < 0) return ErrDeviceInvalid;
   if (kind == DeviceKindBit || kind == DeviceKindWord || kind == DeviceKindFileRegister ||
@@ -79,14 +79,21 @@ uint32_t AddDeviceEntries(const ConvertedDevice& device, MonitorList* list) {
 
 }  // namespace
 
-uint32_t MonitorDevicesRegist(DeviceSlots& unit, const char* const* names, int32_t* limit, int32_t count) {
+uint32_t MonitorDevicesRegist(DeviceSlots& unit, const char* const* names, int32_t* limit, int32_t count,
+                              bool wordsOnly) {
+  if (wordsOnly && count < 0) return ErrSizeInvalid;
+  // Each name is parsed once; a list longer than the table is refused below, after every name
+  // was parsed, so only the first names are kept.
+  DeviceAddress devices[kMonitorTableSize];
   int64_t extra = 0;
   for (int32_t i = 0; i < count; ++i) {
     const CString name(names[i]);
     if (name.NoMemory()) return ErrNoMemory;
-    ConvertedDevice device;
-    const uint32_t result = ConvertDevice(unit, name, &device);
+    DeviceAddress beyond;
+    DeviceAddress& device = static_cast<uint32_t>(i) < kMonitorTableSize ? devices[i] : beyond;
+    const uint32_t result = DeviceAddressParse(unit, name, &device);
     if (result != 0) return result;
+    if (wordsOnly && device.kind != DeviceKindWord) return ErrDeviceInvalid;
     if (DeviceKindIsDigit(device.kind))
       extra += DigitWordCount(device.number, DeviceKindDigits(device.kind)) - 1;
   }
@@ -108,11 +115,7 @@ uint32_t MonitorDevicesRegist(DeviceSlots& unit, const char* const* names, int32
   list.names = AllocateStorage<CString>(list.room);
   if (!list.names) return ErrNoMemory;
   for (int32_t i = 0; i < count; ++i) {
-    const CString name(names[i]);
-    if (name.NoMemory()) return ErrNoMemory;
-    ConvertedDevice device;
-    if (ConvertDevice(unit, name, &device) != 0) return ErrDeviceInvalid;
-    const uint32_t result = AddDeviceEntries(device, &list);
+    const uint32_t result = AddDeviceEntries(devices[i], &list);
     if (result != 0) return result;
   }
   const uint32_t result = unit.CmdMonitorRegist(list.names.get(), static_cast<uint16_t>(list.count), 0);

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "device/converted_device.h"
+#include "device/device_address.h"
 #include "device/device_slots.h"
 
 namespace lx36 {
@@ -12,11 +12,11 @@ namespace lx36 {
 bool IsSingleKind(uint32_t kind);
 
 // Converts every name, in order; the first refusal is returned.
-uint32_t ConvertAll(DeviceSlots& unit, const CString* names, int32_t count, ConvertedDevice* devices);
+uint32_t ConvertAll(DeviceSlots& unit, const CString* names, int32_t count, DeviceAddress* devices);
 
 // Negative numbers (ErrDeviceInvalid), and digit-specified devices whose last bit is beyond 32
 // bits (ErrSizeInvalid), cannot be addressed by any request.
-uint32_t CheckAddress(const ConvertedDevice& device);
+uint32_t CheckAddress(const DeviceAddress& device);
 
 }  // namespace lx36
 

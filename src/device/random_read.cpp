@@ -2,7 +2,7 @@
 // command 0403 and read back into one value per device (two for 5 to 8 digits).
 #include <cstdint>
 
-#include "device/converted_device.h"
+#include "device/device_address.h"
 #include "device/digit_words.h"
 #include "device/point_list_request.h"
 #include "device/random_access.h"
@@ -16,13 +16,13 @@ namespace lx36 {
 namespace {
 
 // Word points the device takes in a 0403 request; 0 for a kind the read does not know.
-int ReadPoints(const ConvertedDevice& device) {
+int ReadPoints(const DeviceAddress& device) {
   if (DeviceKindIsDigit(device.kind)) return DigitWordCount(device.number, DeviceKindDigits(device.kind));
   return IsSingleKind(device.kind) ? 1 : 0;
 }
 
 // Before anything is sent: every device the read knows must be addressable and fit one request.
-uint32_t CheckReadable(const ConvertedDevice* devices, int32_t count, uint32_t limit) {
+uint32_t CheckReadable(const DeviceAddress* devices, int32_t count, uint32_t limit) {
   for (int32_t i = 0; i < count; ++i) {
     if (ReadPoints(devices[i]) == 0) continue;  // refused when its request is built
     const uint32_t result = CheckAddress(devices[i]);
@@ -33,20 +33,19 @@ uint32_t CheckReadable(const ConvertedDevice* devices, int32_t count, uint32_t l
 }
 
 // Appends the word points of one device to the request's name list.
-uint32_t PlaceReadPoints(const ConvertedDevice& device, CString* pointNames, int* points) {
-  if (!DeviceKindIsDigit(device.kind))
-    return DevicePointName(device, device.number, &pointNames[(*points)++]);
+uint32_t PlaceReadPoints(const DeviceAddress& device, CString* pointNames, int* points) {
+  if (!DeviceKindIsDigit(device.kind)) return PointNameOf(device, device.number, &pointNames[(*points)++]);
   DigitWords words;
   if (!ExpandDigitWords(device.number, DeviceKindDigits(device.kind), &words)) return ErrDeviceInvalid;
   for (int k = 0; k < words.count; ++k) {
-    const uint32_t result = DevicePointName(device, words.words[k].number, &pointNames[(*points)++]);
+    const uint32_t result = PointNameOf(device, words.words[k].number, &pointNames[(*points)++]);
     if (result != 0) return result;
   }
   return 0;
 }
 
 // Stores the values of one device from the words read for it; returns the words it used.
-int StoreReadValues(const DeviceState& state, const ConvertedDevice& device, const uint16_t* words,
+int StoreReadValues(const DeviceState& state, const DeviceAddress& device, const uint16_t* words,
                     uint16_t* values, int64_t* valueIndex) {
   if (device.kind == DeviceKindBit) {
     values[(*valueIndex)++] = words[0] & 1;
@@ -81,7 +80,7 @@ uint32_t RandomDevicesRead(DeviceSlots& unit, const CString* names, int32_t coun
   if (limit == 0) return ErrSizeInvalid;
   auto words = AllocateStorage<uint16_t>(limit);
   auto pointNames = AllocateStorage<CString>(limit);
-  auto devices = AllocateStorage<ConvertedDevice>(count);
+  auto devices = AllocateStorage<DeviceAddress>(count);
   if (!words || !pointNames || !devices) return ErrNoMemory;
   uint32_t result = ConvertAll(unit, names, count, devices.get());
   if (result == 0) result = CheckReadable(devices.get(), count, limit);
@@ -93,7 +92,7 @@ uint32_t RandomDevicesRead(DeviceSlots& unit, const CString* names, int32_t coun
     int points = 0;
     int32_t used = 0;
     while (start + used < count && static_cast<uint32_t>(points) < limit) {
-      const ConvertedDevice& device = devices[start + used];
+      const DeviceAddress& device = devices[start + used];
       const int needed = ReadPoints(device);
       if (needed == 0) return ErrDeviceInvalid;
       if (static_cast<uint32_t>(needed) > limit - points) break;  // opens the next request

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "device/converted_device.h"
+#include "device/device_address.h"
 #include "device/point_list_request.h"
 #include "device/point_name_index.h"
 #include "device/random_access.h"
@@ -29,14 +29,14 @@ struct WritePoints {
   std::unique_ptr<CString[]> bitWordNames;
   PointNameIndex combined;
 
-  uint32_t AddBit(const ConvertedDevice& device, int64_t number, uint16_t value) {
-    const uint32_t result = DevicePointName(device, number, &bitNames[bits]);
+  uint32_t AddBit(const DeviceAddress& device, int64_t number, uint16_t value) {
+    const uint32_t result = PointNameOf(device, number, &bitNames[bits]);
     if (result == 0) bitValues[bits++] = value;
     return result;
   }
-  uint32_t SetWord(const ConvertedDevice& device, int64_t number, uint16_t value) {
+  uint32_t SetWord(const DeviceAddress& device, int64_t number, uint16_t value) {
     CString pointName;
-    const uint32_t result = DevicePointName(device, number, &pointName);
+    const uint32_t result = PointNameOf(device, number, &pointName);
     if (result != 0) return result;
     int64_t* held = combined.Find(pointName.c_str());
     if (held != nullptr && *held >= 0) {
@@ -52,7 +52,7 @@ struct WritePoints {
 };
 
 // Indexes the words that bits of word devices change, before anything is gathered.
-uint32_t IndexWordsChangedByBits(const ConvertedDevice* devices, int32_t count, WritePoints* points) {
+uint32_t IndexWordsChangedByBits(const DeviceAddress* devices, int32_t count, WritePoints* points) {
   int64_t wordBits = 0;
   for (int32_t i = 0; i < count; ++i) wordBits += DeviceKindIsWordBit(devices[i].kind) ? 1 : 0;
   points->bitWordNames = AllocateStorage<CString>(wordBits);
@@ -61,7 +61,7 @@ uint32_t IndexWordsChangedByBits(const ConvertedDevice* devices, int32_t count, 
   for (int32_t i = 0; i < count; ++i) {
     if (!DeviceKindIsWordBit(devices[i].kind)) continue;
     CString& name = points->bitWordNames[n++];
-    const uint32_t result = DevicePointName(devices[i], devices[i].number, &name);
+    const uint32_t result = PointNameOf(devices[i], devices[i].number, &name);
     if (result != 0) return result;
     if (!points->combined.Insert(name.c_str(), -1)) return ErrNoMemory;
   }
@@ -74,7 +74,7 @@ struct WriteNeeds {
 };
 
 // Bit and word points of one device; false for a kind that the write passes over.
-bool WriteNeedsOf(const ConvertedDevice& device, WriteNeeds* needs) {
+bool WriteNeedsOf(const DeviceAddress& device, WriteNeeds* needs) {
   if (device.kind == DeviceKindBit) {
     *needs = {1, 0};
   } else if (IsSingleKind(device.kind)) {
@@ -90,7 +90,7 @@ bool WriteNeedsOf(const ConvertedDevice& device, WriteNeeds* needs) {
 
 // Before anything is sent: digit counts, addresses, and every device within one request of
 // each kind. Sums the points the call can gather.
-uint32_t CheckWritable(const ConvertedDevice* devices, int32_t count, uint32_t bitLimit, uint32_t wordLimit,
+uint32_t CheckWritable(const DeviceAddress* devices, int32_t count, uint32_t bitLimit, uint32_t wordLimit,
                        WriteNeeds* total) {
   *total = {0, 0};
   for (int32_t i = 0; i < count; ++i) {
@@ -107,7 +107,7 @@ uint32_t CheckWritable(const ConvertedDevice* devices, int32_t count, uint32_t b
   return 0;
 }
 
-uint32_t GatherDigitDevice(const ConvertedDevice& device, const uint16_t* values, int64_t v,
+uint32_t GatherDigitDevice(const DeviceAddress& device, const uint16_t* values, int64_t v,
                            WritePoints* points) {
   const uint32_t digits = DeviceKindDigits(device.kind);
   const int64_t s = device.number;
@@ -124,10 +124,9 @@ uint32_t GatherDigitDevice(const ConvertedDevice& device, const uint16_t* values
 
 // The word of a bit of a word device is read once, when the call first changes it (unless the
 // call wrote the whole word before, which the bit then changes).
-uint32_t GatherWordBit(DeviceSlots& unit, const ConvertedDevice& device, uint16_t value,
-                       WritePoints* points) {
+uint32_t GatherWordBit(DeviceSlots& unit, const DeviceAddress& device, uint16_t value, WritePoints* points) {
   CString pointName;
-  uint32_t result = DevicePointName(device, device.number, &pointName);
+  uint32_t result = PointNameOf(device, device.number, &pointName);
   if (result != 0) return result;
   const int64_t* held = points->combined.Find(pointName.c_str());
   if (held == nullptr) return ErrNoMemory;
@@ -143,11 +142,11 @@ uint32_t GatherWordBit(DeviceSlots& unit, const ConvertedDevice& device, uint16_
   return 0;
 }
 
-uint32_t Gather(DeviceSlots& unit, const ConvertedDevice* devices, int32_t count, const uint16_t* values,
+uint32_t Gather(DeviceSlots& unit, const DeviceAddress* devices, int32_t count, const uint16_t* values,
                 WritePoints* points) {
   int64_t v = 0;
   for (int32_t i = 0; i < count; ++i, ++v) {
-    const ConvertedDevice& device = devices[i];
+    const DeviceAddress& device = devices[i];
     uint32_t result = 0;
     if (device.kind == DeviceKindBit) {
       result = points->AddBit(device, device.number, values[v] & 1);
@@ -203,7 +202,7 @@ uint32_t SendWritePoints(DeviceSlots& unit, const WritePoints& points, uint32_t 
 
 uint32_t RandomDevicesWrite(DeviceSlots& unit, const CString* names, int32_t count, const uint16_t* values) {
   if (count <= 0) return ErrSizeInvalid;
-  auto devices = AllocateStorage<ConvertedDevice>(count);
+  auto devices = AllocateStorage<DeviceAddress>(count);
   if (!devices) return ErrNoMemory;
   uint32_t result = ConvertAll(unit, names, count, devices.get());
   if (result != 0) return result;

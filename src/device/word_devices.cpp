@@ -2,7 +2,9 @@
 
 #include <cstring>
 
-#include "device/converted_device.h"
+#include "device/batch_access.h"
+#include "device/device_address.h"
+#include "platform/working_storage.h"
 
 namespace lx36 {
 namespace {
@@ -10,33 +12,54 @@ namespace {
 constexpr uint32_t kNetworkModuleCpuType = 40;
 constexpr char kNetworkModuleModel[] = "NX40NLK60";
 
+// The name parsed into device; ErrDeviceInvalid when it is not a word device.
+uint32_t WordDeviceParse(DeviceSlots& unit, const CString& name, DeviceAddress* device) {
+  const uint32_t result = DeviceAddressParse(unit, name, device);
+  if (result != 0) return result;
+  return device->kind == DeviceKindWord ? 0 : ErrDeviceInvalid;
+}
+
+// Every block parsed into addresses, each a word device, before anything else is checked.
+template <typename Transfer>
+uint32_t WordBlocks(DeviceSlots& unit, int32_t blockCount, const DeviceBlock* blocks, Transfer transfer) {
+  if (blockCount <= 0) return ErrSizeInvalid;
+  auto addresses = AllocateStorage<DeviceAddress>(blockCount);
+  if (!addresses) return ErrNoMemory;
+  for (int32_t i = 0; i < blockCount; ++i) {
+    const uint32_t result = WordDeviceParse(unit, blocks[i].name, &addresses[i]);
+    if (result != 0) return result;
+  }
+  return transfer(addresses.get());
+}
+
 }  // namespace
 
-uint32_t WordDeviceCheck(DeviceSlots& unit, const CString& name) {
-  ConvertedDevice device;
-  const uint32_t result = ConvertDevice(unit, name, &device);
-  if (result != 0) return result;
-  return device.kind == DeviceKindWord ? 0 : ErrDeviceInvalid;
+uint32_t WordRunRead(DeviceSlots& unit, const CString& name, int32_t count, int32_t* countOut,
+                     uint16_t* values) {
+  DeviceAddress device;
+  const uint32_t result = WordDeviceParse(unit, name, &device);
+  return result != 0 ? result : RunReadAt(unit, name, device, count, countOut, values);
 }
 
-uint32_t WordBlocksCheck(DeviceSlots& unit, int32_t blockCount, const DeviceBlock* blocks) {
-  if (blockCount <= 0) return ErrSizeInvalid;
-  for (int32_t i = 0; i < blockCount; ++i) {
-    const uint32_t result = WordDeviceCheck(unit, blocks[i].name);
-    if (result != 0) return result;
-  }
-  return 0;
+uint32_t WordRunWrite(DeviceSlots& unit, const CString& name, int32_t count, int32_t* countOut,
+                      const uint16_t* values) {
+  DeviceAddress device;
+  const uint32_t result = WordDeviceParse(unit, name, &device);
+  return result != 0 ? result : RunWriteAt(unit, name, device, count, countOut, values);
 }
 
-uint32_t WordNamesCheck(DeviceSlots& unit, const char* const* names, int32_t count) {
-  if (count < 0) return ErrSizeInvalid;
-  for (int32_t i = 0; i < count; ++i) {
-    const CString name(names[i]);
-    if (name.NoMemory()) return ErrNoMemory;
-    const uint32_t result = WordDeviceCheck(unit, name);
-    if (result != 0) return result;
-  }
-  return 0;
+uint32_t WordBlocksRead(DeviceSlots& unit, int32_t* totalBytes, int32_t blockCount, const DeviceBlock* blocks,
+                        uint16_t* values) {
+  return WordBlocks(unit, blockCount, blocks, [&](const DeviceAddress* parsed) {
+    return BlocksRead(unit, totalBytes, blockCount, blocks, values, parsed);
+  });
+}
+
+uint32_t WordBlocksWrite(DeviceSlots& unit, int32_t blockCount, const DeviceBlock* blocks,
+                         const uint16_t* values) {
+  return WordBlocks(unit, blockCount, blocks, [&](const DeviceAddress* parsed) {
+    return BlocksWrite(unit, blockCount, blocks, values, parsed);
+  });
 }
 
 uint32_t WordDeviceCheckRead(CpuBinding cpu, DeviceCheckRecord* record) {

@@ -9,13 +9,18 @@
 
 namespace lx36 {
 
-// 0 for a word device; ErrDeviceInvalid for any other kind; the module's code when it refuses
-// the name.
-uint32_t WordDeviceCheck(DeviceSlots& unit, const CString& name);
-// Every block a word device; ErrSizeInvalid for no blocks.
-uint32_t WordBlocksCheck(DeviceSlots& unit, int32_t blockCount, const DeviceBlock* blocks);
-// Every name a word device; ErrSizeInvalid for a negative count.
-uint32_t WordNamesCheck(DeviceSlots& unit, const char* const* names, int32_t count);
+// DeviceRead, DeviceWrite, DeviceMemoryRead and DeviceMemoryWrite of the variant: each name
+// parsed once and refused (ErrDeviceInvalid, nothing sent, *countOut untouched) unless it is a
+// word device, and for the block lists ErrSizeInvalid for no blocks, before the common checks
+// (device/batch_access.h).
+uint32_t WordRunRead(DeviceSlots& unit, const CString& name, int32_t count, int32_t* countOut,
+                     uint16_t* values);
+uint32_t WordRunWrite(DeviceSlots& unit, const CString& name, int32_t count, int32_t* countOut,
+                      const uint16_t* values);
+uint32_t WordBlocksRead(DeviceSlots& unit, int32_t* totalBytes, int32_t blockCount, const DeviceBlock* blocks,
+                        uint16_t* values);
+uint32_t WordBlocksWrite(DeviceSlots& unit, int32_t blockCount, const DeviceBlock* blocks,
+                         const uint16_t* values);
 // DeviceCheck of the variant: the module's answer, word devices only, the kind left as the
 // module reported it.
 uint32_t WordDeviceCheckRead(CpuBinding cpu, DeviceCheckRecord* record);

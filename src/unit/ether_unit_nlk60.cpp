@@ -1,5 +1,6 @@
 #include "unit/ether_unit_nlk60.h"
 
+#include "device/monitor_access.h"
 #include "device/word_devices.h"
 
 namespace lx36 {
@@ -12,36 +13,31 @@ uint32_t NLK60Operations<TelkBase>::Confirmation(intptr_t, uint32_t* code, char*
 template <typename TelkBase>
 uint32_t NLK60Operations<TelkBase>::DeviceRead(const CString* name, int32_t count, int32_t* countOut,
                                                uint16_t* values) {
-  const uint32_t result = WordDeviceCheck(this->Devices(), *name);
-  return result != 0 ? result : TelkBase::DeviceRead(name, count, countOut, values);
+  return WordRunRead(this->Devices(), *name, count, countOut, values);
 }
 
 template <typename TelkBase>
 uint32_t NLK60Operations<TelkBase>::DeviceWrite(const CString* name, int32_t count, int32_t* countOut,
                                                 const uint16_t* values) {
-  const uint32_t result = WordDeviceCheck(this->Devices(), *name);
-  return result != 0 ? result : TelkBase::DeviceWrite(name, count, countOut, values);
+  return WordRunWrite(this->Devices(), *name, count, countOut, values);
 }
 
 template <typename TelkBase>
 uint32_t NLK60Operations<TelkBase>::DeviceMemoryRead(int32_t* totalBytes, int32_t blockCount,
                                                      const DeviceBlock* blocks, uint16_t* values) {
-  const uint32_t result = WordBlocksCheck(this->Devices(), blockCount, blocks);
-  return result != 0 ? result : TelkBase::DeviceMemoryRead(totalBytes, blockCount, blocks, values);
+  return WordBlocksRead(this->Devices(), totalBytes, blockCount, blocks, values);
 }
 
 template <typename TelkBase>
 uint32_t NLK60Operations<TelkBase>::DeviceMemoryWrite(int32_t blockCount, const DeviceBlock* blocks,
                                                       const uint16_t* values) {
-  const uint32_t result = WordBlocksCheck(this->Devices(), blockCount, blocks);
-  return result != 0 ? result : TelkBase::DeviceMemoryWrite(blockCount, blocks, values);
+  return WordBlocksWrite(this->Devices(), blockCount, blocks, values);
 }
 
 template <typename TelkBase>
 uint32_t NLK60Operations<TelkBase>::DeviceMonitorRegist(const char* const* names, int32_t* limit,
                                                         int32_t count) {
-  const uint32_t result = WordNamesCheck(this->Devices(), names, count);
-  return result != 0 ? result : TelkBase::DeviceMonitorRegist(names, limit, count);
+  return MonitorDevicesRegist(this->Devices(), names, limit, count, true);
 }
 
 template <typename TelkBase>

@@ -1,4 +1,4 @@
-#include "device/converted_device.h"
+#include "device/device_address.h"
 
 #include "frame/point_name.h"
 #include "lx36ether/lx36ether.h"
@@ -6,11 +6,11 @@
 
 namespace lx36 {
 
-uint32_t ConvertDevice(DeviceSlots& unit, const CString& name, ConvertedDevice* out) {
+uint32_t DeviceAddressParse(DeviceSlots& unit, const CString& name, DeviceAddress* out) {
   return unit.DeviceNameConvert(name, &out->code, &out->number, &out->kind, &out->radix);
 }
 
-uint32_t DevicePointName(const ConvertedDevice& device, int64_t number, CString* pointName) {
+uint32_t PointNameOf(const DeviceAddress& device, int64_t number, CString* pointName) {
   const uint32_t radix = device.kind == DeviceKindFileRegister ? 16 : device.radix;
   return PointNameMake(device.code, static_cast<uint32_t>(number), radix, pointName) ? 0 : ErrNoMemory;
 }
