@@ -47,9 +47,9 @@ void DirectoryEntry(Reader& response, bool withHeader, DirectoryEntryFields* ent
 }
 
 template <typename Writer>
-void DirectoryRequest(Writer& request, const EtherUnitTelk& unit, int32_t drive, uint16_t firstFileNo,
+void DirectoryRequest(Writer& request, const DriveKeywords& keywords, int32_t drive, uint16_t firstFileNo,
                       uint16_t count) {
-  DriveBlock(request, unit, drive);
+  DriveBlock(request, keywords, drive);
   request.U16(firstFileNo);
   request.U16(count);
 }
@@ -57,13 +57,13 @@ void DirectoryRequest(Writer& request, const EtherUnitTelk& unit, int32_t drive,
 // withHeader: 0202 into FileEntryLong records (54 bytes apart), otherwise 0201 into FileEntry
 // records (24 bytes apart, their last 2 bytes left as they were).
 template <typename Codec>
-uint32_t FileDirectoryCommand(const Codec& codec, const EtherUnitTelk& unit, bool withHeader, int32_t drive,
-                              uint16_t firstFileNo, uint16_t count, uint32_t* fileCount, int32_t* entries,
-                              uint8_t* records) {
+uint32_t FileDirectoryCommand(const Codec& codec, const DriveKeywords& keywords, bool withHeader,
+                              int32_t drive, uint16_t firstFileNo, uint16_t count, uint32_t* fileCount,
+                              int32_t* entries, uint8_t* records) {
   const size_t stride = withHeader ? sizeof(FileEntryLong) : sizeof(FileEntry);
   return codec.Exchange(
       withHeader ? kRequestFileDirReadHeader : kRequestFileDirRead,
-      [&](auto& request) { DirectoryRequest(request, unit, drive, firstFileNo, count); },
+      [&](auto& request) { DirectoryRequest(request, keywords, drive, firstFileNo, count); },
       [&](auto& response) {
         const uint16_t files = response.U16();
         const uint16_t returned = response.U16();
@@ -94,10 +94,10 @@ uint32_t FileDirectoryCommand(const Codec& codec, const EtherUnitTelk& unit, boo
 // The longest exchange of a directory request for count entries, for sizing the directory chunk
 // (frame/request_limit.h): a response that returns every entry asked for.
 template <typename Codec>
-void FileDirectoryExtent(const Codec& codec, const EtherUnitTelk& unit, bool withHeader, uint16_t count) {
+void FileDirectoryExtent(const Codec& codec, const DriveKeywords& keywords, bool withHeader, uint16_t count) {
   (void)codec.Exchange(
       withHeader ? kRequestFileDirReadHeader : kRequestFileDirRead,
-      [&](auto& request) { DirectoryRequest(request, unit, 0, 1, count); },
+      [&](auto& request) { DirectoryRequest(request, keywords, 0, 1, count); },
       [&](auto& response) {
         response.U16();
         response.U16();

@@ -7,20 +7,20 @@
 
 #include <cstdint>
 
+#include "files/drive_keywords.h"
 #include "files/file_names.h"
-#include "unit/ether_unit_telk.h"
 
 namespace lx36 {
 
 // Writes the drive block of drive with request (a field writer). A drive outside 0 to 4 has no
 // keyword entry to read: it goes out with no keyword, and the controller judges the drive.
 template <typename Writer>
-void DriveBlock(Writer& request, const EtherUnitTelk& unit, int32_t drive) {
+void DriveBlock(Writer& request, const DriveKeywords& keywords, int32_t drive) {
   static constexpr char kNoKeyword[] = "000000";
   static constexpr char kNoKeywordUse[] = "00";
   const bool known = DriveValid(drive);
-  request.Drive(known ? unit.driveKeyword[drive] : kNoKeyword,
-                known ? unit.driveKeywordUse[drive] : kNoKeywordUse, static_cast<uint16_t>(drive));
+  request.Drive(known ? keywords.keyword[drive] : kNoKeyword, known ? keywords.use[drive] : kNoKeywordUse,
+                static_cast<uint16_t>(drive));
 }
 
 }  // namespace lx36

@@ -24,9 +24,9 @@ namespace lx36 {
 
 // The file a change or deletion names: drive block, file number, its present name field.
 template <typename Writer>
-void FileNamed(Writer& request, const EtherUnitTelk& unit, int32_t drive, uint16_t fileNo,
+void FileNamed(Writer& request, const DriveKeywords& keywords, int32_t drive, uint16_t fileNo,
                const char* field) {
-  DriveBlock(request, unit, drive);
+  DriveBlock(request, keywords, drive);
   request.U16(fileNo);
   request.Text(field, kFileNameField);
 }
@@ -41,10 +41,11 @@ void NewNameWithAttribute(Writer& request, const char* newName, uint8_t attribut
 }
 
 template <typename Codec>
-uint32_t FileModifyTimeCommand(const Codec& codec, const EtherUnitTelk& unit, int32_t drive, uint16_t fileNo,
-                               const char* field, uint16_t pattern, uint16_t timeWord, uint16_t dateWord) {
+uint32_t FileModifyTimeCommand(const Codec& codec, const DriveKeywords& keywords, int32_t drive,
+                               uint16_t fileNo, const char* field, uint16_t pattern, uint16_t timeWord,
+                               uint16_t dateWord) {
   return codec.Exchange(kRequestFileModifyTime, [&](auto& request) {
-    FileNamed(request, unit, drive, fileNo, field);
+    FileNamed(request, keywords, drive, fileNo, field);
     request.U16(pattern);
     request.U16(timeWord);
     request.U16(dateWord);
@@ -52,11 +53,11 @@ uint32_t FileModifyTimeCommand(const Codec& codec, const EtherUnitTelk& unit, in
 }
 
 template <typename Codec>
-uint32_t FileModifyCommand(const Codec& codec, const EtherUnitTelk& unit, int32_t drive, uint16_t fileNo,
+uint32_t FileModifyCommand(const Codec& codec, const DriveKeywords& keywords, int32_t drive, uint16_t fileNo,
                            const char* field, uint8_t attribute, uint16_t pattern, const char* newName,
                            uint32_t size) {
   return codec.Exchange(kRequestFileModify, [&](auto& request) {
-    FileNamed(request, unit, drive, fileNo, field);
+    FileNamed(request, keywords, drive, fileNo, field);
     request.U16(pattern);
     NewNameWithAttribute(request, newName, attribute);
     request.U32(size);
@@ -65,11 +66,11 @@ uint32_t FileModifyCommand(const Codec& codec, const EtherUnitTelk& unit, int32_
 }
 
 template <typename Codec>
-uint32_t FileModifyAllCommand(const Codec& codec, const EtherUnitTelk& unit, int32_t drive, uint16_t fileNo,
-                              const char* field, uint8_t attribute, uint16_t pattern, const char* newName,
-                              uint16_t timeWord, uint16_t dateWord, uint32_t size) {
+uint32_t FileModifyAllCommand(const Codec& codec, const DriveKeywords& keywords, int32_t drive,
+                              uint16_t fileNo, const char* field, uint8_t attribute, uint16_t pattern,
+                              const char* newName, uint16_t timeWord, uint16_t dateWord, uint32_t size) {
   return codec.Exchange(kRequestFileModifyAll, [&](auto& request) {
-    FileNamed(request, unit, drive, fileNo, field);
+    FileNamed(request, keywords, drive, fileNo, field);
     request.U16(pattern);
     NewNameWithAttribute(request, newName, attribute);
     request.U16(timeWord);
@@ -80,15 +81,15 @@ uint32_t FileModifyAllCommand(const Codec& codec, const EtherUnitTelk& unit, int
 }
 
 template <typename Codec>
-uint32_t FileDeleteCommand(const Codec& codec, const EtherUnitTelk& unit, int32_t drive, const char* field,
-                           uint16_t fileNo) {
+uint32_t FileDeleteCommand(const Codec& codec, const DriveKeywords& keywords, int32_t drive,
+                           const char* field, uint16_t fileNo) {
   return codec.Exchange(kRequestFileDelete,
-                        [&](auto& request) { FileNamed(request, unit, drive, fileNo, field); });
+                        [&](auto& request) { FileNamed(request, keywords, drive, fileNo, field); });
 }
 
 template <typename Codec>
-uint32_t DriveArrangeCommand(const Codec& codec, const EtherUnitTelk& unit, int32_t drive) {
-  return codec.Exchange(kRequestDriveArrange, [&](auto& request) { DriveBlock(request, unit, drive); });
+uint32_t DriveArrangeCommand(const Codec& codec, const DriveKeywords& keywords, int32_t drive) {
+  return codec.Exchange(kRequestDriveArrange, [&](auto& request) { DriveBlock(request, keywords, drive); });
 }
 
 }  // namespace lx36

@@ -22,6 +22,7 @@
 #include "files/drive_block.h"
 #include "files/file_names.h"
 #include "frame/request_codes.h"
+#include "lx36ether/lx36ether.h"
 
 namespace lx36 {
 
@@ -40,12 +41,12 @@ uint32_t FileLockCommand(const Codec& codec, int32_t mode, int32_t drive, const 
 }
 
 template <typename Codec>
-uint32_t FileSearchCommand(const Codec& codec, const EtherUnitTelk& unit, int32_t drive, const char* field,
-                           uint16_t* fileNo, uint32_t* size) {
+uint32_t FileSearchCommand(const Codec& codec, const DriveKeywords& keywords, int32_t drive,
+                           const char* field, uint16_t* fileNo, uint32_t* size) {
   return codec.Exchange(
       kRequestFileSearch,
       [&](auto& request) {
-        DriveBlock(request, unit, drive);
+        DriveBlock(request, keywords, drive);
         request.Text(field, kFileNameField);
       },
       [&](auto& response) {
@@ -61,13 +62,13 @@ inline auto FileCreateAnswer(uint16_t* fileNo) {
 
 // Writes a blank into the attribute byte of the caller's field, then sends the field.
 template <typename Codec>
-uint32_t FileCreateCommand(const Codec& codec, const EtherUnitTelk& unit, int32_t drive, uint32_t size,
+uint32_t FileCreateCommand(const Codec& codec, const DriveKeywords& keywords, int32_t drive, uint32_t size,
                            char* field, uint16_t* fileNo) {
   field[kFileAttributeAt] = ' ';
   return codec.Exchange(
       kRequestFileCreate,
       [&](auto& request) {
-        DriveBlock(request, unit, drive);
+        DriveBlock(request, keywords, drive);
         request.U16(0);
         request.U16(0);
         request.Text(field, kFileNameField);
@@ -86,12 +87,12 @@ void FileAt(Writer& request, uint16_t fileNo, const char* field, uint32_t offset
 }
 
 template <typename Codec>
-uint32_t FileReadCommand(const Codec& codec, const EtherUnitTelk& unit, int32_t drive, const char* field,
+uint32_t FileReadCommand(const Codec& codec, const DriveKeywords& keywords, int32_t drive, const char* field,
                          uint16_t fileNo, uint32_t offset, uint16_t bytes, uint8_t* destination) {
   return codec.Exchange(
       kRequestFileRead,
       [&](auto& request) {
-        DriveBlock(request, unit, drive);
+        DriveBlock(request, keywords, drive);
         FileAt(request, fileNo, field, offset);
         request.U16(bytes);
       },
@@ -99,10 +100,10 @@ uint32_t FileReadCommand(const Codec& codec, const EtherUnitTelk& unit, int32_t 
 }
 
 template <typename Codec>
-uint32_t FileWriteCommand(const Codec& codec, const EtherUnitTelk& unit, int32_t drive, const char* field,
+uint32_t FileWriteCommand(const Codec& codec, const DriveKeywords& keywords, int32_t drive, const char* field,
                           uint16_t fileNo, uint32_t offset, uint16_t bytes, const uint8_t* source) {
   return codec.Exchange(kRequestFileWrite, [&](auto& request) {
-    DriveBlock(request, unit, drive);
+    DriveBlock(request, keywords, drive);
     FileAt(request, fileNo, field, offset);
     request.U16(bytes);
     request.Bytes(source, bytes);
@@ -118,14 +119,14 @@ struct FileCopyEnd {
 };
 
 template <typename Codec>
-uint32_t FileCopyCommand(const Codec& codec, const EtherUnitTelk& unit, const FileCopyEnd& source,
+uint32_t FileCopyCommand(const Codec& codec, const DriveKeywords& keywords, const FileCopyEnd& source,
                          const FileCopyEnd& destination, uint16_t bytes) {
   return codec.Exchange(kRequestFileCopy, [&](auto& request) {
-    DriveBlock(request, unit, source.drive);
+    DriveBlock(request, keywords, source.drive);
     FileAt(request, source.fileNo, source.field, source.offset);
     request.U16(bytes);
     request.U16(1);
-    DriveBlock(request, unit, destination.drive);
+    DriveBlock(request, keywords, destination.drive);
     FileAt(request, destination.fileNo, destination.field, destination.offset);
   });
 }

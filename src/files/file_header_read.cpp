@@ -1,18 +1,17 @@
-// The header chain at the start of a program file: three blocks, each opening with its own
-// length (LE16), then the step count (LE32) at P = first + second + third block length.
-// Positions are 16-bit, as the controller computes them.
+#include "files/file_header_read.h"
+
 #include "files/file_steps.h"
 #include "frame/fields.h"
 
 namespace lx36 {
 
-uint32_t EtherUnitTelk::FileHeaderRead(int32_t drive, const char* nameField, uint16_t fileNo,
-                                       uint32_t* firstBlock, uint32_t* secondBlock, uint32_t* thirdBlock,
-                                       uint32_t* stepCount, uint16_t* stepCountAt) {
+uint32_t ProgramHeaderFetch(FileSlots& unit, int32_t drive, const char* nameField, uint16_t fileNo,
+                            uint32_t* firstBlock, uint32_t* secondBlock, uint32_t* thirdBlock,
+                            uint32_t* stepCount, uint16_t* stepCountAt) {
   uint8_t bytes[4] = {};
   auto readWord = [&](uint32_t offset, uint32_t* value) {
     *value = 0;
-    const uint32_t result = CmdFileRead(drive, nameField, fileNo, offset, 2, bytes);
+    const uint32_t result = unit.CmdFileRead(drive, nameField, fileNo, offset, 2, bytes);
     if (result == 0) *value = GetLE16(bytes);
     return result;
   };
@@ -22,7 +21,7 @@ uint32_t EtherUnitTelk::FileHeaderRead(int32_t drive, const char* nameField, uin
   if (result != 0) return result;
   const auto at = static_cast<uint16_t>(*firstBlock + *secondBlock + *thirdBlock);
   *stepCount = 0;
-  result = CmdFileRead(drive, nameField, fileNo, at, 4, bytes);
+  result = unit.CmdFileRead(drive, nameField, fileNo, at, 4, bytes);
   if (result == 0) *stepCount = GetLE32(bytes);
   *stepCountAt = at;
   return result;

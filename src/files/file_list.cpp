@@ -1,6 +1,5 @@
-// FileList: the drive's directory in pieces of at most the directory chunk, from file number 1
-// on, each piece continuing after the highest file number received. A null buffer counts the
-// files (0201 entries into scratch room); a buffer receives FileEntryLong records (0202).
+#include "files/file_list.h"
+
 #include <cstring>
 
 #include "files/directory_commands.h"
@@ -19,9 +18,9 @@ constexpr size_t kEntryLongRecord = sizeof(FileEntryLong);
 
 // The directory chunk, clipped to what one response of that many entries carries; below 1 it is
 // refused before any request, as a listing could neither ask for an entry nor plan its progress.
-uint32_t DirectoryChunk(EtherUnitTelk& unit, bool withHeader, uint32_t* chunk) {
-  *chunk = RequestLimitThatFits(unit, LimitDirectoryEntries, [&](const auto& codec, uint32_t n) {
-    FileDirectoryExtent(codec, unit, withHeader, static_cast<uint16_t>(n));
+uint32_t DirectoryChunk(FileSlots& unit, bool withHeader, uint32_t* chunk) {
+  *chunk = RequestLimitThatFits(unit.Frame(), LimitDirectoryEntries, [&](const auto& codec, uint32_t n) {
+    FileDirectoryExtent(codec, unit.Keywords(), withHeader, static_cast<uint16_t>(n));
   });
   return *chunk < 1 ? ErrSizeInvalid : 0;
 }
@@ -42,7 +41,7 @@ bool NextPiece(const uint8_t* lastRecord, uint16_t* next) {
 int32_t Smallest(int32_t a, int32_t b) { return a < b ? a : b; }
 
 // Counting: the probe's total, read again in pieces into scratch room that holds one piece.
-uint32_t CountFiles(EtherUnitTelk& unit, int32_t drive, uint32_t chunk, int32_t total, int32_t* count) {
+uint32_t CountFiles(FileSlots& unit, int32_t drive, uint32_t chunk, int32_t total, int32_t* count) {
   const int32_t room = Smallest(static_cast<int32_t>(chunk), total < 1 ? 1 : total);
   auto scratch = AllocateStorage<uint8_t>(int64_t{room} * static_cast<int64_t>(kEntryLongRecord));
   if (scratch == nullptr) return ErrNoMemory;
@@ -67,7 +66,7 @@ uint32_t CountFiles(EtherUnitTelk& unit, int32_t drive, uint32_t chunk, int32_t 
 
 // Listing: at most capacity records, straight into the caller's buffer; *count tells how many
 // are stored, after a failure too.
-uint32_t ListFiles(EtherUnitTelk& unit, int32_t drive, uint32_t chunk, int32_t total, int32_t* count,
+uint32_t ListFiles(FileSlots& unit, int32_t drive, uint32_t chunk, int32_t total, int32_t* count,
                    uint8_t* records) {
   if (*count < total) total = *count;
   const auto step = static_cast<int32_t>(chunk);
@@ -95,10 +94,10 @@ uint32_t ListFiles(EtherUnitTelk& unit, int32_t drive, uint32_t chunk, int32_t t
 
 }  // namespace
 
-uint32_t EtherUnitTelk::FileList(int32_t drive, int32_t* count, void* fileEntryLongs) {
+uint32_t FileListFetch(FileSlots& unit, int32_t drive, int32_t* count, void* fileEntryLongs) {
   if (!DriveValid(drive)) return ErrDriveInvalid;
   uint32_t chunk = 0;
-  uint32_t result = DirectoryChunk(*this, fileEntryLongs != nullptr, &chunk);
+  uint32_t result = DirectoryChunk(unit, fileEntryLongs != nullptr, &chunk);
   if (result != 0) return result;
 
   uint32_t total = 0;
@@ -106,11 +105,11 @@ uint32_t EtherUnitTelk::FileList(int32_t drive, int32_t* count, void* fileEntryL
     auto probe = AllocateStorage<uint8_t>(kEntryLongRecord);
     if (probe == nullptr) return ErrNoMemory;
     int32_t entries = 0;
-    result = CmdFileDirRead(drive, kFirstFileNo, 1, &total, &entries, probe.get());
+    result = unit.CmdFileDirRead(drive, kFirstFileNo, 1, &total, &entries, probe.get());
     if (result != 0) return result;
   }
-  if (fileEntryLongs == nullptr) return CountFiles(*this, drive, chunk, static_cast<int32_t>(total), count);
-  return ListFiles(*this, drive, chunk, static_cast<int32_t>(total), count,
+  if (fileEntryLongs == nullptr) return CountFiles(unit, drive, chunk, static_cast<int32_t>(total), count);
+  return ListFiles(unit, drive, chunk, static_cast<int32_t>(total), count,
                    static_cast<uint8_t*>(fileEntryLongs));
 }
 

@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "files/file_names.h"
+#include "lx36ether/lx36ether.h"
 #include "platform/upper_case.h"
-#include "unit/ether_unit_telk.h"
 
 namespace lx36 {
 namespace {
@@ -26,7 +26,7 @@ size_t NamePartLength(const char* name) { return std::strcspn(name, "."); }
 
 }  // namespace
 
-uint32_t EtherUnitTelk::FileNameFormat(const char* name, const char* extension, char* field) {
+uint32_t FileNameFieldFormat(const char* name, const char* extension, char* field) {
   if (name == nullptr) name = "";
   const size_t namePart = NamePartLength(name);
   const char* ext = extension;
@@ -43,7 +43,7 @@ uint32_t EtherUnitTelk::FileNameFormat(const char* name, const char* extension, 
   return 0;
 }
 
-uint32_t EtherUnitTelk::FileTypeNameMake(const char* name, uint16_t typeCode, CString* result) {
+uint32_t FileTypedNameMake(const char* name, uint16_t typeCode, CString* result) {
   if (name == nullptr) name = "";
   if (typeCode == FileTypeAsNamed) return result->Assign(name) ? 0 : ErrNoMemory;
   const char* extension = TypeExtension(typeCode);
@@ -53,7 +53,7 @@ uint32_t EtherUnitTelk::FileTypeNameMake(const char* name, uint16_t typeCode, CS
   return result->Assign(made.c_str()) ? 0 : ErrNoMemory;
 }
 
-uint32_t EtherUnitTelk::FileNameJoin(const char* name, const char* extension, char* result) {
+uint32_t FileNameWithExtension(const char* name, const char* extension, char* result) {
   if (name == nullptr) name = "";
   if (extension == nullptr) extension = "";
   const size_t namePart = NamePartLength(name);

@@ -1,7 +1,5 @@
-// Program files: the header chain at the start of the file gives the step count D and the
-// position P where it lies; the program area (D steps of 4 bytes) follows it, then a trailing
-// area. Sizes are reported from the chain; programs are read and written whole or by step
-// ranges, through the file transfer steps.
+#include "files/program_files.h"
+
 #include <cstring>
 
 #include "files/file_names.h"
@@ -31,7 +29,7 @@ struct ProgramFile {
 };
 
 // The drive check and the name field: the name part of name, always with extension "TPG".
-uint32_t ProgramResolve(EtherUnitTelk& unit, int32_t drive, const char* name, ProgramFile* program) {
+uint32_t ProgramResolve(FileSlots& unit, int32_t drive, const char* name, ProgramFile* program) {
   if (!DriveValid(drive)) return ErrDriveInvalid;
   program->file.drive = drive;
   return unit.FileNameFormat(name, kProgramExtension, program->file.field);
@@ -39,7 +37,7 @@ uint32_t ProgramResolve(EtherUnitTelk& unit, int32_t drive, const char* name, Pr
 
 // Search, lock and the header chain; a failed chain read unlocks. On 0 the file is locked.
 // fileSize, when given, receives the searched size as soon as the search succeeds.
-uint32_t ProgramOpen(EtherUnitTelk& unit, ProgramFile* program, uint32_t* fileSize = nullptr) {
+uint32_t ProgramOpen(FileSlots& unit, ProgramFile* program, uint32_t* fileSize = nullptr) {
   FileTarget& file = program->file;
   uint32_t result = FileSearch(unit, &file);
   if (result == 0 && fileSize != nullptr) *fileSize = file.size;
@@ -54,7 +52,7 @@ uint32_t ProgramOpen(EtherUnitTelk& unit, ProgramFile* program, uint32_t* fileSi
 
 // The step chunk: a transfer chunk in whole steps, as bytes. Below one step it is refused before
 // any request, as the step loop would not advance.
-uint32_t StepChunk(EtherUnitTelk& unit, int32_t limitNumber, FileData data, uint32_t* bytes) {
+uint32_t StepChunk(FileSlots& unit, int32_t limitNumber, FileData data, uint32_t* bytes) {
   uint32_t chunk = 0;
   const uint32_t result = FileChunkQuery(unit, limitNumber, data, &chunk);
   if (result != 0) return result;
@@ -70,7 +68,7 @@ bool LengthFits(uint64_t bytes) { return bytes <= 0x7FFFFFFFu; }
 
 // The two size reports: the header chain read between a lock and an unlock.
 template <typename Report>
-uint32_t ProgramSizeReport(EtherUnitTelk& unit, int32_t drive, const char* name, Report report) {
+uint32_t ProgramSizeReport(FileSlots& unit, int32_t drive, const char* name, Report report) {
   ProgramFile program;
   uint32_t result = ProgramResolve(unit, drive, name, &program);
   if (result == 0) result = ProgramOpen(unit, &program);
@@ -81,8 +79,7 @@ uint32_t ProgramSizeReport(EtherUnitTelk& unit, int32_t drive, const char* name,
   return 0;
 }
 
-uint32_t ProgramReadWhole(EtherUnitTelk& unit, int32_t drive, const char* name, uint32_t* size,
-                          void* buffer) {
+uint32_t ProgramReadWhole(FileSlots& unit, int32_t drive, const char* name, uint32_t* size, void* buffer) {
   ProgramFile program;
   uint32_t result = ProgramResolve(unit, drive, name, &program);
   if (result != 0) return result;
@@ -110,7 +107,7 @@ uint32_t ProgramReadWhole(EtherUnitTelk& unit, int32_t drive, const char* name, 
 // caller's own size refusal, the step chunk when data will move, then search, lock and header
 // chain, and a start step inside the program (otherwise unlocked, ErrStepInvalid). On 0 the
 // file is locked.
-uint32_t StepRangeOpen(EtherUnitTelk& unit, int32_t drive, const char* name, int32_t startStep,
+uint32_t StepRangeOpen(FileSlots& unit, int32_t drive, const char* name, int32_t startStep,
                        uint32_t sizeRefusal, int32_t chunkLimit, FileData data, uint32_t* chunk,
                        ProgramFile* program) {
   uint32_t result = ProgramResolve(unit, drive, name, program);
@@ -128,7 +125,7 @@ uint32_t StepRangeOpen(EtherUnitTelk& unit, int32_t drive, const char* name, int
   return 0;
 }
 
-uint32_t ProgramReadRange(EtherUnitTelk& unit, int32_t drive, const char* name, uint32_t* size, void* buffer,
+uint32_t ProgramReadRange(FileSlots& unit, int32_t drive, const char* name, uint32_t* size, void* buffer,
                           int32_t startStep, int32_t stepCount) {
   ProgramFile program;
   uint32_t chunk = 0;
@@ -155,8 +152,8 @@ uint32_t ProgramReadRange(EtherUnitTelk& unit, int32_t drive, const char* name, 
                                          chunk, static_cast<uint8_t*>(buffer), size));
 }
 
-uint32_t ProgramWriteWhole(EtherUnitTelk& unit, int32_t drive, const char* name, int32_t size,
-                           const void* buffer, int32_t reserveSteps) {
+uint32_t ProgramWriteWhole(FileSlots& unit, int32_t drive, const char* name, int32_t size, const void* buffer,
+                           int32_t reserveSteps) {
   // The drive, the name, a size of 1 or more, then a create size from 1 to 2^31-1: each refused
   // before anything is allocated or sent. FileWriteCreate resolves the name again, with the
   // same result.
@@ -172,8 +169,8 @@ uint32_t ProgramWriteWhole(EtherUnitTelk& unit, int32_t drive, const char* name,
   return unit.FileWriteCreate(drive, name, static_cast<int32_t>(createSize), size, copy.get());
 }
 
-uint32_t ProgramWriteRange(EtherUnitTelk& unit, int32_t drive, const char* name, int32_t size,
-                           const void* buffer, int32_t startStep, int32_t stepCount) {
+uint32_t ProgramWriteRange(FileSlots& unit, int32_t drive, const char* name, int32_t size, const void* buffer,
+                           int32_t startStep, int32_t stepCount) {
   const bool sizeBad = stepCount < -1 || stepCount == 0 || size <= 0 ||
                        (stepCount != -1 && int64_t{size} < int64_t{kStepBytes} * stepCount);
   ProgramFile program;
@@ -194,12 +191,12 @@ uint32_t ProgramWriteRange(EtherUnitTelk& unit, int32_t drive, const char* name,
 
 }  // namespace
 
-uint32_t EtherUnitTelk::ProgramSizeRead(int32_t drive, const char* name, uint32_t* size) {
-  return ProgramSizeReport(*this, drive, name, [&](const ProgramFile& p) { *size = kStepBytes * p.steps; });
+uint32_t ProgramSizeFetch(FileSlots& unit, int32_t drive, const char* name, uint32_t* size) {
+  return ProgramSizeReport(unit, drive, name, [&](const ProgramFile& p) { *size = kStepBytes * p.steps; });
 }
 
-uint32_t EtherUnitTelk::ProgramRunSizeRead(int32_t drive, const char* name, uint32_t* size) {
-  return ProgramSizeReport(*this, drive, name, [&](const ProgramFile& p) {
+uint32_t ProgramRunSizeFetch(FileSlots& unit, int32_t drive, const char* name, uint32_t* size) {
+  return ProgramSizeReport(unit, drive, name, [&](const ProgramFile& p) {
     // The trailing area in steps, truncated toward zero.
     const uint32_t trailing =
         p.file.size - (kStepBytes * p.steps + kStepBytes) - p.firstBlock - p.secondBlock - p.thirdBlock;
@@ -207,17 +204,17 @@ uint32_t EtherUnitTelk::ProgramRunSizeRead(int32_t drive, const char* name, uint
   });
 }
 
-uint32_t EtherUnitTelk::ProgramRead(int32_t drive, const char* name, uint32_t* size, void* buffer,
-                                    int32_t startStep, int32_t stepCount) {
-  if (WholeMode(startStep, stepCount)) return ProgramReadWhole(*this, drive, name, size, buffer);
-  return ProgramReadRange(*this, drive, name, size, buffer, startStep, stepCount);
+uint32_t ProgramFetch(FileSlots& unit, int32_t drive, const char* name, uint32_t* size, void* buffer,
+                      int32_t startStep, int32_t stepCount) {
+  if (WholeMode(startStep, stepCount)) return ProgramReadWhole(unit, drive, name, size, buffer);
+  return ProgramReadRange(unit, drive, name, size, buffer, startStep, stepCount);
 }
 
-uint32_t EtherUnitTelk::ProgramWrite(int32_t drive, const char* name, int32_t size, const void* buffer,
-                                     int32_t startStep, int32_t stepCount, int32_t reserveSteps) {
+uint32_t ProgramStore(FileSlots& unit, int32_t drive, const char* name, int32_t size, const void* buffer,
+                      int32_t startStep, int32_t stepCount, int32_t reserveSteps) {
   if (WholeMode(startStep, stepCount))
-    return ProgramWriteWhole(*this, drive, name, size, buffer, reserveSteps);
-  return ProgramWriteRange(*this, drive, name, size, buffer, startStep, stepCount);
+    return ProgramWriteWhole(unit, drive, name, size, buffer, reserveSteps);
+  return ProgramWriteRange(unit, drive, name, size, buffer, startStep, stepCount);
 }
 
 }  // namespace lx36

@@ -1,7 +1,6 @@
-// The typed file operations: FileRead and FileWrite with a fixed file type (the parameter file,
-// device comments, device initial values), and DriveArrange, the exported form of 1207.
+#include "files/typed_files.h"
+
 #include "files/file_names.h"
-#include "unit/ether_unit_telk.h"
 
 namespace lx36 {
 namespace {
@@ -10,37 +9,37 @@ constexpr char kParameterFile[] = "PARAM.TPA";
 
 }  // namespace
 
-uint32_t EtherUnitTelk::ParameterRead(int32_t drive, int32_t selector, int32_t* size, void* buffer) {
+uint32_t ParameterFetch(FileSlots& unit, int32_t drive, int32_t selector, int32_t* size, void* buffer) {
   if (selector != 0) return ErrParameterArgument;
-  return FileRead(drive, kParameterFile, FileTypeParameter, size, buffer);
+  return unit.FileRead(drive, kParameterFile, FileTypeParameter, size, buffer);
 }
 
-uint32_t EtherUnitTelk::ParameterWrite(int32_t drive, int32_t selector, int32_t size, const void* buffer) {
+uint32_t ParameterStore(FileSlots& unit, int32_t drive, int32_t selector, int32_t size, const void* buffer) {
   if (selector != 0) return ErrParameterArgument;
-  return FileWrite(drive, kParameterFile, FileTypeParameter, size, buffer);
+  return unit.FileWrite(drive, kParameterFile, FileTypeParameter, size, buffer);
 }
 
-uint32_t EtherUnitTelk::DeviceCommentRead(int32_t drive, const char* name, int32_t* size, void* buffer) {
-  return FileRead(drive, name, FileTypeComment, size, buffer);
+uint32_t DeviceCommentFetch(FileSlots& unit, int32_t drive, const char* name, int32_t* size, void* buffer) {
+  return unit.FileRead(drive, name, FileTypeComment, size, buffer);
 }
 
-uint32_t EtherUnitTelk::DeviceCommentWrite(int32_t drive, const char* name, int32_t size,
-                                           const void* buffer) {
-  return FileWrite(drive, name, FileTypeComment, size, buffer);
+uint32_t DeviceCommentStore(FileSlots& unit, int32_t drive, const char* name, int32_t size,
+                            const void* buffer) {
+  return unit.FileWrite(drive, name, FileTypeComment, size, buffer);
 }
 
-uint32_t EtherUnitTelk::DeviceInitialRead(int32_t drive, const char* name, int32_t* size, void* buffer) {
-  return FileRead(drive, name, FileTypeInitial, size, buffer);
+uint32_t DeviceInitialFetch(FileSlots& unit, int32_t drive, const char* name, int32_t* size, void* buffer) {
+  return unit.FileRead(drive, name, FileTypeInitial, size, buffer);
 }
 
-uint32_t EtherUnitTelk::DeviceInitialWrite(int32_t drive, const char* name, int32_t size,
-                                           const void* buffer) {
-  return FileWrite(drive, name, FileTypeInitial, size, buffer);
+uint32_t DeviceInitialStore(FileSlots& unit, int32_t drive, const char* name, int32_t size,
+                            const void* buffer) {
+  return unit.FileWrite(drive, name, FileTypeInitial, size, buffer);
 }
 
-uint32_t EtherUnitTelk::DriveArrange(int32_t drive) {
+uint32_t DriveArrangeChecked(FileSlots& unit, int32_t drive) {
   if (!DriveValid(drive)) return ErrDriveInvalid;
-  return CmdDriveArrange(drive);
+  return unit.CmdDriveArrange(drive);
 }
 
 }  // namespace lx36

@@ -1,16 +1,11 @@
 #include "unit/ether_unit_telk.h"
 
-#include <algorithm>
-
 #include "device/monitor_access.h"
 
 namespace lx36 {
 
 EtherUnitTelk::EtherUnitTelk(CpuModule* cpuModuleRecord, uint32_t hostValue, PortModule* portModuleRecord)
-    : EtherUnitVora(cpuModuleRecord, hostValue, portModuleRecord) {
-  std::fill_n(&driveKeyword[0][0], sizeof driveKeyword, '0');
-  std::fill_n(&driveKeywordUse[0][0], sizeof driveKeywordUse, '0');
-}
+    : EtherUnitVora(cpuModuleRecord, hostValue, portModuleRecord) {}
 
 uint32_t EtherUnitTelk::DeviceMonitorRegist(const char* const* names, int32_t* limit, int32_t count) {
   return MonitorDevicesRegist(Devices(), names, limit, count);

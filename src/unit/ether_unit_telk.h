@@ -1,7 +1,10 @@
 #ifndef LX36_UNIT_ETHER_UNIT_TELK_H
 #define LX36_UNIT_ETHER_UNIT_TELK_H
 
+#include "files/drive_keywords.h"
+#include "files/file_slots.h"
 #include "unit/ether_unit_vora.h"
+#include "unit/unit_file_slots.h"
 
 namespace lx36 {
 
@@ -19,7 +22,8 @@ namespace lx36 {
 //   controller/buffer_memory.cpp     BufferRead, BufferWrite, SpecialUnitDataRead, SpecialUnitDataWrite
 //   controller/buffer_commands.cpp   CmdBufferMemory*, CmdModuleBuffer* (the builders:
 //                                    controller/buffer_commands.h)
-//   files/                           the file operations and the file slots 278 to 295
+//   unit/telk_file_slots.cpp         the file operations and the file slots 278 to 295
+//                                    (forwarders over files/)
 //   unit/ether_unit_telk.cpp         the constructor
 class EtherUnitTelk : public EtherUnitVora {
  public:
@@ -49,7 +53,7 @@ class EtherUnitTelk : public EtherUnitVora {
   uint32_t SpecialUnitDataRead(int32_t module, int32_t address, int32_t count, void* data) override;
   uint32_t SpecialUnitDataWrite(int32_t module, int32_t address, int32_t count, const void* data) override;
 
-  // EtherUnitVora overrides: drive keywords and file transfer (src/files), fault history
+  // EtherUnitVora overrides: drive keywords and file transfer, fault history
   // (src/controller/breakdown_history.cpp).
   uint32_t KeywordSetting(int32_t mode, int32_t drive, const char* keyword) override;
   uint32_t FileRead(int32_t drive, const char* name, int32_t type, int32_t* size, void* buffer) override;
@@ -67,7 +71,7 @@ class EtherUnitTelk : public EtherUnitVora {
                     int32_t type) override;
   uint32_t BreakdownHistoryRead(int32_t drive, const char* name, int32_t* size, void* buffer) override;
 
-  // EtherUnitVora overrides: program and typed files (src/files/program_files.cpp, typed_files.cpp).
+  // EtherUnitVora overrides: program and typed files.
   uint32_t ProgramRead(int32_t drive, const char* name, uint32_t* size, void* buffer, int32_t startStep,
                        int32_t stepCount) override;
   uint32_t ProgramWrite(int32_t drive, const char* name, int32_t size, const void* buffer, int32_t startStep,
@@ -82,8 +86,7 @@ class EtherUnitTelk : public EtherUnitVora {
   uint32_t DeviceCommentWrite(int32_t drive, const char* name, int32_t size, const void* buffer) override;
   uint32_t DriveArrange(int32_t drive) override;
 
-  // EtherUnitVora overrides: directory and attribute operations (src/files/file_list.cpp,
-  // file_information.cpp).
+  // EtherUnitVora overrides: directory and attribute operations.
   uint32_t FileList(int32_t drive, int32_t* count, void* fileEntryLongs) override;
   uint32_t FileInformationChange4(int32_t drive, const char* name, int32_t type, int32_t year, int32_t month,
                                   int32_t day, int32_t hour, int32_t minute, int32_t second) override;
@@ -141,10 +144,19 @@ class EtherUnitTelk : public EtherUnitVora {
                                    const void* buffer);                                            // 295
   // clang-format on
 
-  // File-access keyword per drive 0 to 4, six characters each, no terminator.
-  char driveKeyword[5][6];
-  // Per drive "00" no keyword, "01" keyword in force.
-  char driveKeywordUse[5][2];
+  // What the file operations see of the unit.
+  FileSlots& Files() { return files_; }
+  DriveKeywords& Keywords() { return keywords_; }
+
+ private:
+  UnitFileSlots files_{*this};
+  DriveKeywords keywords_;
+
+ public:
+  // Read-only views of the drive keywords under the names they are known by (tests of the unit's
+  // inside read them); only KeywordSetting changes what they show.
+  const char (&driveKeyword)[kDriveCount][kKeywordDigits] = keywords_.keyword;
+  const char (&driveKeywordUse)[kDriveCount][kKeywordUseFlag] = keywords_.use;
 };
 
 // The binary unit for controllers with full controller services.
@@ -164,7 +176,7 @@ class EtherUnitTelkBinary : public BinaryCommandSlots<EtherUnitTelk> {
   uint32_t CmdRemoteReset() override;
   uint32_t CmdRemoteLatchClear() override;
 
-  // EtherUnitTelk overrides: file commands in binary coding (src/files/file_commands.cpp).
+  // EtherUnitTelk overrides: file commands in binary coding.
   uint32_t CmdFileLock(int32_t mode, int32_t drive, const char* nameField, uint16_t fileNo) override;
   uint32_t CmdFileSearch(int32_t drive, const char* nameField, uint16_t* fileNo, uint32_t* fileSize) override;
   uint32_t CmdFileCreate(int32_t drive, uint32_t size, char* nameField, uint16_t* fileNo) override;
@@ -176,7 +188,7 @@ class EtherUnitTelkBinary : public BinaryCommandSlots<EtherUnitTelk> {
                        int32_t dstDrive, uint16_t dstFileNo, const char* dstName, uint32_t dstOffset,
                        uint16_t bytes) override;
   // EtherUnitTelk overrides: directory, change, deletion and arrangement commands in binary
-  // coding (src/files/file_change_slots.cpp).
+  // coding.
   uint32_t CmdFileModify2(int32_t drive, uint16_t fileNo, const char* nameField, uint8_t attribute,
                           uint16_t pattern, const char* newName, uint16_t timeWord, uint16_t dateWord,
                           uint32_t size) override;
