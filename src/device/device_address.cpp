@@ -10,6 +10,13 @@ uint32_t DeviceAddressParse(DeviceSlots& unit, const CString& name, DeviceAddres
   return unit.DeviceNameConvert(name, &out->code, &out->number, &out->kind, &out->radix);
 }
 
+uint32_t DeviceAccessClassOf(DeviceSlots& unit, const CString& name, uint32_t* accessClass) {
+  DeviceAddress device;
+  const uint32_t result = DeviceAddressParse(unit, name, &device);
+  if (result == 0) *accessClass = DeviceKindAccessClass(device.kind);
+  return result;
+}
+
 uint32_t PointNameOf(const DeviceAddress& device, int64_t number, CString* pointName) {
   const uint32_t radix = device.kind == DeviceKindFileRegister ? 16 : device.radix;
   return PointNameMake(device.code, static_cast<uint32_t>(number), radix, pointName) ? 0 : ErrNoMemory;

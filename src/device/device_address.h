@@ -22,6 +22,10 @@ struct DeviceAddress {
 // Parses name through the unit's DeviceNameConvert slot; its code is returned unchanged.
 uint32_t DeviceAddressParse(DeviceSlots& unit, const CString& name, DeviceAddress* out);
 
+// DeviceKindGet (slot 244): the access class (DeviceKindAccessClass) of name's kind, parsed
+// through the unit's slot 256; the module's code when it refuses the name.
+uint32_t DeviceAccessClassOf(DeviceSlots& unit, const CString& name, uint32_t* accessClass);
+
 // The point name of device number `number` of the address's device type: the code text, then
 // the number in the reported radix (hexadecimal for file registers). number must lie in 0 to
 // 0xFFFFFFFF. 0, or ErrNoMemory.

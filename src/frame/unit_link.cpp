@@ -2,7 +2,36 @@
 
 #include <new>
 
+#include "frame/fields.h"
+
 namespace lx36 {
+
+uint32_t UnitLink::Open(void* openRecord, uint32_t bufferSize) {
+  auto* record = static_cast<uint8_t*>(openRecord);
+  PutLE32(record + LX36_OPEN_BUFFER_SIZE, bufferSize);
+  const uint32_t opened = Port().Open(openRecord);
+  if (opened != 0) return opened;
+  HeaderSet(record[LX36_OPEN_NETWORK_NO], record[LX36_OPEN_PC_NO], GetLE16(record + LX36_OPEN_MONITOR_TIMER));
+  // The port module may have changed the size; the buffer is what it asks for, and every
+  // request is bounded by it from here on.
+  return BufferAllocate(GetLE32(record + LX36_OPEN_BUFFER_SIZE));
+}
+
+uint32_t UnitLink::OpenParameter(int32_t networkNumber, int32_t pcNumber, void* parameterRecord) {
+  auto* record = static_cast<uint8_t*>(parameterRecord);
+  const uint32_t opened = Port().OpenParameter(record + LX36_OPEN_PARAMETER_PORT_AREA);
+  if (opened == 0)
+    HeaderSet(static_cast<uint8_t>(networkNumber), static_cast<uint8_t>(pcNumber), GetLE16(record));
+  ProgressFinish();
+  return opened;
+}
+
+uint32_t UnitLink::Close() {
+  uint32_t result = Port().Close();
+  if (result == 0 && !BufferRelease()) result = ErrNotOpen;
+  ProgressFinish();
+  return result;
+}
 
 uint32_t UnitLink::BufferAllocate(uint32_t size) {
   delete[] state_.sendBuffer;

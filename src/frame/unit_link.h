@@ -57,6 +57,19 @@ class UnitLink {
   const LinkState& State() const { return state_; }
   PortBinding Port() const { return PortBinding(portModule_); }
 
+  // Open (slot 3): bufferSize is written at open-record offset 76 for the port module, which
+  // opens the port and may change it; on success the header numbers come from the record
+  // (network offset 4, PC 8, timer 68) and the frame buffer is the size the module left (0, or
+  // ErrNoMemory with no buffer held). The port module's code otherwise, nothing kept.
+  uint32_t Open(void* openRecord, uint32_t bufferSize);
+  // OpenParameter (slot 2): the port module opens with the record's area from offset 4; on
+  // success the header numbers are networkNumber, pcNumber (their low bytes) and the record's
+  // 16-bit timer at offset 0. Progress finishes either way.
+  uint32_t OpenParameter(int32_t networkNumber, int32_t pcNumber, void* parameterRecord);
+  // Close (slot 4): the port module closes; then the frame buffer is released (ErrNotOpen when
+  // none was held). Progress finishes either way.
+  uint32_t Close();
+
   // The frame buffer.
   uint8_t* Buffer() const { return state_.sendBuffer; }
   uint32_t BufferSize() const { return state_.bufferSize; }

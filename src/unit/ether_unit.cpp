@@ -1,39 +1,16 @@
 #include "unit/ether_unit.h"
 
-#include "frame/fields.h"
-
 namespace lx36 {
 
 uint32_t EtherUnit::BufferSizeGet() { return LX36_FRAME_BUFFER_SIZE; }
 
-uint32_t EtherUnit::Open(void* openRecord) {
-  auto* record = static_cast<uint8_t*>(openRecord);
-  PutLE32(record + LX36_OPEN_BUFFER_SIZE, BufferSizeGet());
-  const uint32_t opened = Port().Open(openRecord);
-  if (opened != 0) return opened;
-  Link().HeaderSet(record[LX36_OPEN_NETWORK_NO], record[LX36_OPEN_PC_NO],
-                   GetLE16(record + LX36_OPEN_MONITOR_TIMER));
-  // The port module may have changed the size; the buffer is what it asks for, and every
-  // request is bounded by it from here on.
-  return Link().BufferAllocate(GetLE32(record + LX36_OPEN_BUFFER_SIZE));
-}
+uint32_t EtherUnit::Open(void* openRecord) { return Link().Open(openRecord, BufferSizeGet()); }
 
 uint32_t EtherUnit::OpenParameter(int32_t networkNumber, int32_t pcNumber, intptr_t, void* parameterRecord) {
-  auto* record = static_cast<uint8_t*>(parameterRecord);
-  const uint32_t opened = Port().OpenParameter(record + LX36_OPEN_PARAMETER_PORT_AREA);
-  if (opened == 0) {
-    Link().HeaderSet(static_cast<uint8_t>(networkNumber), static_cast<uint8_t>(pcNumber), GetLE16(record));
-  }
-  Link().ProgressFinish();
-  return opened;
+  return Link().OpenParameter(networkNumber, pcNumber, parameterRecord);
 }
 
-uint32_t EtherUnit::Close() {
-  uint32_t result = Port().Close();
-  if (result == 0 && !Link().BufferRelease()) result = ErrNotOpen;
-  Link().ProgressFinish();
-  return result;
-}
+uint32_t EtherUnit::Close() { return Link().Close(); }
 
 uint32_t EtherUnit::RequestCancel(int32_t flag) {
   Link().CancelSet(flag);

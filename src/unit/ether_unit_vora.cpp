@@ -2,6 +2,7 @@
 
 #include "device/batch_access.h"
 #include "device/bit_access.h"
+#include "device/device_address.h"
 #include "device/device_name.h"
 #include "device/monitor_access.h"
 #include "device/point_list_request.h"
@@ -48,15 +49,8 @@ uint32_t EtherUnitVora::BitDeviceON(const CString* name) { return BitDeviceSet(D
 uint32_t EtherUnitVora::BitDeviceOFF(const CString* name) { return BitDeviceSet(Devices(), *name, false); }
 uint32_t EtherUnitVora::DeviceCheck(DeviceCheckRecord* record) { return DeviceCheckRead(Cpu(), record); }
 
-// The kind comes from this unit's own form of slot 256.
 uint32_t EtherUnitVora::DeviceKindGet(const CString& name, uint32_t* accessClass) {
-  CString code;
-  int32_t number = 0;
-  uint32_t kind = 0;
-  uint32_t radix = 0;
-  const uint32_t result = DeviceNameConvert(name, &code, &number, &kind, &radix);
-  if (result == 0) *accessClass = DeviceKindAccessClass(kind);
-  return result;
+  return DeviceAccessClassOf(Devices(), name, accessClass);
 }
 
 uint32_t EtherUnitVora::CmdBatchReadBit(const CString& pointName, uint16_t n, uint16_t* values) {
