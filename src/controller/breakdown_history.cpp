@@ -1,11 +1,13 @@
-// The fault history is a file of type 9 ("TFD"), read whole; drive 0 holds none.
-#include "unit/ether_unit_telk.h"
+#include "controller/breakdown_history.h"
+
+#include "lx36ether/lx36ether.h"
 
 namespace lx36 {
 
-uint32_t EtherUnitTelk::BreakdownHistoryRead(int32_t drive, const char* name, int32_t* size, void* buffer) {
+uint32_t FaultHistoryRead(ControllerSlots& unit, int32_t drive, const char* name, int32_t* size,
+                          void* buffer) {
   if (drive == 0) return ErrDriveInvalid;
-  return FileRead(drive, name, FileTypeFaultHistory, size, buffer);
+  return unit.FileRead(drive, name, FileTypeFaultHistory, size, buffer);
 }
 
 }  // namespace lx36

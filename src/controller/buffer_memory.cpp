@@ -1,35 +1,31 @@
-// Buffer memory (word addresses, walked from the end of the run down to its start) and
-// intelligent-module buffers (byte addresses, walked upward), divided by the CPU-support
-// module's limits, clipped to what one request carries in the unit's coding, through the one
-// chunking helper.
-#include <cstdint>
+#include "controller/buffer_memory.h"
 
 #include "controller/buffer_commands.h"
 #include "frame/chunked_transfer.h"
 #include "frame/request_limit.h"
-#include "unit/ether_unit_telk.h"
+#include "lx36ether/lx36ether.h"
 
 namespace lx36 {
 namespace {
 
 // What one request carries: words of buffer memory, bytes of module data.
-uint32_t BufferReadLimit(EtherUnitTelk& unit) {
-  return RequestLimitThatFits(unit, LimitBufferRead, [](const auto& codec, uint32_t n) {
+uint32_t BufferReadLimit(FrameSlots& frame) {
+  return RequestLimitThatFits(frame, LimitBufferRead, [](const auto& codec, uint32_t n) {
     return BufferMemoryRead(codec, 0, static_cast<uint16_t>(n), nullptr);
   });
 }
-uint32_t BufferWriteLimit(EtherUnitTelk& unit) {
-  return RequestLimitThatFits(unit, LimitBufferWrite, [](const auto& codec, uint32_t n) {
+uint32_t BufferWriteLimit(FrameSlots& frame) {
+  return RequestLimitThatFits(frame, LimitBufferWrite, [](const auto& codec, uint32_t n) {
     return BufferMemoryWrite(codec, 0, static_cast<uint16_t>(n), nullptr);
   });
 }
-uint32_t ModuleReadLimit(EtherUnitTelk& unit) {
-  return RequestLimitThatFits(unit, LimitModuleRead, [](const auto& codec, uint32_t n) {
+uint32_t ModuleReadLimit(FrameSlots& frame) {
+  return RequestLimitThatFits(frame, LimitModuleRead, [](const auto& codec, uint32_t n) {
     return ModuleBufferRead(codec, 0, 0, static_cast<uint16_t>(n), nullptr);
   });
 }
-uint32_t ModuleWriteLimit(EtherUnitTelk& unit) {
-  return RequestLimitThatFits(unit, LimitModuleWrite, [](const auto& codec, uint32_t n) {
+uint32_t ModuleWriteLimit(FrameSlots& frame) {
+  return RequestLimitThatFits(frame, LimitModuleWrite, [](const auto& codec, uint32_t n) {
     return ModuleBufferWrite(codec, 0, 0, static_cast<uint16_t>(n), nullptr);
   });
 }
@@ -56,46 +52,46 @@ uint32_t ChunkAddress(int32_t start, const Chunk& chunk) {
 
 }  // namespace
 
-uint32_t EtherUnitTelk::BufferRead(int32_t address, int32_t count, uint16_t* values) {
+uint32_t BufferRunRead(ControllerSlots& unit, int32_t address, int32_t count, uint16_t* values) {
   const uint32_t refused = BufferRunCheck(count);
   if (refused != 0) return refused;
-  const uint32_t limit = BufferReadLimit(*this);
-  return RunChunks(*this, count, limit, ChunkOrder::kEndFirst, [&](const Chunk& chunk) {
-    return CmdBufferMemoryRead(ChunkAddress(address, chunk), static_cast<uint16_t>(chunk.count),
-                               values + chunk.index);
+  const uint32_t limit = BufferReadLimit(unit.Frame());
+  return RunChunks(unit.Link(), count, limit, ChunkOrder::kEndFirst, [&](const Chunk& chunk) {
+    return unit.CmdBufferMemoryRead(ChunkAddress(address, chunk), static_cast<uint16_t>(chunk.count),
+                                    values + chunk.index);
   });
 }
 
-uint32_t EtherUnitTelk::BufferWrite(int32_t address, int32_t count, const uint16_t* values) {
+uint32_t BufferRunWrite(ControllerSlots& unit, int32_t address, int32_t count, const uint16_t* values) {
   const uint32_t refused = BufferRunCheck(count);
   if (refused != 0) return refused;
-  const uint32_t limit = BufferWriteLimit(*this);
-  return RunChunks(*this, count, limit, ChunkOrder::kEndFirst, [&](const Chunk& chunk) {
-    return CmdBufferMemoryWrite(ChunkAddress(address, chunk), static_cast<uint16_t>(chunk.count),
-                                values + chunk.index);
+  const uint32_t limit = BufferWriteLimit(unit.Frame());
+  return RunChunks(unit.Link(), count, limit, ChunkOrder::kEndFirst, [&](const Chunk& chunk) {
+    return unit.CmdBufferMemoryWrite(ChunkAddress(address, chunk), static_cast<uint16_t>(chunk.count),
+                                     values + chunk.index);
   });
 }
 
-uint32_t EtherUnitTelk::SpecialUnitDataRead(int32_t module, int32_t address, int32_t count, void* data) {
+uint32_t ModuleDataRead(ControllerSlots& unit, int32_t module, int32_t address, int32_t count, void* data) {
   const uint32_t refused = ModuleRunCheck(module, address, count);
   if (refused != 0) return refused;
   auto* bytes = static_cast<uint8_t*>(data);
-  const uint32_t limit = ModuleReadLimit(*this);
-  return RunChunks(*this, 2 * count, limit, ChunkOrder::kUpward, [&](const Chunk& chunk) {
-    return CmdModuleBufferRead(static_cast<uint16_t>(module), ChunkAddress(address, chunk),
-                               static_cast<uint16_t>(chunk.count), bytes + chunk.index);
+  const uint32_t limit = ModuleReadLimit(unit.Frame());
+  return RunChunks(unit.Link(), 2 * count, limit, ChunkOrder::kUpward, [&](const Chunk& chunk) {
+    return unit.CmdModuleBufferRead(static_cast<uint16_t>(module), ChunkAddress(address, chunk),
+                                    static_cast<uint16_t>(chunk.count), bytes + chunk.index);
   });
 }
 
-uint32_t EtherUnitTelk::SpecialUnitDataWrite(int32_t module, int32_t address, int32_t count,
-                                             const void* data) {
+uint32_t ModuleDataWrite(ControllerSlots& unit, int32_t module, int32_t address, int32_t count,
+                         const void* data) {
   const uint32_t refused = ModuleRunCheck(module, address, count);
   if (refused != 0) return refused;
   const auto* bytes = static_cast<const uint8_t*>(data);
-  const uint32_t limit = ModuleWriteLimit(*this);
-  return RunChunks(*this, 2 * count, limit, ChunkOrder::kUpward, [&](const Chunk& chunk) {
-    return CmdModuleBufferWrite(static_cast<uint16_t>(module), ChunkAddress(address, chunk),
-                                static_cast<uint16_t>(chunk.count), bytes + chunk.index);
+  const uint32_t limit = ModuleWriteLimit(unit.Frame());
+  return RunChunks(unit.Link(), 2 * count, limit, ChunkOrder::kUpward, [&](const Chunk& chunk) {
+    return unit.CmdModuleBufferWrite(static_cast<uint16_t>(module), ChunkAddress(address, chunk),
+                                     static_cast<uint16_t>(chunk.count), bytes + chunk.index);
   });
 }
 

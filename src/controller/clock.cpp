@@ -1,8 +1,4 @@
-// The controller clock lives in SD210-SD213, one byte per field as the controller keeps it:
-//   SD210 year (high byte) month (low), SD211 day, hour, SD212 minute, second, SD213 day of week.
-// SM213 is pulsed around a read so the four words are latched together; SM210 is pulsed after a
-// write to take them, and SM211 then tells whether the controller refused the new time.
-#include "unit/ether_unit_telk.h"
+#include "controller/clock.h"
 
 namespace lx36 {
 namespace {
@@ -16,7 +12,7 @@ uint16_t Word(uint16_t high, uint16_t low) {
 }
 
 // One special bit set (1) or reset (0) in one random bit write request.
-uint32_t SpecialBitWrite(EtherUnitTelk& unit, const char* name, uint16_t value) {
+uint32_t SpecialBitWrite(ControllerSlots& unit, const char* name, uint16_t value) {
   const CString names[1] = {CString(name)};
   if (names[0].NoMemory()) return ErrNoMemory;
   return unit.CmdRandomWriteBit(names, 1, &value);
@@ -26,15 +22,15 @@ constexpr char kClockDevice[] = "SD210";
 
 }  // namespace
 
-uint32_t EtherUnitTelk::ClockDataRead(ClockRecord* clock) {
-  uint32_t result = SpecialBitWrite(*this, "SM213", 0);
-  if (result == 0) result = SpecialBitWrite(*this, "SM213", 1);
+uint32_t ClockRead(ControllerSlots& unit, ClockRecord* clock) {
+  uint32_t result = SpecialBitWrite(unit, "SM213", 0);
+  if (result == 0) result = SpecialBitWrite(unit, "SM213", 1);
   uint16_t words[kClockWords] = {};
   const CString device(kClockDevice);
   int32_t countOut = 0;
   if (result == 0)
-    result = device.NoMemory() ? ErrNoMemory : DeviceRead(&device, kClockWords, &countOut, words);
-  if (result == 0) result = SpecialBitWrite(*this, "SM213", 0);
+    result = device.NoMemory() ? ErrNoMemory : unit.DeviceRead(&device, kClockWords, &countOut, words);
+  if (result == 0) result = SpecialBitWrite(unit, "SM213", 0);
   if (result != 0) return result;
   clock->year = HighByte(words[0]);
   clock->month = LowByte(words[0]);
@@ -43,11 +39,11 @@ uint32_t EtherUnitTelk::ClockDataRead(ClockRecord* clock) {
   clock->minute = HighByte(words[2]);
   clock->second = LowByte(words[2]);
   clock->dayOfWeek = static_cast<uint16_t>(words[3] & 0x000F);
-  Link().ProgressFinishWhenCounting();
+  unit.Link().ProgressFinishWhenCounting();
   return 0;
 }
 
-uint32_t EtherUnitTelk::ClockDataWrite(const ClockRecord* clock, int32_t zero, intptr_t /*a3*/) {
+uint32_t ClockWrite(ControllerSlots& unit, const ClockRecord* clock, int32_t zero) {
   // The reserved argument is a 16-bit value; what a caller leaves in the upper half of its
   // 32-bit slot is not part of it.
   if (static_cast<uint16_t>(zero) != 0) return ErrReservedNonZero;
@@ -59,19 +55,20 @@ uint32_t EtherUnitTelk::ClockDataWrite(const ClockRecord* clock, int32_t zero, i
   };
   const CString device(kClockDevice);
   int32_t countOut = 0;
-  uint32_t result = device.NoMemory() ? ErrNoMemory : DeviceWrite(&device, kClockWords, &countOut, words);
+  uint32_t result =
+      device.NoMemory() ? ErrNoMemory : unit.DeviceWrite(&device, kClockWords, &countOut, words);
   // The pulse goes out whatever the controller will make of the time; SM211 reports a refusal.
-  if (result == 0) result = SpecialBitWrite(*this, "SM210", 0);
-  if (result == 0) result = SpecialBitWrite(*this, "SM210", 1);
-  if (result == 0) result = SpecialBitWrite(*this, "SM210", 0);
+  if (result == 0) result = SpecialBitWrite(unit, "SM210", 0);
+  if (result == 0) result = SpecialBitWrite(unit, "SM210", 1);
+  if (result == 0) result = SpecialBitWrite(unit, "SM210", 0);
   uint16_t refused = 0;
   if (result == 0) {
     const CString flag("SM211");
-    result = flag.NoMemory() ? ErrNoMemory : CmdBatchReadBit(flag, 1, &refused);
+    result = flag.NoMemory() ? ErrNoMemory : unit.CmdBatchReadBit(flag, 1, &refused);
   }
   if (result != 0) return result;
   if (refused != 0) return ErrClockSetRefused;
-  Link().ProgressFinishWhenCounting();
+  unit.Link().ProgressFinishWhenCounting();
   return 0;
 }
 

@@ -1,10 +1,9 @@
-// Identification and status of a Telk controller, composed of reads of fixed special devices:
-// SM400 (always on) proves the CPU answers, SD200-SD203 and SD520-SD527 give the status record,
-// SD0-SD26 the error information block.
+#include "controller/identification.h"
+
 #include <cstring>
 
 #include "frame/fields.h"
-#include "unit/ether_unit_telk.h"
+#include "lx36ether/lx36ether.h"
 
 namespace lx36 {
 namespace {
@@ -45,7 +44,7 @@ uint16_t CarriedValue(uint16_t value, uint16_t high) {
   return static_cast<uint16_t>(value + (high != 0 ? 1 : 0));
 }
 
-uint32_t SpecialWordsRead(EtherUnitTelk& unit, const char* name, int32_t count, uint16_t* words) {
+uint32_t SpecialWordsRead(ControllerSlots& unit, const char* name, int32_t count, uint16_t* words) {
   const CString device(name);
   if (device.NoMemory()) return ErrNoMemory;
   int32_t countOut = 0;
@@ -54,56 +53,56 @@ uint32_t SpecialWordsRead(EtherUnitTelk& unit, const char* name, int32_t count, 
 
 }  // namespace
 
-uint32_t EtherUnitTelk::CpuAliveCheck(uint8_t* code) {
+uint32_t CpuAliveRead(ControllerSlots& unit, uint8_t* code) {
   const CString names[1] = {CString("SM400")};
   if (names[0].NoMemory()) return ErrNoMemory;
   uint32_t unusedFourth = 0;
   uint32_t unusedFifth = 0;
   uint16_t value = 0;
-  const uint32_t result = DeviceRandomRead(names, 1, 0, reinterpret_cast<intptr_t>(&unusedFourth),
-                                           reinterpret_cast<intptr_t>(&unusedFifth), &value);
+  const uint32_t result = unit.DeviceRandomRead(names, 1, 0, reinterpret_cast<intptr_t>(&unusedFourth),
+                                                reinterpret_cast<intptr_t>(&unusedFifth), &value);
   if (result != 0) return result;
   if (value != 1) return ErrCpuNotAlive;
   *code = kCpuTypeCode;
-  Link().ProgressFinishWhenCounting();
+  unit.Link().ProgressFinishWhenCounting();
   return 0;
 }
 
-uint32_t EtherUnitTelk::Confirmation(intptr_t /*first*/, uint32_t* code, char* model) {
+uint32_t ConfirmationRead(ControllerSlots& unit, uint32_t* code, char* model) {
   *code = 0;
   // The type code goes into the low byte; the other three stay 0.
   uint8_t typeCode = 0;
-  const uint32_t result = CpuAliveCheck(&typeCode);
+  const uint32_t result = unit.CpuAliveCheck(&typeCode);
   if (result != 0) return result;
   *code = typeCode;
   std::memcpy(model, kModelText, sizeof kModelText);
-  Link().ProgressFinishWhenCounting();
+  unit.Link().ProgressFinishWhenCounting();
   return 0;
 }
 
-uint32_t EtherUnitTelk::StatusInformationRead(void* statusRecord) {
+uint32_t StatusRecordRead(ControllerSlots& unit, void* statusRecord) {
   auto* record = static_cast<uint8_t*>(statusRecord);
   PutLE32(record, kStatusRecordLength);
   uint16_t sd200[4] = {};
-  uint32_t result = SpecialWordsRead(*this, "SD200", 4, sd200);
+  uint32_t result = SpecialWordsRead(unit, "SD200", 4, sd200);
   if (result != 0) return result;
   uint16_t sd520[8] = {};
-  result = SpecialWordsRead(*this, "SD520", 8, sd520);
+  result = SpecialWordsRead(unit, "SD520", 8, sd520);
   if (result != 0) return result;
   PutMappedCode(record + kStateCodeAt, kStateCodes, sd200[3]);
   PutMappedCode(record + kSwitchCodeAt, kSwitchCodes, sd200[0]);
   PutLE16(record + kScanValuesAt, CarriedValue(sd520[4], sd520[5]));
   PutLE16(record + kScanValuesAt + 2, CarriedValue(sd520[0], sd520[1]));
   PutLE16(record + kScanValuesAt + 4, CarriedValue(sd520[6], sd520[7]));
-  Link().ProgressFinishWhenCounting();
+  unit.Link().ProgressFinishWhenCounting();
   return 0;
 }
 
-uint32_t EtherUnitTelk::ErrorInformationRead(int32_t* size, uint16_t* block) {
+uint32_t ErrorBlockRead(ControllerSlots& unit, int32_t* size, uint16_t* block) {
   *size = kErrorBlockWords * 2;
   if (block == nullptr) return 0;
-  const uint32_t result = SpecialWordsRead(*this, "SD0", kErrorBlockWords, block);
-  Link().ProgressFinishWhenCounting();
+  const uint32_t result = SpecialWordsRead(unit, "SD0", kErrorBlockWords, block);
+  unit.Link().ProgressFinishWhenCounting();
   return result;
 }
 

@@ -1,20 +1,31 @@
-// Remote run, stop, pause, reset and latch clear: the optional parameter record is checked, then
-// exactly one request goes out through the unit's own builder slot (ASCII or binary).
+#include "controller/remote_operations.h"
+
 #include "frame/fields.h"
-#include "unit/ether_unit_telk.h"
+#include "lx36ether/lx36ether.h"
 
 namespace lx36 {
 namespace {
 
-// The remote operation record, 22 bytes, little-endian: size (4) must be 22, zero word (2) must
-// be 0, mode (4) 1 or 3 for run and pause, clear mode (4, signed) 0 to 2 for run, 8 bytes that
-// are not examined.
 constexpr uint32_t kRemoteRecordSize = 22;
 constexpr int kZeroWordAt = 4;
 constexpr int kModeAt = 6;
 constexpr int kClearModeAt = 10;
 
 enum class RemoteFields { kNone, kMode, kModeAndClearMode };
+
+RemoteFields FieldsOf(RemoteOperation operation) {
+  switch (operation) {
+    case RemoteOperation::kRun:
+      return RemoteFields::kModeAndClearMode;
+    case RemoteOperation::kPause:
+      return RemoteFields::kMode;
+    case RemoteOperation::kStop:
+    case RemoteOperation::kReset:
+    case RemoteOperation::kLatchClear:
+      break;
+  }
+  return RemoteFields::kNone;
+}
 
 // What a null record stands for: mode 1, clear mode 0.
 struct RemoteParameters {
@@ -40,41 +51,31 @@ uint32_t RemoteRecordRead(const void* record, RemoteFields fields, RemoteParamet
   return 0;
 }
 
-// One remote operation: the record checked, then send(parameters) with the values it gives.
-template <typename Send>
-uint32_t RemoteOperation(EtherUnitTelk& unit, const void* record, RemoteFields fields, Send send) {
-  RemoteParameters parameters;
-  uint32_t result = RemoteRecordRead(record, fields, &parameters);
-  if (result == 0) result = send(parameters);
-  if (result == 0) unit.Link().ProgressFinishWhenCounting();
-  return result;
+// The one request of the operation, through the unit's own builder slot.
+uint32_t RemoteSend(ControllerSlots& unit, RemoteOperation operation, const RemoteParameters& p) {
+  switch (operation) {
+    case RemoteOperation::kRun:
+      return unit.CmdRemoteRun(p.mode, p.clearMode);
+    case RemoteOperation::kStop:
+      return unit.CmdRemoteStop();
+    case RemoteOperation::kPause:
+      return unit.CmdRemotePause(p.mode);
+    case RemoteOperation::kReset:
+      return unit.CmdRemoteReset();
+    case RemoteOperation::kLatchClear:
+      return unit.CmdRemoteLatchClear();
+  }
+  return ErrUnsupported;
 }
 
 }  // namespace
 
-uint32_t EtherUnitTelk::RemoteRun(const void* record) {
-  return RemoteOperation(*this, record, RemoteFields::kModeAndClearMode,
-                         [this](const RemoteParameters& p) { return CmdRemoteRun(p.mode, p.clearMode); });
-}
-
-uint32_t EtherUnitTelk::RemoteStop(const void* record) {
-  return RemoteOperation(*this, record, RemoteFields::kNone,
-                         [this](const RemoteParameters&) { return CmdRemoteStop(); });
-}
-
-uint32_t EtherUnitTelk::RemotePause(const void* record) {
-  return RemoteOperation(*this, record, RemoteFields::kMode,
-                         [this](const RemoteParameters& p) { return CmdRemotePause(p.mode); });
-}
-
-uint32_t EtherUnitTelk::RemoteReset(const void* record) {
-  return RemoteOperation(*this, record, RemoteFields::kNone,
-                         [this](const RemoteParameters&) { return CmdRemoteReset(); });
-}
-
-uint32_t EtherUnitTelk::RemoteLatchClear(const void* record) {
-  return RemoteOperation(*this, record, RemoteFields::kNone,
-                         [this](const RemoteParameters&) { return CmdRemoteLatchClear(); });
+uint32_t RemoteOperationSend(ControllerSlots& unit, RemoteOperation operation, const void* record) {
+  RemoteParameters parameters;
+  uint32_t result = RemoteRecordRead(record, FieldsOf(operation), &parameters);
+  if (result == 0) result = RemoteSend(unit, operation, parameters);
+  if (result == 0) unit.Link().ProgressFinishWhenCounting();
+  return result;
 }
 
 }  // namespace lx36

@@ -4,6 +4,7 @@
 #include "files/drive_keywords.h"
 #include "files/file_slots.h"
 #include "unit/ether_unit_vora.h"
+#include "unit/unit_controller_slots.h"
 #include "unit/unit_file_slots.h"
 
 namespace lx36 {
@@ -14,14 +15,9 @@ namespace lx36 {
 //
 // Where the members are (both classes' command slots side by side in one file):
 //   unit/ether_unit_telk.cpp         DeviceMonitorRegist, DeviceMonitorRead (over device/)
-//   controller/identification.cpp    Confirmation, StatusInformationRead, ErrorInformationRead,
-//                                    CpuAliveCheck
-//   controller/remote_operations.cpp RemoteRun, RemoteStop, RemotePause, RemoteReset, RemoteLatchClear
-//   controller/remote_commands.cpp   CmdRemote*
-//   controller/clock.cpp             ClockDataRead, ClockDataWrite
-//   controller/buffer_memory.cpp     BufferRead, BufferWrite, SpecialUnitDataRead, SpecialUnitDataWrite
-//   controller/buffer_commands.cpp   CmdBufferMemory*, CmdModuleBuffer* (the builders:
-//                                    controller/buffer_commands.h)
+//   unit/telk_controller_slots.cpp   identification, status, remote operations, clock, buffer
+//                                    memory, module data, fault history and their command slots
+//                                    (forwarders over controller/)
 //   unit/telk_file_slots.cpp         the file operations and the file slots 278 to 295
 //                                    (forwarders over files/)
 //   unit/ether_unit_telk.cpp         the constructor
@@ -53,8 +49,7 @@ class EtherUnitTelk : public EtherUnitVora {
   uint32_t SpecialUnitDataRead(int32_t module, int32_t address, int32_t count, void* data) override;
   uint32_t SpecialUnitDataWrite(int32_t module, int32_t address, int32_t count, const void* data) override;
 
-  // EtherUnitVora overrides: drive keywords and file transfer, fault history
-  // (src/controller/breakdown_history.cpp).
+  // EtherUnitVora overrides: drive keywords and file transfer, fault history.
   uint32_t KeywordSetting(int32_t mode, int32_t drive, const char* keyword) override;
   uint32_t FileRead(int32_t drive, const char* name, int32_t type, int32_t* size, void* buffer) override;
   uint32_t FileWrite(int32_t drive, const char* name, int32_t type, int32_t size,
@@ -144,11 +139,14 @@ class EtherUnitTelk : public EtherUnitVora {
                                    const void* buffer);                                            // 295
   // clang-format on
 
+  // What the controller operations see of the unit.
+  ControllerSlots& Controller() { return controller_; }
   // What the file operations see of the unit.
   FileSlots& Files() { return files_; }
   DriveKeywords& Keywords() { return keywords_; }
 
  private:
+  UnitControllerSlots controller_{*this};
   UnitFileSlots files_{*this};
   DriveKeywords keywords_;
 
