@@ -89,6 +89,7 @@ uint32_t Connection::Load(const Lx36Options& options, std::string* message) {
     *message = "the port module " + portLibrary_.path() + " lacks its host helpers";
     return ClientEntryMissing;
   }
+  deviceConvert_ = cpuLibrary_.EntryAs<Lx36CpuDeviceConvertFn>("DeviceConvert");
   portHandle_ = portCreate();
   if (portHandle_ == nullptr) {
     *message = "the port module could not create a port handle";

@@ -14,6 +14,7 @@
 
 #include "lx36client/driver_api.hpp"
 #include "lx36client/lx36client.h"
+#include "lx36cpu/cpu_support.h"
 #include "lx36ether/lx36ether.h"
 #include "module_library.h"
 
@@ -67,6 +68,10 @@ class Connection {
   void* unit() const { return unit_; }
   const ModuleLibrary& module(int32_t which) const;
   CpuModule* cpuModule() { return &cpuModule_; }
+  // The CPU-support module's device name conversion, looked up once when the modules load (a
+  // look-up takes the loader's lock, which every thread of the process shares); null when the
+  // module lacks it.
+  Lx36CpuDeviceConvertFn deviceConvert() const { return deviceConvert_; }
 
  private:
   uint32_t Load(const Lx36Options& options, std::string* message);
@@ -89,6 +94,7 @@ class Connection {
   void* unit_ = nullptr;
   void (*portDestroy_)(void*) = nullptr;
   uint32_t (*portCancel_)(void*, int32_t) = nullptr;
+  Lx36CpuDeviceConvertFn deviceConvert_ = nullptr;
   int32_t retries_ = 0;
   uint32_t backoffMs_ = 0, backoffMaxMs_ = 0;
 

@@ -46,8 +46,7 @@ LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36ReadBits(Lx36Client* client, cons
 LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36WriteBits(Lx36Client* client, const char* device,
                                                          int32_t count, const uint8_t* bits) {
   if (client == nullptr || device == nullptr || bits == nullptr || count < 1) return ClientArgumentInvalid;
-  auto convert =
-      reinterpret_cast<Lx36CpuDeviceConvertFn>(Lx36Entry(client, LX36_MODULE_CPU, "DeviceConvert"));
+  const Lx36CpuDeviceConvertFn convert = client->connection.deviceConvert();
   if (convert == nullptr) return ClientEntryMissing;
   std::vector<CString> names;
   uint32_t rc = lx36client::BitPointNames(convert, client->connection.cpuModule(), device, count, &names);

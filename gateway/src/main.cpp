@@ -152,7 +152,7 @@ int Run(int argc, char** argv) {
                 config.broker.host.c_str(), config.broker.port, config.prefix.c_str());
   }
   std::fflush(stdout);
-  for (auto& p : pollers) p->Start();
+  for (size_t i = 0; i < pollers.size(); ++i) pollers[i]->Start(i, pollers.size());
   while (!stopRequested) std::this_thread::sleep_for(std::chrono::milliseconds(50));
   for (auto& p : pollers) p->Stop();
   outbox.Stop();

@@ -1,5 +1,6 @@
 #include "poller.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
@@ -36,11 +37,16 @@ Poller::Poller(const Config& config, const ControllerConfig& controller, std::un
       outbox_(outbox),
       counters_(counters),
       last_(controller.tags.size()),
-      quality_(controller.tags.size()) {}
+      quality_(controller.tags.size()),
+      changed_(controller.tags.size()),
+      batchPayload_(controller.tags) {}
 
 Poller::~Poller() { Stop(); }
 
-void Poller::Start() {
+void Poller::Start(size_t place, size_t count) {
+  const auto spread = std::min<SteadyClock::duration>(std::chrono::milliseconds(controller_.periodMs),
+                                                      std::chrono::seconds(1));
+  phase_ = spread * static_cast<int64_t>(place) / static_cast<int64_t>(std::max<size_t>(count, 1));
   thread_ = std::thread([this] { Run(); });
 }
 
@@ -58,20 +64,10 @@ std::string Poller::Topic(const std::string& tail) const {
 }
 
 void Poller::Run() {
-  auto next = SteadyClock::now();
+  auto next = SteadyClock::now() + phase_;
   const auto period = std::chrono::milliseconds(controller_.periodMs);
   std::unique_lock<std::mutex> lock(mutex_);
   while (!stop_) {
-    lock.unlock();
-    DoWrites();
-    Cycle();
-    lock.lock();
-    next += period;
-    const auto now = SteadyClock::now();
-    if (now > next) {  // the cycle took longer than its period: start the next one now
-      ++counters_->overruns;
-      next = now;
-    }
     // Writes wake the thread early; the schedule stays.
     while (!stop_ && SteadyClock::now() < next) {
       if (!writes_.empty()) {
@@ -82,12 +78,22 @@ void Poller::Run() {
       }
       wake_.wait_until(lock, next);
     }
+    if (stop_) break;
+    lock.unlock();
+    DoWrites();
+    Cycle();
+    lock.lock();
+    next += period;
+    const auto now = SteadyClock::now();
+    if (now > next) {  // the cycle took longer than its period: start the next one now
+      ++counters_->overruns;
+      next = now;
+    }
   }
 }
 
 void Poller::Cycle() {
-  std::vector<Reading> readings;
-  const uint32_t rc = source_->Read(&readings);
+  const uint32_t rc = source_->Read(&readings_);
   const auto readAt = SteadyClock::now();
   const auto wall = WallClock::now();
   const std::string t = IsoTime(wall);
@@ -100,26 +106,27 @@ void Poller::Cycle() {
   ++counters_->polls;
   const bool refresh = config_.refreshS > 0 && readAt >= nextRefresh_;
   if (refresh) nextRefresh_ = readAt + std::chrono::seconds(config_.refreshS);
-  nlohmann::json batch = nlohmann::json::object();
+  const bool batch = config_.publish == PublishMode::kBatch;
+  bool anyChanged = false;
+  std::fill(changed_.begin(), changed_.end(), 0);
   for (size_t i = 0; i < controller_.tags.size(); ++i) {
     const Tag& tag = controller_.tags[i];
     TagType type{};
-    const Reading& r = readings[i];
+    const Reading& r = readings_[i];
     // A tag the controller refused keeps its last value, with the reason as its quality.
     const std::string q = r.status == 0 ? "good" : ResultName(r.status);
     const nlohmann::json v = r.status == 0 && source_->TypeOf(i, &type) ? TagValue(type, r.value) : last_[i];
     if (!refresh && q == quality_[i] && !Changed(tag, last_[i], v)) continue;
     last_[i] = v;
     quality_[i] = q;
-    if (config_.publish == PublishMode::kBatch) {
-      batch[tag.name] = v;
+    if (batch) {
+      changed_[i] = 1;
+      anyChanged = true;
     } else {
       outbox_->Send({Topic(tag.name), nlohmann::json{{"v", v}, {"t", t}, {"q", q}}.dump(), true}, readAt);
     }
   }
-  if (config_.publish == PublishMode::kBatch && !batch.empty()) {
-    outbox_->Send({Topic(""), nlohmann::json{{"t", t}, {"q", "good"}, {"v", batch}}.dump(), true}, readAt);
-  }
+  if (anyChanged) outbox_->Send({Topic(""), batchPayload_.Text(t, changed_, last_), true}, readAt);
 }
 
 // A change of state is published (retained), told on stderr and, going offline, marks every

@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "batch_payload.h"
 #include "config.h"
 #include "metrics.h"
 #include "outbox.h"
@@ -41,7 +42,10 @@ class Poller {
   Poller(const Poller&) = delete;
   Poller& operator=(const Poller&) = delete;
 
-  void Start();
+  // Starts polling, the first read place/count of the way into the period (or into the first
+  // second, when the period is longer): pollers started together spread their reads and
+  // messages over it instead of sending them all at one instant.
+  void Start(size_t place = 0, size_t count = 1);
   void Stop();
   // Queues a write of a known, writable tag (else the refusal is published at once); the value
   // is checked against the tag's type and range before it is written, and a refusal writes
@@ -64,6 +68,9 @@ class Poller {
   ControllerCounters* counters_;
   std::vector<nlohmann::json> last_;  // what was last published per tag (null: nothing yet)
   std::vector<std::string> quality_;  // and with which quality
+  std::vector<Reading> readings_;     // the last read, kept for its room
+  std::vector<char> changed_;         // the tags the batch of this cycle carries
+  BatchPayload batchPayload_;
   std::chrono::steady_clock::time_point nextRefresh_{};
   int state_ = -1;  // -1 not yet known, 0 offline, 1 online
   uint32_t lastError_ = 0;
@@ -72,6 +79,7 @@ class Poller {
   std::condition_variable wake_;
   std::deque<WriteRequest> writes_;
   bool stop_ = false;
+  std::chrono::steady_clock::duration phase_{};  // from the start to the first read
   std::thread thread_;
 };
 

@@ -1,13 +1,13 @@
 // The journal: order kept across a restart, the bound dropping the oldest, removal only of
 // what was handed out, and a line torn by a crash.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
 #include <string>
 
 #include "journal.h"
+#include "journal_folder.h"
 #include "shard.h"
 
 namespace {
@@ -17,17 +17,7 @@ using lx36gate::Message;
 
 class GateJournal : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char templ[] = "/tmp/gate-journal-XXXXXX";
-    ASSERT_NE(nullptr, mkdtemp(templ));
-    folder = templ;
-  }
-  void TearDown() override {
-    for (const char* f : {"/journal.log", "/journal.head", "/journal.log.new", "/journal.head.new"}) {
-      std::remove((folder + f).c_str());
-    }
-    rmdir(folder.c_str());
-  }
+  void SetUp() override { ASSERT_FALSE(folder.empty()); }
   static Message M(int i) {
     return {"t/" + std::to_string(i), "{\"v\":" + std::to_string(i) + "}", i % 2 == 0};
   }
@@ -37,7 +27,8 @@ class GateJournal : public ::testing::Test {
     for (const Message& m : ms) out.push_back(m.topic);
     return out;
   }
-  std::string folder;
+  lx36gate_test::JournalFolder made;
+  const std::string& folder = made.path;
 };
 
 TEST_F(GateJournal, KeepsOrderAcrossARestartAndRemovesOnlyWhatWasHandedOut) {

@@ -20,8 +20,7 @@ struct Resolved {
 };
 
 uint32_t Convert(Lx36Group* group, const std::string& device, Resolved* out) {
-  auto convert =
-      reinterpret_cast<Lx36CpuDeviceConvertFn>(Lx36Entry(group->client, LX36_MODULE_CPU, "DeviceConvert"));
+  const Lx36CpuDeviceConvertFn convert = group->client->connection.deviceConvert();
   if (convert == nullptr) return ClientEntryMissing;
   CString name(device.c_str());
   CString code;
