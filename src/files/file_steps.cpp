@@ -15,8 +15,8 @@ constexpr int32_t kUnlockMode = 0;
 // The file number of a creation whose whole answer, with end code 0, a cancel turned into
 // ErrCanceled: the answer still lies in the frame buffer, in the unit's coding.
 uint32_t CanceledCreationNumber(FileSlots& unit, uint16_t* fileNo) {
-  if (unit.Frame().BinaryFrames()) return BinaryCodec(unit.Frame()).Decode(FileCreateAnswer(fileNo));
-  return AsciiCodec(unit.Frame()).Decode(FileCreateAnswer(fileNo));
+  return InUnitCoding(unit.Frame(),
+                      [&](const auto& codec) { return codec.Decode(FileCreateAnswer(fileNo)); });
 }
 
 // Creation of a missing file, with the one arrangement the controller may ask for. Only a file

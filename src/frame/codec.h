@@ -186,6 +186,14 @@ class CodecSizer : public CodecBase<Coding> {
 using AsciiCodec = Codec<AsciiCoding>;
 using BinaryCodec = Codec<BinaryCoding>;
 
+// build(codec) over the codec of the unit's coding: the one choice of coding a command slot
+// makes where the table has no binary slot of its own.
+template <typename Build>
+uint32_t InUnitCoding(FrameSlots& frame, Build build) {
+  if (frame.BinaryFrames()) return build(BinaryCodec(frame));
+  return build(AsciiCodec(frame));
+}
+
 }  // namespace lx36
 
 #endif

@@ -10,17 +10,11 @@
 namespace lx36 {
 
 // The ASCII unit for controllers with full controller services. It adds the protected slots
-// 268 to 295; the Telk-level command builders (269 to 280, 284 to 293) are replaced by their
-// binary forms in EtherUnitTelkBinary (see EtherUnitVora for the convention).
-//
-// Where the members are (both classes' command slots side by side in one file):
-//   unit/ether_unit_telk.cpp         DeviceMonitorRegist, DeviceMonitorRead (over device/)
-//   unit/telk_controller_slots.cpp   identification, status, remote operations, clock, buffer
-//                                    memory, module data, fault history and their command slots
-//                                    (forwarders over controller/)
-//   unit/telk_file_slots.cpp         the file operations and the file slots 278 to 295
-//                                    (forwarders over files/)
-//   unit/ether_unit_telk.cpp         the constructor
+// 268 to 295. Every member is a one-line forwarder in unit/: the device monitor in
+// ether_unit_telk.cpp (over device/), the controller services and their command slots in
+// telk_controller_slots.cpp (over controller/), the files and their command slots in
+// telk_file_slots.cpp (over files/). The command slots run their builder in the unit's coding
+// (InUnitCoding), so EtherUnitTelkBinary only makes the unit binary.
 class EtherUnitTelk : public EtherUnitVora {
  public:
   EtherUnitTelk(CpuModule* cpuModuleRecord, uint32_t hostValue, PortModule* portModuleRecord);
@@ -161,45 +155,6 @@ class EtherUnitTelk : public EtherUnitVora {
 class EtherUnitTelkBinary : public BinaryCommandSlots<EtherUnitTelk> {
  public:
   using BinaryCommandSlots<EtherUnitTelk>::BinaryCommandSlots;
-
-  // EtherUnitTelk overrides: Telk-level builders in binary coding.
-  uint32_t CmdBufferMemoryRead(uint32_t address, uint16_t points, uint16_t* values) override;
-  uint32_t CmdBufferMemoryWrite(uint32_t address, uint16_t points, const uint16_t* values) override;
-  uint32_t CmdRemoteRun(uint16_t mode, uint16_t clearMode) override;
-  uint32_t CmdRemoteStop() override;
-  uint32_t CmdRemotePause(uint16_t mode) override;
-  uint32_t CmdModuleBufferRead(uint16_t module, uint32_t address, uint16_t bytes, uint8_t* data) override;
-  uint32_t CmdModuleBufferWrite(uint16_t module, uint32_t address, uint16_t bytes,
-                                const uint8_t* data) override;
-  uint32_t CmdRemoteReset() override;
-  uint32_t CmdRemoteLatchClear() override;
-
-  // EtherUnitTelk overrides: file commands in binary coding.
-  uint32_t CmdFileLock(int32_t mode, int32_t drive, const char* nameField, uint16_t fileNo) override;
-  uint32_t CmdFileSearch(int32_t drive, const char* nameField, uint16_t* fileNo, uint32_t* fileSize) override;
-  uint32_t CmdFileCreate(int32_t drive, uint32_t size, char* nameField, uint16_t* fileNo) override;
-  uint32_t CmdFileRead(int32_t drive, const char* nameField, uint16_t fileNo, uint32_t offset, uint16_t bytes,
-                       uint8_t* destination) override;
-  uint32_t CmdFileWrite(int32_t drive, const char* nameField, uint16_t fileNo, uint32_t offset,
-                        uint16_t bytes, const uint8_t* source) override;
-  uint32_t CmdFileCopy(int32_t srcDrive, uint16_t srcFileNo, const char* srcName, uint32_t srcOffset,
-                       int32_t dstDrive, uint16_t dstFileNo, const char* dstName, uint32_t dstOffset,
-                       uint16_t bytes) override;
-  // EtherUnitTelk overrides: directory, change, deletion and arrangement commands in binary
-  // coding.
-  uint32_t CmdFileModify2(int32_t drive, uint16_t fileNo, const char* nameField, uint8_t attribute,
-                          uint16_t pattern, const char* newName, uint16_t timeWord, uint16_t dateWord,
-                          uint32_t size) override;
-  uint32_t CmdFileModify1(int32_t drive, uint16_t fileNo, const char* nameField, uint8_t attribute,
-                          uint16_t pattern, const char* newName, uint32_t size) override;
-  uint32_t CmdFileModify0(int32_t drive, uint16_t fileNo, const char* nameField, uint16_t pattern,
-                          uint16_t timeWord, uint16_t dateWord) override;
-  uint32_t CmdDriveArrange(int32_t drive) override;
-  uint32_t CmdFileDirReadHeader(int32_t drive, uint16_t firstFileNo, uint16_t count, uint32_t* fileCount,
-                                int32_t* entries, uint8_t* records) override;
-  uint32_t CmdFileDirRead(int32_t drive, uint16_t firstFileNo, uint16_t count, uint32_t* fileCount,
-                          int32_t* entries, uint8_t* records) override;
-  uint32_t CmdFileDelete(int32_t drive, const char* nameField, uint16_t fileNo) override;
 };
 
 }  // namespace lx36

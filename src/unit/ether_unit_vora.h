@@ -10,22 +10,20 @@
 namespace lx36 {
 
 // The ASCII unit for controllers that offer device access only. It introduces the protected
-// command slots 244 to 267; composite operations call them on their own object, so the binary
-// classes get their coding by replacing slots 245 to 252.
+// command slots 244 to 267; composite operations call them on their own object, so a host's or a
+// class's own form of a slot is the one they use.
 //
-// How a class has its coding, at every level of the class tree: each command is one builder
-// over the codec (frame/codec.h). The class that introduces a command slot holds its ASCII form,
-// a one-line forwarder passing AsciiCodec; its binary form is a one-line forwarder passing
-// BinaryCodec, in the binary slot where the table has one (257 to 267) and otherwise in the
-// binary class that replaces the slot (EtherUnitTelkBinary). Whether a unit is binary is kept
-// once, in binaryFrames, set by BinaryCommandSlots alone: slots 245 to 252 pass a binary unit's
-// calls to slots 257 to 267, and sizing asks BinaryFrames. Composite operations never choose.
-// The codec reaches the unit through its frame slots (Frame(), unit/unit_frame.h).
+// How a class has its coding: each command is one builder over the codec (frame/codec.h).
+// Whether a unit is binary is kept once, in binaryFrames, set by BinaryCommandSlots alone: slots
+// 245 to 252 pass a binary unit's calls to their binary slots 257 to 267, a command slot without
+// a binary slot of its own runs its builder over InUnitCoding, and sizing asks BinaryFrames.
+// Composite operations never choose. The codec reaches the unit through its frame slots
+// (Frame(), unit/unit_frame.h), the device operations through its device slots (Devices()).
 //
 // Every member is defined in unit/ether_unit_vora.cpp, a one-line forwarder over frame/ (the
-// header, exchange, device field and batch builders) or device/ (the operations over the
-// unit's DeviceSlots, the random and monitor builders).
-// The device operations' state is a second, non-polymorphic base: it adds no table entry.
+// header, exchange, device field and batch builders) or device/ (the operations, the random and
+// monitor builders). The device operations' state is a second, non-polymorphic base: it adds
+// no table entry.
 class EtherUnitVora : public EtherUnit, public DeviceState {
  public:
   EtherUnitVora(CpuModule* cpuModuleRecord, uint32_t hostValue, PortModule* portModuleRecord);

@@ -61,55 +61,39 @@ uint32_t EtherUnitTelk::BreakdownHistoryRead(int32_t drive, const char* name, in
   return FaultHistoryRead(Controller(), drive, name, size, buffer);
 }
 
-// The command slots, ASCII.
+// The command slots, in the unit's coding.
 uint32_t EtherUnitTelk::CmdBufferMemoryRead(uint32_t address, uint16_t points, uint16_t* values) {
-  return BufferMemoryRead(AsciiCodec(Frame()), address, points, values);
+  return InUnitCoding(Frame(),
+                      [&](const auto& codec) { return BufferMemoryRead(codec, address, points, values); });
 }
 uint32_t EtherUnitTelk::CmdBufferMemoryWrite(uint32_t address, uint16_t points, const uint16_t* values) {
-  return BufferMemoryWrite(AsciiCodec(Frame()), address, points, values);
+  return InUnitCoding(Frame(),
+                      [&](const auto& codec) { return BufferMemoryWrite(codec, address, points, values); });
 }
 uint32_t EtherUnitTelk::CmdModuleBufferRead(uint16_t module, uint32_t address, uint16_t bytes,
                                             uint8_t* data) {
-  return ModuleBufferRead(AsciiCodec(Frame()), module, address, bytes, data);
+  return InUnitCoding(
+      Frame(), [&](const auto& codec) { return ModuleBufferRead(codec, module, address, bytes, data); });
 }
 uint32_t EtherUnitTelk::CmdModuleBufferWrite(uint16_t module, uint32_t address, uint16_t bytes,
                                              const uint8_t* data) {
-  return ModuleBufferWrite(AsciiCodec(Frame()), module, address, bytes, data);
+  return InUnitCoding(
+      Frame(), [&](const auto& codec) { return ModuleBufferWrite(codec, module, address, bytes, data); });
 }
 uint32_t EtherUnitTelk::CmdRemoteRun(uint16_t mode, uint16_t clearMode) {
-  return RemoteRunCommand(AsciiCodec(Frame()), mode, clearMode);
+  return InUnitCoding(Frame(), [&](const auto& codec) { return RemoteRunCommand(codec, mode, clearMode); });
 }
-uint32_t EtherUnitTelk::CmdRemoteStop() { return RemoteStopCommand(AsciiCodec(Frame())); }
+uint32_t EtherUnitTelk::CmdRemoteStop() {
+  return InUnitCoding(Frame(), [&](const auto& codec) { return RemoteStopCommand(codec); });
+}
 uint32_t EtherUnitTelk::CmdRemotePause(uint16_t mode) {
-  return RemotePauseCommand(AsciiCodec(Frame()), mode);
+  return InUnitCoding(Frame(), [&](const auto& codec) { return RemotePauseCommand(codec, mode); });
 }
-uint32_t EtherUnitTelk::CmdRemoteReset() { return RemoteResetCommand(AsciiCodec(Frame())); }
-uint32_t EtherUnitTelk::CmdRemoteLatchClear() { return RemoteLatchClearCommand(AsciiCodec(Frame())); }
-
-// The command slots, binary.
-uint32_t EtherUnitTelkBinary::CmdBufferMemoryRead(uint32_t address, uint16_t points, uint16_t* values) {
-  return BufferMemoryRead(BinaryCodec(Frame()), address, points, values);
+uint32_t EtherUnitTelk::CmdRemoteReset() {
+  return InUnitCoding(Frame(), [&](const auto& codec) { return RemoteResetCommand(codec); });
 }
-uint32_t EtherUnitTelkBinary::CmdBufferMemoryWrite(uint32_t address, uint16_t points,
-                                                   const uint16_t* values) {
-  return BufferMemoryWrite(BinaryCodec(Frame()), address, points, values);
+uint32_t EtherUnitTelk::CmdRemoteLatchClear() {
+  return InUnitCoding(Frame(), [&](const auto& codec) { return RemoteLatchClearCommand(codec); });
 }
-uint32_t EtherUnitTelkBinary::CmdModuleBufferRead(uint16_t module, uint32_t address, uint16_t bytes,
-                                                  uint8_t* data) {
-  return ModuleBufferRead(BinaryCodec(Frame()), module, address, bytes, data);
-}
-uint32_t EtherUnitTelkBinary::CmdModuleBufferWrite(uint16_t module, uint32_t address, uint16_t bytes,
-                                                   const uint8_t* data) {
-  return ModuleBufferWrite(BinaryCodec(Frame()), module, address, bytes, data);
-}
-uint32_t EtherUnitTelkBinary::CmdRemoteRun(uint16_t mode, uint16_t clearMode) {
-  return RemoteRunCommand(BinaryCodec(Frame()), mode, clearMode);
-}
-uint32_t EtherUnitTelkBinary::CmdRemoteStop() { return RemoteStopCommand(BinaryCodec(Frame())); }
-uint32_t EtherUnitTelkBinary::CmdRemotePause(uint16_t mode) {
-  return RemotePauseCommand(BinaryCodec(Frame()), mode);
-}
-uint32_t EtherUnitTelkBinary::CmdRemoteReset() { return RemoteResetCommand(BinaryCodec(Frame())); }
-uint32_t EtherUnitTelkBinary::CmdRemoteLatchClear() { return RemoteLatchClearCommand(BinaryCodec(Frame())); }
 
 }  // namespace lx36

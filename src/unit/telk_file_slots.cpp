@@ -128,123 +128,83 @@ uint32_t EtherUnitTelk::FileWriteCreate(int32_t drive, const char* name, int32_t
   return FileStoreSized(Files(), drive, name, createSize, writeSize, buffer);
 }
 uint32_t EtherUnitTelk::CmdFileLock(int32_t mode, int32_t drive, const char* nameField, uint16_t fileNo) {
-  return FileLockCommand(AsciiCodec(Frame()), mode, drive, nameField, fileNo);
+  return InUnitCoding(
+      Frame(), [&](const auto& codec) { return FileLockCommand(codec, mode, drive, nameField, fileNo); });
 }
 uint32_t EtherUnitTelk::CmdFileSearch(int32_t drive, const char* nameField, uint16_t* fileNo,
                                       uint32_t* fileSize) {
-  return FileSearchCommand(AsciiCodec(Frame()), Keywords(), drive, nameField, fileNo, fileSize);
+  return InUnitCoding(Frame(), [&](const auto& codec) {
+    return FileSearchCommand(codec, Keywords(), drive, nameField, fileNo, fileSize);
+  });
 }
 uint32_t EtherUnitTelk::CmdFileCreate(int32_t drive, uint32_t size, char* nameField, uint16_t* fileNo) {
-  return FileCreateCommand(AsciiCodec(Frame()), Keywords(), drive, size, nameField, fileNo);
+  return InUnitCoding(Frame(), [&](const auto& codec) {
+    return FileCreateCommand(codec, Keywords(), drive, size, nameField, fileNo);
+  });
 }
 uint32_t EtherUnitTelk::CmdFileRead(int32_t drive, const char* nameField, uint16_t fileNo, uint32_t offset,
                                     uint16_t bytes, uint8_t* destination) {
-  return FileReadCommand(AsciiCodec(Frame()), Keywords(), drive, nameField, fileNo, offset, bytes,
-                         destination);
+  return InUnitCoding(Frame(), [&](const auto& codec) {
+    return FileReadCommand(codec, Keywords(), drive, nameField, fileNo, offset, bytes, destination);
+  });
 }
 uint32_t EtherUnitTelk::CmdFileWrite(int32_t drive, const char* nameField, uint16_t fileNo, uint32_t offset,
                                      uint16_t bytes, const uint8_t* source) {
-  return FileWriteCommand(AsciiCodec(Frame()), Keywords(), drive, nameField, fileNo, offset, bytes, source);
+  return InUnitCoding(Frame(), [&](const auto& codec) {
+    return FileWriteCommand(codec, Keywords(), drive, nameField, fileNo, offset, bytes, source);
+  });
 }
 uint32_t EtherUnitTelk::CmdFileCopy(int32_t srcDrive, uint16_t srcFileNo, const char* srcName,
                                     uint32_t srcOffset, int32_t dstDrive, uint16_t dstFileNo,
                                     const char* dstName, uint32_t dstOffset, uint16_t bytes) {
-  return FileCopyCommand(AsciiCodec(Frame()), Keywords(), {srcDrive, srcFileNo, srcName, srcOffset},
-                         {dstDrive, dstFileNo, dstName, dstOffset}, bytes);
+  return InUnitCoding(Frame(), [&](const auto& codec) {
+    return FileCopyCommand(codec, Keywords(), {srcDrive, srcFileNo, srcName, srcOffset},
+                           {dstDrive, dstFileNo, dstName, dstOffset}, bytes);
+  });
 }
 uint32_t EtherUnitTelk::CmdFileModify2(int32_t drive, uint16_t fileNo, const char* nameField,
                                        uint8_t attribute, uint16_t pattern, const char* newName,
                                        uint16_t timeWord, uint16_t dateWord, uint32_t size) {
-  return FileModifyAllCommand(AsciiCodec(Frame()), Keywords(), drive, fileNo, nameField, attribute, pattern,
-                              newName, timeWord, dateWord, size);
+  return InUnitCoding(Frame(), [&](const auto& codec) {
+    return FileModifyAllCommand(codec, Keywords(), drive, fileNo, nameField, attribute, pattern, newName,
+                                timeWord, dateWord, size);
+  });
 }
 uint32_t EtherUnitTelk::CmdFileModify1(int32_t drive, uint16_t fileNo, const char* nameField,
                                        uint8_t attribute, uint16_t pattern, const char* newName,
                                        uint32_t size) {
-  return FileModifyCommand(AsciiCodec(Frame()), Keywords(), drive, fileNo, nameField, attribute, pattern,
-                           newName, size);
+  return InUnitCoding(Frame(), [&](const auto& codec) {
+    return FileModifyCommand(codec, Keywords(), drive, fileNo, nameField, attribute, pattern, newName, size);
+  });
 }
 uint32_t EtherUnitTelk::CmdFileModify0(int32_t drive, uint16_t fileNo, const char* nameField,
                                        uint16_t pattern, uint16_t timeWord, uint16_t dateWord) {
-  return FileModifyTimeCommand(AsciiCodec(Frame()), Keywords(), drive, fileNo, nameField, pattern, timeWord,
-                               dateWord);
+  return InUnitCoding(Frame(), [&](const auto& codec) {
+    return FileModifyTimeCommand(codec, Keywords(), drive, fileNo, nameField, pattern, timeWord, dateWord);
+  });
 }
 uint32_t EtherUnitTelk::CmdDriveArrange(int32_t drive) {
-  return DriveArrangeCommand(AsciiCodec(Frame()), Keywords(), drive);
+  return InUnitCoding(Frame(),
+                      [&](const auto& codec) { return DriveArrangeCommand(codec, Keywords(), drive); });
 }
 uint32_t EtherUnitTelk::CmdFileDirReadHeader(int32_t drive, uint16_t firstFileNo, uint16_t count,
                                              uint32_t* fileCount, int32_t* entries, uint8_t* records) {
-  return FileDirectoryCommand(AsciiCodec(Frame()), Keywords(), true, drive, firstFileNo, count, fileCount,
-                              entries, records);
+  return InUnitCoding(Frame(), [&](const auto& codec) {
+    return FileDirectoryCommand(codec, Keywords(), true, drive, firstFileNo, count, fileCount, entries,
+                                records);
+  });
 }
 uint32_t EtherUnitTelk::CmdFileDirRead(int32_t drive, uint16_t firstFileNo, uint16_t count,
                                        uint32_t* fileCount, int32_t* entries, uint8_t* records) {
-  return FileDirectoryCommand(AsciiCodec(Frame()), Keywords(), false, drive, firstFileNo, count, fileCount,
-                              entries, records);
+  return InUnitCoding(Frame(), [&](const auto& codec) {
+    return FileDirectoryCommand(codec, Keywords(), false, drive, firstFileNo, count, fileCount, entries,
+                                records);
+  });
 }
 uint32_t EtherUnitTelk::CmdFileDelete(int32_t drive, const char* nameField, uint16_t fileNo) {
-  return FileDeleteCommand(AsciiCodec(Frame()), Keywords(), drive, nameField, fileNo);
-}
-
-// Slots 278 to 293 in binary coding.
-uint32_t EtherUnitTelkBinary::CmdFileLock(int32_t mode, int32_t drive, const char* nameField,
-                                          uint16_t fileNo) {
-  return FileLockCommand(BinaryCodec(Frame()), mode, drive, nameField, fileNo);
-}
-uint32_t EtherUnitTelkBinary::CmdFileSearch(int32_t drive, const char* nameField, uint16_t* fileNo,
-                                            uint32_t* fileSize) {
-  return FileSearchCommand(BinaryCodec(Frame()), Keywords(), drive, nameField, fileNo, fileSize);
-}
-uint32_t EtherUnitTelkBinary::CmdFileCreate(int32_t drive, uint32_t size, char* nameField, uint16_t* fileNo) {
-  return FileCreateCommand(BinaryCodec(Frame()), Keywords(), drive, size, nameField, fileNo);
-}
-uint32_t EtherUnitTelkBinary::CmdFileRead(int32_t drive, const char* nameField, uint16_t fileNo,
-                                          uint32_t offset, uint16_t bytes, uint8_t* destination) {
-  return FileReadCommand(BinaryCodec(Frame()), Keywords(), drive, nameField, fileNo, offset, bytes,
-                         destination);
-}
-uint32_t EtherUnitTelkBinary::CmdFileWrite(int32_t drive, const char* nameField, uint16_t fileNo,
-                                           uint32_t offset, uint16_t bytes, const uint8_t* source) {
-  return FileWriteCommand(BinaryCodec(Frame()), Keywords(), drive, nameField, fileNo, offset, bytes, source);
-}
-uint32_t EtherUnitTelkBinary::CmdFileCopy(int32_t srcDrive, uint16_t srcFileNo, const char* srcName,
-                                          uint32_t srcOffset, int32_t dstDrive, uint16_t dstFileNo,
-                                          const char* dstName, uint32_t dstOffset, uint16_t bytes) {
-  return FileCopyCommand(BinaryCodec(Frame()), Keywords(), {srcDrive, srcFileNo, srcName, srcOffset},
-                         {dstDrive, dstFileNo, dstName, dstOffset}, bytes);
-}
-uint32_t EtherUnitTelkBinary::CmdFileModify2(int32_t drive, uint16_t fileNo, const char* nameField,
-                                             uint8_t attribute, uint16_t pattern, const char* newName,
-                                             uint16_t timeWord, uint16_t dateWord, uint32_t size) {
-  return FileModifyAllCommand(BinaryCodec(Frame()), Keywords(), drive, fileNo, nameField, attribute, pattern,
-                              newName, timeWord, dateWord, size);
-}
-uint32_t EtherUnitTelkBinary::CmdFileModify1(int32_t drive, uint16_t fileNo, const char* nameField,
-                                             uint8_t attribute, uint16_t pattern, const char* newName,
-                                             uint32_t size) {
-  return FileModifyCommand(BinaryCodec(Frame()), Keywords(), drive, fileNo, nameField, attribute, pattern,
-                           newName, size);
-}
-uint32_t EtherUnitTelkBinary::CmdFileModify0(int32_t drive, uint16_t fileNo, const char* nameField,
-                                             uint16_t pattern, uint16_t timeWord, uint16_t dateWord) {
-  return FileModifyTimeCommand(BinaryCodec(Frame()), Keywords(), drive, fileNo, nameField, pattern, timeWord,
-                               dateWord);
-}
-uint32_t EtherUnitTelkBinary::CmdDriveArrange(int32_t drive) {
-  return DriveArrangeCommand(BinaryCodec(Frame()), Keywords(), drive);
-}
-uint32_t EtherUnitTelkBinary::CmdFileDirReadHeader(int32_t drive, uint16_t firstFileNo, uint16_t count,
-                                                   uint32_t* fileCount, int32_t* entries, uint8_t* records) {
-  return FileDirectoryCommand(BinaryCodec(Frame()), Keywords(), true, drive, firstFileNo, count, fileCount,
-                              entries, records);
-}
-uint32_t EtherUnitTelkBinary::CmdFileDirRead(int32_t drive, uint16_t firstFileNo, uint16_t count,
-                                             uint32_t* fileCount, int32_t* entries, uint8_t* records) {
-  return FileDirectoryCommand(BinaryCodec(Frame()), Keywords(), false, drive, firstFileNo, count, fileCount,
-                              entries, records);
-}
-uint32_t EtherUnitTelkBinary::CmdFileDelete(int32_t drive, const char* nameField, uint16_t fileNo) {
-  return FileDeleteCommand(BinaryCodec(Frame()), Keywords(), drive, nameField, fileNo);
+  return InUnitCoding(Frame(), [&](const auto& codec) {
+    return FileDeleteCommand(codec, Keywords(), drive, nameField, fileNo);
+  });
 }
 
 }  // namespace lx36
