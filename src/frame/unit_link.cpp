@@ -33,6 +33,30 @@ uint32_t UnitLink::Close() {
   return result;
 }
 
+uint32_t UnitLink::StatusReport(uint32_t statusCode, UnitStatus* status) const {
+  status->statusCode = statusCode;
+  status->statusArg = state_.statusArg;
+  status->progressPercent = state_.progressPercent;
+  return 0;
+}
+
+uint32_t UnitLink::PassSend(int32_t length, const void* data) {
+  const uint32_t result = Port().DataSend(const_cast<void*>(data), length);
+  if (result == 0) ProgressFinish();
+  return result;
+}
+
+uint32_t UnitLink::PassReceive(int32_t* length, void* data) {
+  const uint32_t result = Port().DataReceive(data, length);
+  if (result == 0) ProgressFinish();
+  return result;
+}
+
+uint32_t UnitLink::PingTest(intptr_t target, int32_t count) const {
+  if (count < 1 || count > 32767) return ErrRangeInvalid;
+  return Port().ICMPPingTest(target, count * 500);
+}
+
 uint32_t UnitLink::BufferAllocate(uint32_t size) {
   delete[] state_.sendBuffer;
   state_.sendBuffer = new (std::nothrow) uint8_t[size];

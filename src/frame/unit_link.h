@@ -70,6 +70,15 @@ class UnitLink {
   // none was held). Progress finishes either way.
   uint32_t Close();
 
+  // StatusRead (slot 8): statusCode, the StatusInitialize argument and the percentage done.
+  uint32_t StatusReport(uint32_t statusCode, UnitStatus* status) const;
+  // DataSend and DataReceive (slots 231 and 232): the host's bytes straight through the port module,
+  // no frame buffer involved; progress finishes on success.
+  uint32_t PassSend(int32_t length, const void* data);
+  uint32_t PassReceive(int32_t* length, void* data);
+  // EtherPingTest: count echoes (1 to 32767, else ErrRangeInvalid, nothing sent), 500 ms each.
+  uint32_t PingTest(intptr_t target, int32_t count) const;
+
   // The frame buffer.
   uint8_t* Buffer() const { return state_.sendBuffer; }
   uint32_t BufferSize() const { return state_.bufferSize; }

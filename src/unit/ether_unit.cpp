@@ -22,12 +22,7 @@ uint32_t EtherUnit::Disconnect() { return Port().Disconnect(); }
 uint32_t EtherUnit::ConnectCom() { return Port().ConnectCom(); }
 uint32_t EtherUnit::DisconnectCom() { return Port().DisconnectCom(); }
 
-uint32_t EtherUnit::StatusRead(UnitStatus* status) {
-  status->statusCode = statusCode;
-  status->statusArg = Link().StatusArg();
-  status->progressPercent = Link().ProgressPercent();
-  return 0;
-}
+uint32_t EtherUnit::StatusRead(UnitStatus* status) { return Link().StatusReport(statusCode, status); }
 
 uint32_t EtherUnit::OpenInitial(intptr_t, intptr_t) {
   uint32_t code = 0;
@@ -40,23 +35,13 @@ uint32_t EtherUnit::DeviceMonitorRegistMaxGet(int32_t* limit, int32_t* other) {
   return DeviceMonitorRegist(nullptr, limit, 0);
 }
 
-uint32_t EtherUnit::DataSend(int32_t length, const void* data) {
-  const uint32_t result = Port().DataSend(const_cast<void*>(data), length);
-  if (result == 0) Link().ProgressFinish();
-  return result;
-}
-
-uint32_t EtherUnit::DataReceive(int32_t* length, void* data) {
-  const uint32_t result = Port().DataReceive(data, length);
-  if (result == 0) Link().ProgressFinish();
-  return result;
-}
+uint32_t EtherUnit::DataSend(int32_t length, const void* data) { return Link().PassSend(length, data); }
+uint32_t EtherUnit::DataReceive(int32_t* length, void* data) { return Link().PassReceive(length, data); }
 
 uint32_t EtherUnit::PortStatusRead(intptr_t status) { return Port().CommModemStatusGet(status); }
 
 uint32_t EtherUnit::EtherPingTest(intptr_t, intptr_t, intptr_t, intptr_t target, int32_t count) {
-  if (count < 1 || count > 32767) return ErrRangeInvalid;
-  return Port().ICMPPingTest(target, count * 500);
+  return Link().PingTest(target, count);
 }
 
 uint32_t EtherUnit::CallBackRegist(intptr_t a1) { return Port().CallBackRegist(a1); }
