@@ -99,6 +99,14 @@ TEST(CodecFields, WriterRefusesWhatItCannotCarry) {
   writer.Device(&point);  // its builder clears 8 bytes
   EXPECT_RC(ErrSizeInvalid, writer.Refusal());
   EXPECT_EQ(Bytes(6, 0xEE), data);
+
+  // A writer made for the request header has no device field slots: a device field refuses and
+  // nothing is written.
+  Bytes header(16, 0xEE);
+  FieldWriter<AsciiCoding> noSlots(header.data(), static_cast<uint32_t>(header.size()));
+  noSlots.Device(&point);
+  EXPECT_RC(ErrDeviceInvalid, noSlots.Refusal());
+  EXPECT_EQ(Bytes(16, 0xEE), header);
 }
 
 // ASCII bits are one digit a point, binary bits two a byte (even point high); a field that did
