@@ -145,12 +145,13 @@ bool ReadController(Reader& r, const toml::table& t, const std::string& where, C
   const toml::array* tags = t.get_as<toml::array>("tags");
   if (tags == nullptr || tags->empty()) return r.Fail(where + ".tags", "an array of one tag or more");
   std::set<std::string> names;
+  c->tags.reserve(tags->size());
   for (size_t i = 0; i < tags->size(); ++i) {
     Tag tag;
     const std::string at = where + ".tags[" + std::to_string(i) + "]";
     if (!ReadTag(r, *tags->get(i), at, &tag)) return false;
     if (!names.insert(tag.name).second) return r.Fail(at + ".name", "\"" + tag.name + "\" is taken");
-    c->tags.push_back(tag);
+    c->tags.push_back(std::move(tag));
   }
   return true;
 }

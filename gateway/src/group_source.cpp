@@ -9,8 +9,8 @@ namespace {
 
 class GroupSource : public TagSource {
  public:
-  GroupSource(std::string url, std::vector<Tag> tags, std::atomic<uint64_t>* frames)
-      : url_(std::move(url)), tags_(std::move(tags)), frames_(frames) {}
+  GroupSource(std::string url, const std::vector<Tag>& tags, std::atomic<uint64_t>* frames)
+      : url_(std::move(url)), tags_(tags), frames_(frames) {}
   ~GroupSource() override {
     Lx36GroupDestroy(group_);
     if (client_ != nullptr) Lx36Close(client_);
@@ -97,7 +97,7 @@ class GroupSource : public TagSource {
   }
 
   std::string url_;
-  std::vector<Tag> tags_;
+  const std::vector<Tag>& tags_;  // the configuration's, which outlives the source
   std::atomic<uint64_t>* frames_;
   Lx36Client* client_ = nullptr;
   Lx36Group* group_ = nullptr;

@@ -1,6 +1,7 @@
 // lx36gate: polls controllers through the client and publishes their tags to an MQTT broker;
 // takes writes from it; keeps what the broker cannot take in a journal on disk.
 #include <httplib.h>
+#include <malloc.h>
 #include <sys/stat.h>
 #include <atomic>
 #include <chrono>
@@ -71,6 +72,9 @@ int Run(int argc, char** argv) {
   } else if (!lx36gate::LoadConfig(configPath, &config, &error)) {
     return Fail(error, 2);
   }
+  // The parse tree of a large configuration is gone now, but its pages stay with this thread's
+  // heap, where the pollers' threads never take them: they go back to the system instead.
+  malloc_trim(0);
   if (shard.n > 1) config.broker.clientId += "-" + std::to_string(shard.k) + "of" + std::to_string(shard.n);
   mkdir(config.stateDir.c_str(), 0700);
   const std::string stateDir = config.stateDir + (shard.n > 1 ? "/shard-" + std::to_string(shard.k) : "");

@@ -32,7 +32,8 @@ class TagSource {
 };
 
 // A source over the client library's tag groups: url is the client's connection string;
-// frames counts every frame sent or received.
+// frames counts every frame sent or received. tags are read where they are (a controller has
+// thousands), so they must outlive the source.
 std::unique_ptr<TagSource> MakeGroupSource(const std::string& url, const std::vector<Tag>& tags,
                                            std::atomic<uint64_t>* frames);
 
