@@ -160,14 +160,14 @@ def dropped(dumpcap_errors):
 
 def record(bin_dir, out_dir, name, coding="ascii", udp=False, steps=None, attempts=3):
     """Records the session into out_dir/name.pcapng and out_dir/name.json; returns the record.
-    A capture from which dumpcap dropped packets (a machine under load) is made again, up to
-    attempts times in all."""
+    A capture from which dumpcap dropped packets, or that lacks a step's mark (a machine under
+    load), is made again, up to attempts times in all."""
     for attempt in range(1, attempts + 1):
         result, lost = record_once(bin_dir, out_dir, name, coding, udp, steps)
         if lost == 0:
             return result
-        print(f"{name}: dumpcap dropped {lost} packets (attempt {attempt} of {attempts})", file=sys.stderr)
-    raise RuntimeError(f"{name}: dumpcap dropped packets in each of {attempts} attempts")
+        print(f"{name}: the capture lost {lost} packets (attempt {attempt} of {attempts})", file=sys.stderr)
+    raise RuntimeError(f"{name}: the capture lost packets in each of {attempts} attempts")
 
 
 def record_once(bin_dir, out_dir, name, coding, udp, steps):
@@ -210,7 +210,10 @@ def record_once(bin_dir, out_dir, name, coding, udp, steps):
     with open(os.path.join(out_dir, name + ".json"), "w", encoding="utf-8") as f:
         json.dump(result, f, indent=1)
         f.write("\n")
-    return result, dropped(dumpcap_errors)
+    with open(capture, "rb") as f:
+        # A mark the capture lacks (loopback under heavy load) means packets are missing too.
+        missing = len(steps) - f.read().count(STEP_MARK)
+    return result, dropped(dumpcap_errors) + max(missing, 0)
 
 
 def main():
