@@ -15,10 +15,10 @@
 //
 // and the two slots of the command are one-line forwarders that pass their coding:
 //
-//   uint32_t EtherUnitVora::CmdBatchReadWord(const CString& p, uint16_t n, uint16_t* v) {
+//   uint32_t VoraCommandSlots::CmdBatchReadWord(const CString& p, uint16_t n, uint16_t* v) {
 //     return BatchReadWord(AsciiCodec(Frame()), &p, n, v);
 //   }
-//   uint32_t EtherUnitVora::BinCmdBatchReadWord(...) { return BatchReadWord(BinaryCodec(Frame()), ...); }
+//   uint32_t VoraCommandSlots::BinCmdBatchReadWord(...) { return BatchReadWord(BinaryCodec(Frame()), ...); }
 //
 // The codec sees the unit only through its frame slots (frame/frame_slots.h).
 //

@@ -9,11 +9,11 @@
 
 namespace lx36 {
 
-class EtherUnitTelk;
+class TelkCommandSlots;
 
 class UnitControllerSlots final : public ControllerSlots {
  public:
-  explicit UnitControllerSlots(EtherUnitTelk& unit) : unit_(&unit) {}
+  explicit UnitControllerSlots(TelkCommandSlots& unit) : unit_(&unit) {}
 
   UnitLink& Link() override;
   FrameSlots& Frame() override;
@@ -38,7 +38,7 @@ class UnitControllerSlots final : public ControllerSlots {
   uint32_t CmdRemoteLatchClear() override;
 
  private:
-  EtherUnitTelk* unit_;
+  TelkCommandSlots* unit_;
 };
 
 }  // namespace lx36

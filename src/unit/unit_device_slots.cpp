@@ -1,6 +1,6 @@
 #include "unit/unit_device_slots.h"
 
-#include "unit/ether_unit_vora.h"
+#include "unit/vora_command_slots.h"
 
 namespace lx36 {
 

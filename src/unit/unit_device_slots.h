@@ -8,11 +8,11 @@
 
 namespace lx36 {
 
-class EtherUnitVora;
+class VoraCommandSlots;
 
 class UnitDeviceSlots final : public DeviceSlots {
  public:
-  explicit UnitDeviceSlots(EtherUnitVora& unit) : unit_(&unit) {}
+  explicit UnitDeviceSlots(VoraCommandSlots& unit) : unit_(&unit) {}
 
   UnitLink& Link() override;
   FrameSlots& Frame() override;
@@ -35,7 +35,7 @@ class UnitDeviceSlots final : public DeviceSlots {
                              uint32_t* radix) override;
 
  private:
-  EtherUnitVora* unit_;
+  VoraCommandSlots* unit_;
 };
 
 }  // namespace lx36

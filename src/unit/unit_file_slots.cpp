@@ -1,6 +1,6 @@
 #include "unit/unit_file_slots.h"
 
-#include "unit/ether_unit_telk.h"
+#include "unit/telk_command_slots.h"
 
 namespace lx36 {
 

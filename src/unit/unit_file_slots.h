@@ -8,11 +8,11 @@
 
 namespace lx36 {
 
-class EtherUnitTelk;
+class TelkCommandSlots;
 
 class UnitFileSlots final : public FileSlots {
  public:
-  explicit UnitFileSlots(EtherUnitTelk& unit) : unit_(&unit) {}
+  explicit UnitFileSlots(TelkCommandSlots& unit) : unit_(&unit) {}
 
   UnitLink& Link() override;
   FrameSlots& Frame() override;
@@ -52,7 +52,7 @@ class UnitFileSlots final : public FileSlots {
                            const void* buffer) override;
 
  private:
-  EtherUnitTelk* unit_;
+  TelkCommandSlots* unit_;
 };
 
 }  // namespace lx36

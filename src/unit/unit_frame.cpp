@@ -1,6 +1,6 @@
 #include "unit/unit_frame.h"
 
-#include "unit/ether_unit_vora.h"
+#include "unit/vora_command_slots.h"
 
 namespace lx36 {
 

@@ -10,11 +10,11 @@
 
 namespace lx36 {
 
-class EtherUnitVora;
+class VoraCommandSlots;
 
 class UnitFrame final : public FrameSlots {
  public:
-  explicit UnitFrame(EtherUnitVora& unit) : unit_(&unit) {}
+  explicit UnitFrame(VoraCommandSlots& unit) : unit_(&unit) {}
 
   UnitLink& Link() override;
   void AsciiHeader(uint32_t dataLength, const char* command, const char* subcommand) override;
@@ -27,7 +27,7 @@ class UnitFrame final : public FrameSlots {
   bool BinaryFrames() const override;
 
  private:
-  EtherUnitVora* unit_;
+  VoraCommandSlots* unit_;
 };
 
 }  // namespace lx36

@@ -29,7 +29,7 @@ class Builders : public ::testing::TestWithParam<UnitClass> {
     portRecord.slot[0] = LoadModule("lx36_port_fixture");
     portRecord.slot[1] = port;
     cpuRecord.slot[0] = LoadModule("lx36_cpu_fixture");
-    unit = static_cast<lx36::EtherUnitTelk*>(GetParam().factory(&cpuRecord, 0, &portRecord));
+    unit = static_cast<lx36::TelkCommandSlots*>(GetParam().factory(&cpuRecord, 0, &portRecord));
   }
   ~Builders() override {
     unit->Close();
@@ -46,7 +46,7 @@ class Builders : public ::testing::TestWithParam<UnitClass> {
   FixturePort* port = nullptr;
   PortModule portRecord{};
   CpuModule cpuRecord{};
-  lx36::EtherUnitTelk* unit = nullptr;
+  lx36::TelkCommandSlots* unit = nullptr;
 };
 INSTANTIATE_TEST_SUITE_P(TelkAndNLK60, Builders, ::testing::ValuesIn(TelkAndNLK60()), UnitClassName());
 

@@ -51,7 +51,7 @@ class EveryClass : public ::testing::TestWithParam<UnitClass> {
     FixturePortClearLog(port);
   }
   // Every class has the command slots; the binary ones route 245 to 247 to their binary forms.
-  lx36::EtherUnitVora& Unit() { return *static_cast<lx36::EtherUnitVora*>(unit); }
+  lx36::VoraCommandSlots& Unit() { return *static_cast<lx36::VoraCommandSlots*>(unit); }
   std::vector<uint8_t> Sent(int32_t index) const {
     std::vector<uint8_t> frame(static_cast<size_t>(FixturePortSent(port, index, nullptr, 0)));
     FixturePortSent(port, index, frame.data(), static_cast<int32_t>(frame.size()));

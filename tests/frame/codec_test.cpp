@@ -21,7 +21,7 @@ using Bytes = std::vector<uint8_t>;
 
 // Every request field a builder can write, in both codings, in one frame's worth of data.
 template <typename Coding>
-Bytes WriteEveryField(lx36::EtherUnitVora& unit) {
+Bytes WriteEveryField(lx36::VoraCommandSlots& unit) {
   Bytes data(64, 0xEE);
   FieldWriter<Coding> writer(unit, data.data(), static_cast<uint32_t>(data.size()));
   const uint16_t words[2] = {0x1234, 0xABCD};

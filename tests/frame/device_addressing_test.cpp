@@ -13,7 +13,7 @@
 namespace lx36test {
 namespace {
 
-std::string AsciiField(lx36::EtherUnitVora& unit, const char* pointName) {
+std::string AsciiField(lx36::VoraCommandSlots& unit, const char* pointName) {
   char area[12];
   std::memset(area, '#', sizeof area);
   unit.DeviceFieldMake(CString(pointName), area + 2);
@@ -43,7 +43,7 @@ TEST(AsciiDeviceField, NumberTextsOverSixCharactersAreRefused) {
   EXPECT_RC(ErrDeviceInvalid, lx36::DeviceFieldCheck(CString("D*1234567")));
 }
 
-std::vector<uint8_t> BinaryField(lx36::EtherUnitVora& unit, const char* pointName, uint32_t* result) {
+std::vector<uint8_t> BinaryField(lx36::VoraCommandSlots& unit, const char* pointName, uint32_t* result) {
   std::vector<uint8_t> area(10, 0xEE);
   *result = unit.BinDeviceFieldMake(CString(pointName), area.data() + 1);
   return area;
