@@ -1,7 +1,9 @@
 // Words, bits, random access and the monitor.
 #include <algorithm>
+#include <cstddef>
 #include <vector>
 
+#include "bit_words.h"
 #include "connection.h"
 #include "lx36client/lx36client.h"
 #include "lx36cpu/cpu_support.h"
@@ -39,7 +41,8 @@ LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36ReadBits(Lx36Client* client, cons
   std::vector<uint16_t> words(static_cast<size_t>(count / 16 + (count % 16 != 0 ? 1 : 0)));
   uint32_t rc = Lx36ReadWords(client, device, static_cast<int32_t>(words.size()), words.data());
   if (rc != 0) return rc;
-  for (int32_t i = 0; i < count; ++i) bits[i] = static_cast<uint8_t>(words[i / 16] >> (i % 16) & 1);
+  for (int32_t i = 0; i < count; ++i)
+    bits[i] = static_cast<uint8_t>(lx36client::BitOfWords(words.data(), static_cast<size_t>(i)));
   return 0;
 }
 
@@ -122,7 +125,8 @@ LX36CLIENT_EXPORT uint32_t LX36CLIENT_CALL Lx36MonitorRead(Lx36Client* client, u
       client->monitorLimit = limit;
     }
     // Every value comes from one registered entry, and the registration holds at most the limit.
-    std::vector<uint16_t> arrived(static_cast<size_t>(std::max(client->monitorLimit.load(), 96)));
+    std::vector<uint16_t> arrived(
+        static_cast<size_t>(std::max(client->monitorLimit.load(), LX36_MONITOR_ENTRIES_MOST)));
     int32_t points = 0;
     uint32_t rc = api.DeviceMonitorRead(unit, &points, 0, 0, arrived.data());
     if (rc != 0) return rc;

@@ -142,6 +142,9 @@ typedef struct CpuModule {
 
 LX36_LIMIT_NUMBER_LIST(LX36_CONSTANT_I32)
 
+/* A unit's monitor table holds at most this many entries, whatever LimitMonitorEntries reports. */
+#define LX36_MONITOR_ENTRIES_MOST 96
+
 /* Open record: a host-owned byte area of at least 80 bytes; the driver touches only these. */
 #define LX36_OPEN_RECORD_MIN_SIZE 80
 #define LX36_OPEN_NETWORK_NO 4     /* 1 byte */
@@ -322,13 +325,13 @@ static inline uint16_t FileTimeWord(int32_t hour, int32_t minute, int32_t second
                     ((uint32_t)(second / 2) & 0x1Fu));
 }
 static inline uint16_t FileDateWord(int32_t year, int32_t month, int32_t day) {
-  return (uint16_t)(((((uint32_t)year - 1980u) & 0x7Fu) << 9) | (((uint32_t)month & 0x0Fu) << 5) |
-                    ((uint32_t)day & 0x1Fu));
+  return (uint16_t)(((((uint32_t)year - (uint32_t)LX36_FILE_YEAR_FIRST) & 0x7Fu) << 9) |
+                    (((uint32_t)month & 0x0Fu) << 5) | ((uint32_t)day & 0x1Fu));
 }
 static inline int32_t FileTimeHour(uint16_t timeWord) { return timeWord >> 11; }
 static inline int32_t FileTimeMinute(uint16_t timeWord) { return (timeWord >> 5) & 0x3F; }
 static inline int32_t FileTimeSecond(uint16_t timeWord) { return (timeWord & 0x1F) * 2; }
-static inline int32_t FileDateYear(uint16_t dateWord) { return 1980 + (dateWord >> 9); }
+static inline int32_t FileDateYear(uint16_t dateWord) { return LX36_FILE_YEAR_FIRST + (dateWord >> 9); }
 static inline int32_t FileDateMonth(uint16_t dateWord) { return (dateWord >> 5) & 0x0F; }
 static inline int32_t FileDateDay(uint16_t dateWord) { return dateWord & 0x1F; }
 

@@ -14,15 +14,12 @@ namespace {
 
 constexpr uint32_t kMonitorTableSize = sizeof(DeviceState::monitorTable) / sizeof(uint32_t);
 
-// Entry types of digit-specified devices: digit field 1 to 4 keeps that many digits of the
-// word; digit field 0 is a word that is registered and read but yields no value.
-constexpr uint32_t kDigitEntryBase = 0x10000;
-constexpr uint32_t kDigitEntryWhole = 0x10400;
-
+// Entry types of digit-specified devices are their kinds: digit count 1 to 4 keeps that many
+// digits of the word; digit count 0 is a word that is registered and read but yields no value.
 uint32_t DigitEntryType(DigitWordUse use, uint32_t digits) {
-  if (use == DigitWordUse::kWhole) return kDigitEntryWhole;
-  if (use == DigitWordUse::kUnused) return kDigitEntryBase;
-  return digits % 4 == 0 ? kDigitEntryWhole : kDigitEntryBase + (digits % 4) * 0x100;
+  if (use == DigitWordUse::kWhole) return DeviceKindDigit(4);
+  if (use == DigitWordUse::kUnused) return DeviceKindDigit(0);
+  return DeviceKindDigit(digits % 4 == 0 ? 4 : digits % 4);
 }
 
 // The value of one registered word; false when the entry yields none.

@@ -10,16 +10,16 @@
 #include "platform/upper_case.h"
 
 namespace lx36 {
-namespace {
 
-// The extension of each file type code; null where the code names no file kind.
-const char* TypeExtension(uint16_t typeCode) {
+const char* FileTypeExtension(uint16_t typeCode) {
 #define LX36_TYPE_EXTENSION(name, code, extension, meaning) \
   if (typeCode == (code) && (extension)[0] != '\0') return extension;
   LX36_FILE_TYPE_LIST(LX36_TYPE_EXTENSION)
 #undef LX36_TYPE_EXTENSION
   return nullptr;
 }
+
+namespace {
 
 // Length of the name part: the text before the first '.', or the whole text.
 size_t NamePartLength(const char* name) { return std::strcspn(name, "."); }
@@ -46,7 +46,7 @@ uint32_t FileNameFieldFormat(const char* name, const char* extension, char* fiel
 uint32_t FileTypedNameMake(const char* name, uint16_t typeCode, CString* result) {
   if (name == nullptr) name = "";
   if (typeCode == FileTypeAsNamed) return result->Assign(name) ? 0 : ErrNoMemory;
-  const char* extension = TypeExtension(typeCode);
+  const char* extension = FileTypeExtension(typeCode);
   if (extension == nullptr) return ErrFileTypeInvalid;
   CString made(name, static_cast<int>(NamePartLength(name)));
   if (made.NoMemory() || !made.Append('.') || !made.Append(extension)) return ErrNoMemory;

@@ -20,6 +20,10 @@ constexpr size_t kFileAttributeAt = 11;
 constexpr int32_t kDriveCount = 5;
 inline bool DriveValid(int32_t drive) { return drive >= 0 && drive < kDriveCount; }
 
+// The extension the controller gives files of type typeCode ("TPG" for FileTypeProgram); null
+// for FileTypeAsNamed and for a code that names no file kind.
+const char* FileTypeExtension(uint16_t typeCode);
+
 // FileNameFormat: the 12-byte name field of name (its text before the first '.', upper case,
 // blank padded) and extension, or the extension name itself carries after its '.' when extension
 // is null. ErrFileNameInvalid, field untouched, for a name part of 0 or more than 8 characters

@@ -4,12 +4,12 @@
 
 #include "files/file_names.h"
 #include "files/file_steps.h"
+#include "lx36ether/lx36ether.h"
 #include "platform/working_storage.h"
 
 namespace lx36 {
 namespace {
 
-constexpr char kProgramExtension[] = "TPG";
 constexpr uint32_t kStepBytes = 4;
 
 // Start step 0 with step count -1 is the whole program; anything else is a step range.
@@ -28,11 +28,11 @@ struct ProgramFile {
   }
 };
 
-// The drive check and the name field: the name part of name, always with extension "TPG".
+// The drive check and the name field: the name part of name, always with the program extension.
 uint32_t ProgramResolve(FileSlots& unit, int32_t drive, const char* name, ProgramFile* program) {
   if (!DriveValid(drive)) return ErrDriveInvalid;
   program->file.drive = drive;
-  return unit.FileNameFormat(name, kProgramExtension, program->file.field);
+  return unit.FileNameFormat(name, FileTypeExtension(FileTypeProgram), program->file.field);
 }
 
 // Search, lock and the header chain; a failed chain read unlocks. On 0 the file is locked.

@@ -24,8 +24,8 @@ namespace lx36 {
 //
 // Every slot is defined in unit/vora_command_slots.cpp, a one-line forwarder over frame/ (the
 // header, exchange, device field and batch builders) or device/ (the random and monitor
-// builders). The device operations' state is a second, non-polymorphic base: it adds no table
-// entry.
+// builders); slots 245 to 252 first hand a binary unit's call to their binary slot. The device
+// operations' state is a second, non-polymorphic base: it adds no table entry.
 class VoraCommandSlots : public EtherUnit, public DeviceState {
  public:
   VoraCommandSlots(CpuModule* cpuModuleRecord, uint32_t hostValue, PortModule* portModuleRecord);

@@ -3,6 +3,7 @@
 
 #include "command.h"
 #include "host_names.h"
+#include "lx36ether/lx36ether.h"
 #include "text_output.h"
 
 namespace lx36ctl {
@@ -63,7 +64,7 @@ int RunClock(CommandContext& context) {
       return context.UsageError("'" + text + "' is not a time YYYY-MM-DDTHH:MM:SS (1980 to 2079)");
     }
   }
-  if (time.year < 1980 || time.year > 2079) {
+  if (time.year < LX36_CLOCK_YEAR_FIRST || time.year > LX36_CLOCK_YEAR_LAST) {
     return context.UsageError("the controller clock holds the years 1980 to 2079 only");
   }
   Session* session = context.Connect();

@@ -5,6 +5,7 @@
 #include "api_reply.h"
 #include "api_routes.h"
 #include "error_words.h"
+#include "lx36ether/lx36ether.h"
 #include "lx36host/clock_calendar.h"
 #include "lx36host/status_record.h"
 
@@ -78,7 +79,7 @@ void ClockSet(ApiContext& context, const httplib::Request& req, httplib::Respons
       return ReplyError(res, 400, "'" + text + "' is not a time YYYY-MM-DDTHH:MM:SS (1980 to 2079)");
     }
   }
-  if (time.year < 1980 || time.year > 2079) {
+  if (time.year < LX36_CLOCK_YEAR_FIRST || time.year > LX36_CLOCK_YEAR_LAST) {
     return ReplyError(res, 400, "the controller clock holds the years 1980 to 2079 only");
   }
   const Lx36Clock clock{time.year, time.month, time.day, time.hour, time.minute, time.second, time.dayOfWeek};

@@ -7,6 +7,7 @@
 #include "connection.h"
 #include "group/group.h"
 #include "lx36cpu/cpu_support.h"
+#include "lx36ether/lx36ether.h"
 #include "point_names.h"
 
 namespace lx36client {
@@ -14,7 +15,7 @@ namespace {
 
 // Counts the driver sends in one-byte fields, and the entries its monitor table holds.
 constexpr int32_t kMostRandomPoints = 255;
-constexpr int32_t kMostMonitorEntries = 96;
+constexpr int32_t kMostMonitorEntries = LX36_MONITOR_ENTRIES_MOST;
 
 uint32_t AskLimits(Lx36Group* group, PlanLimits* limits) {
   auto ask = reinterpret_cast<Lx36CpuRequestManagePointGet1Fn>(

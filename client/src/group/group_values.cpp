@@ -6,16 +6,13 @@
 #include <cstring>
 #include <limits>
 
+#include "bit_words.h"
 #include "group/group.h"
 #include "lx36ether/lx36ether.h"
 #include "text_words.h"
 
 namespace lx36client {
 namespace {
-
-uint16_t BitAt(const uint16_t* words, size_t position) {
-  return static_cast<uint16_t>(words[position / 16] >> (position % 16) & 1);
-}
 
 // Element i of tag as a number.
 double ElementOf(const GroupTag& tag, int32_t i) {
@@ -129,9 +126,9 @@ void StoreItem(Lx36Group* group, const GroupItem& item, int64_t base, const uint
       whole = offset + bitsNeeded <= count * 16;
       for (size_t k = 0; whole && k < bitsNeeded; ++k) {
         if (tag.form.type == TagType::kBit) {
-          value[k] = BitAt(words, offset + k);
+          value[k] = BitOfWords(words, offset + k);
         } else {
-          value[k / 16] = static_cast<uint16_t>(value[k / 16] | BitAt(words, offset + k) << (k % 16));
+          value[k / 16] = static_cast<uint16_t>(value[k / 16] | BitOfWords(words, offset + k) << (k % 16));
         }
       }
     }

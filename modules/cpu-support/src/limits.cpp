@@ -1,4 +1,5 @@
 #include "lx36cpu/device_names.h"
+#include "lx36ether/lx36ether.h"
 
 namespace lx36cpu {
 namespace {
@@ -18,9 +19,9 @@ constexpr LimitRow kLimits[] = {
     {LimitRandomRead, 255},       // request 34 + 8n <= 2176 gives 267; the count field is one byte
     {LimitRandomBitWrite, 214},   // request 32 + 10n <= 2176
     {LimitRandomWordWrite, 178},  // request 34 + 12n <= 2176
-    {LimitMonitorEntries, 96},    // the driver's entry table holds 96
-    {LimitBufferRead, 504},       // response 22 + 4n <= 2040
-    {LimitBufferWrite, 533},      // request 42 + 4n <= 2176
+    {LimitMonitorEntries, LX36_MONITOR_ENTRIES_MOST},  // what the driver's entry table holds
+    {LimitBufferRead, 504},                            // response 22 + 4n <= 2040
+    {LimitBufferWrite, 533},                           // request 42 + 4n <= 2176
     {LimitFileRead, 1008},        // response 22 + 2n <= 2040; as parts write, request 70 + 2n <= 2176
     {LimitFileWrite, 1052},       // request 70 + 2n <= 2176
     {LimitDirectoryEntries, 31},  // response 30 + 64n <= 2040 for entries with header text
