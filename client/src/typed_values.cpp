@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "lx36client/lx36client.h"
+#include "lx36ether/lx36ether.h"
 #include "text_words.h"
 
 namespace {
@@ -18,7 +19,7 @@ uint32_t ReadTwoWord(Lx36Client* client, const char* device, int32_t count, T* v
   uint32_t rc = Lx36ReadWords(client, device, count * 2, words.data());
   if (rc != 0) return rc;
   for (size_t i = 0; i < static_cast<size_t>(count); ++i) {
-    uint32_t bits = static_cast<uint32_t>(words[2 * i]) | static_cast<uint32_t>(words[2 * i + 1]) << 16;
+    uint32_t bits = DoubleWordJoin(words[2 * i], words[2 * i + 1]);
     std::memcpy(&values[i], &bits, sizeof(bits));
   }
   return 0;
@@ -32,8 +33,8 @@ uint32_t WriteTwoWord(Lx36Client* client, const char* device, int32_t count, con
   for (size_t i = 0; i < static_cast<size_t>(count); ++i) {
     uint32_t bits = 0;
     std::memcpy(&bits, &values[i], sizeof(bits));
-    words[2 * i] = static_cast<uint16_t>(bits & 0xFFFF);
-    words[2 * i + 1] = static_cast<uint16_t>(bits >> 16);
+    words[2 * i] = DoubleWordLow(bits);
+    words[2 * i + 1] = DoubleWordHigh(bits);
   }
   return Lx36WriteWords(client, device, count * 2, words.data());
 }

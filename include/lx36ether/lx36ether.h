@@ -200,6 +200,12 @@ static inline uint32_t DeviceKindAccessClass(uint32_t kind) {
   return kind;
 }
 
+/* A two-word value (a device of DeviceKindDoubleWord, a 32-bit value over two consecutive
+ * words) travels low word first. */
+static inline uint32_t DoubleWordJoin(uint16_t low, uint16_t high) { return (uint32_t)high << 16 | low; }
+static inline uint16_t DoubleWordLow(uint32_t value) { return (uint16_t)(value & 0xFFFFu); }
+static inline uint16_t DoubleWordHigh(uint32_t value) { return (uint16_t)(value >> 16); }
+
 /* File registers: every serial is below LX36_FILE_REGISTER_TOTAL, and a run named by block
  * ("R", "ER") stays within its block of LX36_FILE_REGISTER_BLOCK. */
 #define LX36_FILE_REGISTER_TOTAL 0xFE800

@@ -51,11 +51,11 @@ class UnitBase {
   CpuBinding Cpu() const { return CpuBinding(cpuModule); }
 
   // The host's CPU-support module record; the host keeps it alive while the unit exists.
-  CpuModule* cpuModule;
+  CpuModule* const cpuModule;
   // Kept for the host; nothing in the driver reads it.
-  uint32_t hostData;
+  const uint32_t hostData;
   // First word of StatusRead; stays 12 for the life of the unit.
-  uint32_t statusCode = 12;
+  const uint32_t statusCode = 12;
 
  private:
   UnitLink link_;

@@ -4,6 +4,7 @@
 #include "command.h"
 #include "device_runs.h"
 #include "host_names.h"
+#include "lx36ether/lx36ether.h"
 #include "text_output.h"
 
 namespace lx36ctl {
@@ -128,7 +129,7 @@ int RunRandomRead(CommandContext& context) {
   size_t at = 0;
   for (size_t i = 0; i < names.size(); ++i) {
     if (valueCounts[i] == 2) {
-      uint32_t both = static_cast<uint32_t>(values[at]) | static_cast<uint32_t>(values[at + 1]) << 16;
+      uint32_t both = DoubleWordJoin(values[at], values[at + 1]);
       char hex[16];
       std::snprintf(hex, sizeof(hex), "0x%08X", both);
       table.AddRow({names[i], hex, std::to_string(both)});
@@ -167,8 +168,8 @@ int RunRandomWrite(CommandContext& context) {
     if (valueCounts[i] == 1 && (numbers[i] > 0xFFFF || numbers[i] < -32768)) {
       return context.UsageError("the value of " + names[i] + " does not fit 16 bits");
     }
-    values.push_back(static_cast<uint16_t>(bits & 0xFFFF));
-    if (valueCounts[i] == 2) values.push_back(static_cast<uint16_t>(bits >> 16));
+    values.push_back(DoubleWordLow(bits));
+    if (valueCounts[i] == 2) values.push_back(DoubleWordHigh(bits));
   }
   std::vector<CString> strings = HostStrings(names);
   session->progress().Begin("random-write");

@@ -72,7 +72,7 @@ Json DecodeErrorWords(const std::vector<uint16_t>& words) {
   fields.push_back(std::move(when));
 
   Json step = Field("error step", 4, 2, sd);
-  step["value"] = static_cast<uint32_t>(sd[5]) << 16 | sd[4];
+  step["value"] = DoubleWordJoin(sd[4], sd[5]);
   step["text"] = std::to_string(step["value"].get<uint32_t>());
   fields.push_back(std::move(step));
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "api_reply.h"
+#include "lx36ether/lx36ether.h"
 #include "random_read.h"
 
 namespace lx36web {
@@ -218,8 +219,7 @@ void MonitorSampler::SampleOnce() {
   size_t at = 0;
   for (int n : plan.valuesPerDevice) {
     // A device of 5 to 8 digits comes as its low word, then the rest.
-    int64_t value = raw[at];
-    if (n == 2) value |= static_cast<int64_t>(raw[at + 1]) << 16;
+    const int64_t value = n == 2 ? int64_t{DoubleWordJoin(raw[at], raw[at + 1])} : int64_t{raw[at]};
     sample.values.push_back(value);
     at += static_cast<size_t>(n);
   }

@@ -17,7 +17,7 @@ namespace {
 // Element i of tag as a number.
 double ElementOf(const GroupTag& tag, int32_t i) {
   const uint16_t* w = tag.value.data();
-  auto two = [&](int32_t k) { return static_cast<uint32_t>(w[k]) | static_cast<uint32_t>(w[k + 1]) << 16; };
+  auto two = [&](int32_t k) { return DoubleWordJoin(w[k], w[k + 1]); };
   switch (tag.form.type) {
     case TagType::kBit:
     case TagType::kUInt16:
@@ -52,8 +52,8 @@ bool InRange(double v, double low, double high) { return std::floor(v) == v && v
 // The words of value v as element i of tag: false when v does not fit the type.
 bool PutElement(const GroupTag& tag, double v, int32_t i, std::vector<uint16_t>* words) {
   auto putTwo = [&](uint32_t bits) {
-    (*words)[2 * static_cast<size_t>(i)] = static_cast<uint16_t>(bits & 0xFFFF);
-    (*words)[2 * i + 1] = static_cast<uint16_t>(bits >> 16);
+    (*words)[2 * static_cast<size_t>(i)] = DoubleWordLow(bits);
+    (*words)[2 * i + 1] = DoubleWordHigh(bits);
   };
   switch (tag.form.type) {
     case TagType::kBit:
