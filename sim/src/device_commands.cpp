@@ -13,12 +13,12 @@ namespace {
 constexpr uint16_t kWordUnits = 0x0000, kBitUnits = 0x0001;
 
 // Span in bits or words of `units` accessed from a device: a word at a bit device is 16 bits.
-uint64_t Span(const DeviceSpec& d, uint64_t units, bool bitUnits) {
+uint64_t Span(const DeviceEntry& d, uint64_t units, bool bitUnits) {
   return d.bit && !bitUnits ? 16 * units : units;
 }
 
-bool Covers(const DeviceSpec& d, uint32_t number, uint64_t span, const SpecialDevice& special) {
-  const DeviceSpec* s = FindDevice(special.code);
+bool Covers(const DeviceEntry& d, uint32_t number, uint64_t span, const SpecialDevice& special) {
+  const DeviceEntry* s = FindDevice(special.code);
   return s != nullptr && s->storage == d.storage && special.number >= number &&
          special.number < number + span;
 }
@@ -31,7 +31,7 @@ void Record(CommandContext& c, const DeviceRef& ref, uint32_t units) {
 // Checks an access of `units` points or words from ref; 0 when it may go ahead.
 uint16_t CheckAccess(CommandContext& c, const DeviceRef& ref, uint32_t units, bool bitUnits) {
   if (ref.deviceType == nullptr) return kEndDeviceInvalid;
-  const DeviceSpec& d = *ref.deviceType;
+  const DeviceEntry& d = *ref.deviceType;
   if (bitUnits && !d.bit) return kEndAccessInvalid;
   uint64_t span = Span(d, units, bitUnits);
   if (!Model::InRange(d, ref.number, span)) return kEndDeviceOutOfRange;
@@ -48,12 +48,12 @@ bool CoversShort(const DeviceRef& ref, uint32_t units, bool bitUnits) {
   return Covers(*ref.deviceType, ref.number, Span(*ref.deviceType, units, bitUnits), kShortDevice);
 }
 
-uint32_t ReadDoubleWord(const Model& m, const DeviceSpec& d, uint32_t n) {
+uint32_t ReadDoubleWord(const Model& m, const DeviceEntry& d, uint32_t n) {
   uint32_t step = d.bit ? 16 : 1;
   return m.ReadWord(d, n) | static_cast<uint32_t>(m.ReadWord(d, n + step)) << 16;
 }
 
-void WriteDoubleWord(Model& m, const DeviceSpec& d, uint32_t n, uint32_t v) {
+void WriteDoubleWord(Model& m, const DeviceEntry& d, uint32_t n, uint32_t v) {
   uint32_t step = d.bit ? 16 : 1;
   m.WriteWord(d, n, static_cast<uint16_t>(v));
   m.WriteWord(d, n + step, static_cast<uint16_t>(v >> 16));

@@ -35,7 +35,7 @@ enum Storage : uint8_t {
   kStorageCount
 };
 
-constexpr std::array<DeviceSpec, 28> kDevices{{
+constexpr std::array<DeviceEntry, 28> kDevices{{
     {"SM", 0x91, 10, true, 2048, kSM},   {"SD", 0xA9, 10, false, 2048, kSD},
     {"X*", 0x9C, 16, true, 0x2000, kX},  {"Y*", 0x9D, 16, true, 0x2000, kY},
     {"M*", 0x90, 10, true, 32768, kM},   {"L*", 0x92, 10, true, 8192, kL},
@@ -54,19 +54,19 @@ constexpr std::array<DeviceSpec, 28> kDevices{{
 
 }  // namespace
 
-const DeviceSpec* FindDevice(std::string_view codeText) {
+const DeviceEntry* FindDevice(std::string_view codeText) {
   if (codeText.empty() || codeText.size() > 2) return nullptr;
   char first = codeText[0];
   char second = codeText.size() == 2 ? codeText[1] : '*';
   if (second == ' ') second = '*';
-  for (const DeviceSpec& d : kDevices) {
+  for (const DeviceEntry& d : kDevices) {
     if (d.text[0] == first && d.text[1] == second) return &d;
   }
   return nullptr;
 }
 
-const DeviceSpec* FindDeviceByCode(uint8_t binaryCode) {
-  for (const DeviceSpec& d : kDevices) {
+const DeviceEntry* FindDeviceByCode(uint8_t binaryCode) {
+  for (const DeviceEntry& d : kDevices) {
     if (d.binaryCode == binaryCode) return &d;
   }
   return nullptr;
@@ -76,7 +76,7 @@ int DeviceStorageCount() { return kStorageCount; }
 
 uint32_t DeviceStoragePoints(int s) {
   uint32_t most = 0;
-  for (const DeviceSpec& d : kDevices) {
+  for (const DeviceEntry& d : kDevices) {
     if (d.storage == s && d.points > most) most = d.points;
   }
   return most;

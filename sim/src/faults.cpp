@@ -20,7 +20,7 @@ void Faults::EndCodeOnCommand(uint16_t command, uint16_t subcommand, uint16_t en
 }
 
 void Faults::EndCodeOnDevice(std::string_view code, uint32_t number, uint16_t endCode) {
-  const DeviceSpec* d = FindDevice(code);
+  const DeviceEntry* d = FindDevice(code);
   if (d == nullptr) return;
   std::lock_guard<std::mutex> lock(mutex_);
   deviceFaults_.push_back({d->storage, number, endCode});

@@ -97,7 +97,7 @@ DeviceRef FieldReader::Device() {
   if (!Take(8, &p)) return ref;
   ref.text[0] = static_cast<char>(p[0]);
   ref.text[1] = static_cast<char>(p[1]);
-  const DeviceSpec* deviceType = FindDevice(std::string_view(ref.text, 2));
+  const DeviceEntry* deviceType = FindDevice(std::string_view(ref.text, 2));
   if (deviceType == nullptr) return ref;
   uint32_t v = 0;
   for (int i = 2; i < 8; ++i) {

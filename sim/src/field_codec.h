@@ -25,7 +25,7 @@
 namespace lx36sim {
 
 struct DeviceRef {
-  const DeviceSpec* deviceType = nullptr;  // null: unknown code, or digits not in the radix
+  const DeviceEntry* deviceType = nullptr;  // null: unknown code, or digits not in the radix
   uint32_t number = 0;
   char text[3] = {0, 0, 0};  // the code text as received (binary: the table's)
 };

@@ -108,11 +108,11 @@ std::vector<uint16_t>& Model::Cells(uint8_t storage) {
   return m;
 }
 
-bool Model::InRange(const DeviceSpec& d, uint32_t number, uint64_t points) {
+bool Model::InRange(const DeviceEntry& d, uint32_t number, uint64_t points) {
   return static_cast<uint64_t>(number) + points <= d.points;
 }
 
-uint16_t Model::ReadWord(const DeviceSpec& d, uint32_t number) const {
+uint16_t Model::ReadWord(const DeviceEntry& d, uint32_t number) const {
   const std::vector<uint16_t>& m = memory_[d.storage];
   if (m.empty()) return 0;
   if (!d.bit) return m[number];
@@ -123,7 +123,7 @@ uint16_t Model::ReadWord(const DeviceSpec& d, uint32_t number) const {
   return w;
 }
 
-void Model::WriteWord(const DeviceSpec& d, uint32_t number, uint16_t value) {
+void Model::WriteWord(const DeviceEntry& d, uint32_t number, uint16_t value) {
   if (!d.bit) {
     Cells(d.storage)[number] = value;
     return;
@@ -131,12 +131,12 @@ void Model::WriteWord(const DeviceSpec& d, uint32_t number, uint16_t value) {
   for (uint32_t i = 0; i < 16; ++i) WriteBit(d, number + i, (value >> i) & 1);
 }
 
-bool Model::ReadBit(const DeviceSpec& d, uint32_t number) const {
+bool Model::ReadBit(const DeviceEntry& d, uint32_t number) const {
   const std::vector<uint16_t>& m = memory_[d.storage];
   return !m.empty() && (m[number] & 1) != 0;
 }
 
-void Model::WriteBit(const DeviceSpec& d, uint32_t number, bool on) {
+void Model::WriteBit(const DeviceEntry& d, uint32_t number, bool on) {
   uint16_t& cell = Cells(d.storage)[number];
   bool was = (cell & 1) != 0;
   if (&d == FindDevice("SM") && number == kAlwaysOn.number) return;
@@ -144,14 +144,14 @@ void Model::WriteBit(const DeviceSpec& d, uint32_t number, bool on) {
   AfterBitWrite(d, number, was, on);
 }
 
-void Model::AfterBitWrite(const DeviceSpec& d, uint32_t number, bool was, bool now) {
+void Model::AfterBitWrite(const DeviceEntry& d, uint32_t number, bool was, bool now) {
   if (&d != FindDevice("SM") || was || !now) return;
   if (number == kSmClockLatch) LatchClock();
   if (number == kSmClockSet) TakeClock();
 }
 
 void Model::LatchClock() {
-  const DeviceSpec& sd = *FindDevice("SD");
+  const DeviceEntry& sd = *FindDevice("SD");
   const ClockData now = clock();
   WriteWord(sd, kSdClock, static_cast<uint16_t>(now.year << 8 | now.month));
   WriteWord(sd, kSdClock + 1, static_cast<uint16_t>(now.day << 8 | now.hour));
@@ -160,7 +160,7 @@ void Model::LatchClock() {
 }
 
 void Model::TakeClock() {
-  const DeviceSpec& sd = *FindDevice("SD");
+  const DeviceEntry& sd = *FindDevice("SD");
   uint16_t w0 = ReadWord(sd, kSdClock);
   uint16_t w1 = ReadWord(sd, kSdClock + 1);
   uint16_t w2 = ReadWord(sd, kSdClock + 2);
@@ -181,20 +181,20 @@ void Model::TakeClock() {
 }
 
 bool Model::SetWord(std::string_view code, uint32_t number, uint16_t value) {
-  const DeviceSpec* d = FindDevice(code);
+  const DeviceEntry* d = FindDevice(code);
   if (d == nullptr || !InRange(*d, number, d->bit ? 16 : 1)) return false;
   WriteWord(*d, number, value);
   return true;
 }
 
 uint16_t Model::Word(std::string_view code, uint32_t number) const {
-  const DeviceSpec* d = FindDevice(code);
+  const DeviceEntry* d = FindDevice(code);
   if (d == nullptr || !InRange(*d, number, d->bit ? 16 : 1)) return 0;
   return ReadWord(*d, number);
 }
 
 bool Model::SetWords(std::string_view code, uint32_t number, const std::vector<uint16_t>& values) {
-  const DeviceSpec* d = FindDevice(code);
+  const DeviceEntry* d = FindDevice(code);
   if (d == nullptr || !InRange(*d, number, values.size() * (d->bit ? 16u : 1u))) return false;
   uint32_t step = d->bit ? 16 : 1;
   for (size_t i = 0; i < values.size(); ++i) {
@@ -205,7 +205,7 @@ bool Model::SetWords(std::string_view code, uint32_t number, const std::vector<u
 
 std::vector<uint16_t> Model::Words(std::string_view code, uint32_t number, uint32_t count) const {
   std::vector<uint16_t> out;
-  const DeviceSpec* d = FindDevice(code);
+  const DeviceEntry* d = FindDevice(code);
   uint32_t step = d != nullptr && d->bit ? 16 : 1;
   for (uint32_t i = 0; i < count; ++i) {
     out.push_back(Word(code, number + i * step));
@@ -214,14 +214,14 @@ std::vector<uint16_t> Model::Words(std::string_view code, uint32_t number, uint3
 }
 
 bool Model::SetBit(std::string_view code, uint32_t number, bool on) {
-  const DeviceSpec* d = FindDevice(code);
+  const DeviceEntry* d = FindDevice(code);
   if (d == nullptr || !d->bit || !InRange(*d, number, 1)) return false;
   WriteBit(*d, number, on);
   return true;
 }
 
 bool Model::Bit(std::string_view code, uint32_t number) const {
-  const DeviceSpec* d = FindDevice(code);
+  const DeviceEntry* d = FindDevice(code);
   if (d == nullptr || !d->bit || !InRange(*d, number, 1)) return false;
   return ReadBit(*d, number);
 }
@@ -259,7 +259,7 @@ void Model::SetRunState(RunState state) {
   uint16_t code = state == RunState::kRun    ? kStatusRun
                   : state == RunState::kStop ? kStatusStop
                                              : kStatusPause;
-  const DeviceSpec& sd = *FindDevice("SD");
+  const DeviceEntry& sd = *FindDevice("SD");
   uint16_t old = ReadWord(sd, kSdStatus);
   WriteWord(sd, kSdStatus, static_cast<uint16_t>((old & 0xFFF0) | code));
 }

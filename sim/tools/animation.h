@@ -21,7 +21,7 @@ namespace lx36sim {
 enum class Wave { kRamp, kSquare, kSine, kWalk };
 
 struct Animation {
-  const DeviceSpec* device = nullptr;
+  const DeviceEntry* device = nullptr;
   uint32_t number = 0;
   uint32_t count = 1;
   Wave wave = Wave::kRamp;

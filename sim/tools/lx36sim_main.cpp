@@ -51,7 +51,7 @@ void Usage(FILE* out) {
       "                  600000; 0: never)\n"
       "  --sample        put sample files on drive 0 (MAIN.TPG, SUB.TPG, PARAM.TPA, ...)\n"
       "  --preload FILE  device values, buffer memory, module buffers and drive contents from a JSON file\n"
-      "  --fault SPEC    arm a fault (repeatable): end:N[:CODE]  command:CMD[:CODE[:TIMES]]\n"
+      "  --fault FAULT   arm a fault (repeatable): end:N[:CODE]  command:CMD[:CODE[:TIMES]]\n"
       "                  drop[:COUNT]  truncate:BYTES  delay:MS[:COUNT]   (CODE and CMD in hex)\n"
       "                  grow:BYTES[:TIMES] (the file the next search finds grows; TIMES -1: always)\n"
       "  --controllers N serve N independent controllers plc1 to plcN, 1 to 5000 (default 1), on\n"

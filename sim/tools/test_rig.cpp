@@ -41,7 +41,7 @@ std::vector<uint64_t> Values(const json& value, uint64_t most, bool* ok) {
 
 bool LoadDevices(const json& devices, Model& model, std::string* error) {
   for (const auto& [name, value] : devices.items()) {
-    const DeviceSpec* device = nullptr;
+    const DeviceEntry* device = nullptr;
     uint32_t number = 0;
     if (!SplitDevice(name, &device, &number)) {
       *error = "not a device name: " + name;
@@ -146,9 +146,9 @@ uint16_t HexCode(const std::string& text, bool* ok) {
   return static_cast<uint16_t>(v);
 }
 
-std::vector<std::string> Fields(const std::string& spec) {
+std::vector<std::string> Fields(const std::string& text) {
   std::vector<std::string> fields;
-  std::stringstream in(spec);
+  std::stringstream in(text);
   std::string field;
   while (std::getline(in, field, ':')) fields.push_back(field);
   return fields;
@@ -181,10 +181,10 @@ int FaultTimes(const std::string& field, bool* ok) {
 
 }  // namespace
 
-bool SplitDevice(const std::string& name, const DeviceSpec** device, uint32_t* number) {
+bool SplitDevice(const std::string& name, const DeviceEntry** device, uint32_t* number) {
   for (size_t length : {size_t{2}, size_t{1}}) {
     if (name.size() <= length) continue;
-    const DeviceSpec* d = FindDevice(name.substr(0, length));
+    const DeviceEntry* d = FindDevice(name.substr(0, length));
     uint64_t n = 0;
     if (d != nullptr && ParseUnsigned(name.substr(length), d->radix, 0xFFFFFFFF, &n)) {
       *device = d;
@@ -229,8 +229,8 @@ bool PreloadFile(const std::string& path, Controller& controller, std::string* e
   return true;
 }
 
-bool ArmFault(const std::string& spec, Faults& faults, std::string* error) {
-  std::vector<std::string> f = Fields(spec);
+bool ArmFault(const std::string& text, Faults& faults, std::string* error) {
+  std::vector<std::string> f = Fields(text);
   bool ok = !f.empty();
   uint64_t a = 0;
   uint64_t b = 1;
@@ -262,7 +262,7 @@ bool ArmFault(const std::string& spec, Faults& faults, std::string* error) {
     ok = false;
   }
   if (!ok)
-    *error = "not a fault: " + spec +
+    *error = "not a fault: " + text +
              " (end:N[:CODE], command:CMD[:CODE[:TIMES]], drop[:COUNT], "
              "truncate:BYTES, delay:MS[:COUNT], grow:BYTES[:TIMES])";
   return ok;
@@ -279,9 +279,9 @@ std::string RequestLogLine(const RequestRecord& record, bool json) {
     const DevicePoint& first = record.devices.front();
     std::string code = first.code;
     if (!code.empty() && code.back() == '*') code.pop_back();
-    const DeviceSpec* spec = FindDevice(first.code);
+    const DeviceEntry* entry = FindDevice(first.code);
     char number[16];
-    std::snprintf(number, sizeof(number), spec != nullptr && spec->radix == 16 ? "%X" : "%u", first.number);
+    std::snprintf(number, sizeof(number), entry != nullptr && entry->radix == 16 ? "%X" : "%u", first.number);
     device = code + number;
     for (const DevicePoint& point : record.devices) count += point.count;
   }

@@ -12,7 +12,7 @@ namespace lx36sim {
 
 // Splits a device name: "D100" is D, number 100; "X1F" is X, 0x1F (the device's own radix);
 // two-letter codes ("SM400", "DX10") go first. False when no device has that name.
-bool SplitDevice(const std::string& name, const DeviceSpec** device, uint32_t* number);
+bool SplitDevice(const std::string& name, const DeviceEntry** device, uint32_t* number);
 
 // Loads a JSON preload file into the controller:
 //   {"devices": {"D100": [1, 2, 3], "M0": [1, 0, 1], "W1F": 7},   words, or points of bit devices
@@ -31,7 +31,7 @@ bool PreloadFile(const std::string& path, Controller& controller, std::string* e
 //   truncate:BYTES                 the next response keeps only its first BYTES bytes
 //   delay:MS[:COUNT]               each of the next COUNT responses waits MS milliseconds
 // False with a reason in *error.
-bool ArmFault(const std::string& spec, Faults& faults, std::string* error);
+bool ArmFault(const std::string& text, Faults& faults, std::string* error);
 
 // One line for a request: time, command/subcommand, the first device and its count, end code;
 // as text or as a JSON object.

@@ -55,7 +55,7 @@ class SimulatedUnit {
     std::snprintf(text, sizeof text, "%04X/%04X", record.command, record.subcommand);
     std::string result = text;
     for (const lx36sim::DevicePoint& point : record.devices) {
-      const lx36sim::DeviceSpec* deviceType = lx36sim::FindDevice(point.code);
+      const lx36sim::DeviceEntry* deviceType = lx36sim::FindDevice(point.code);
       std::snprintf(text, sizeof text,
                     deviceType != nullptr && deviceType->radix == 16 ? " %s%X:%u" : " %s%u:%u",
                     point.code.c_str(), point.number, point.count);

@@ -54,21 +54,21 @@ void Read(ApiContext& context, const httplib::Request& req, httplib::Response& r
 
 // The device table: rows of one type from a device, read through the table's tag group.
 void Table(ApiContext& context, const httplib::Request& req, httplib::Response& res) {
-  TableSpec spec;
+  TableQuery query;
   if (!req.has_param("device")) return ReplyError(res, 400, "'device' is missing");
-  if (!QueryInteger(req, "rows", 1, kMaxTableRows, 16, res, &spec.rows)) return;
-  spec.device = req.get_param_value("device");
-  if (req.has_param("type")) spec.type = req.get_param_value("type");
+  if (!QueryInteger(req, "rows", 1, kMaxTableRows, 16, res, &query.rows)) return;
+  query.device = req.get_param_value("device");
+  if (req.has_param("type")) query.type = req.get_param_value("type");
   bool known = false;
-  for (const char* type : kTableTypes) known = known || spec.type == type;
+  for (const char* type : kTableTypes) known = known || query.type == type;
   if (!known)
     return ReplyError(res, 400,
-                      "'type' must be int16, uint16, int32, float32, hex or bits, not '" + spec.type + "'");
+                      "'type' must be int16, uint16, int32, float32, hex or bits, not '" + query.type + "'");
   context.link.Use([&](Session& session) {
-    if (!CheckDevice(session, spec.device, res, &spec.info)) return;
+    if (!CheckDevice(session, query.device, res, &query.info)) return;
     Json reply;
     std::string message;
-    if (!context.table.Read(session, spec, &reply, &message)) return ReplyError(res, 400, message);
+    if (!context.table.Read(session, query, &reply, &message)) return ReplyError(res, 400, message);
     ReplyOk(res, reply);
   });
 }

@@ -17,16 +17,18 @@ int64_t NowMs() {
       .count();
 }
 
-bool BitRows(const TableSpec& spec) { return spec.type == "bits" && spec.info.kind == DeviceKindBit; }
+bool BitRows(const TableQuery& query) { return query.type == "bits" && query.info.kind == DeviceKindBit; }
 
 // The tag type a row is read as, and the words it takes.
-const char* TagType(const TableSpec& spec) {
-  if (BitRows(spec)) return "bit";
-  if (spec.type == "int16" || spec.type == "int32" || spec.type == "float32") return spec.type.c_str();
+const char* TagType(const TableQuery& query) {
+  if (BitRows(query)) return "bit";
+  if (query.type == "int16" || query.type == "int32" || query.type == "float32") return query.type.c_str();
   return "uint16";
 }
 
-int64_t WordsPerRow(const TableSpec& spec) { return spec.type == "int32" || spec.type == "float32" ? 2 : 1; }
+int64_t WordsPerRow(const TableQuery& query) {
+  return query.type == "int32" || query.type == "float32" ? 2 : 1;
+}
 
 }  // namespace
 
@@ -41,7 +43,7 @@ void DeviceTable::Drop() {
   last_.clear();
 }
 
-bool DeviceTable::Build(const lx36host::Session& session, const TableSpec& spec, std::string* message) {
+bool DeviceTable::Build(const lx36host::Session& session, const TableQuery& query, std::string* message) {
   Drop();
   uint32_t rc = Lx36GroupCreate(session.client(), 0, &group_);
   if (rc != 0) {
@@ -49,10 +51,10 @@ bool DeviceTable::Build(const lx36host::Session& session, const TableSpec& spec,
     return false;
   }
   // A row of a word type on a bit device spans 16 points a word.
-  int64_t step = BitRows(spec) ? 1 : WordsPerRow(spec) * (spec.info.kind == DeviceKindBit ? 16 : 1);
-  for (int64_t row = 0; row < spec.rows; ++row) {
-    std::string device = PointName(spec.device, spec.info, row * step);
-    std::string tag = device + ":" + TagType(spec);
+  int64_t step = BitRows(query) ? 1 : WordsPerRow(query) * (query.info.kind == DeviceKindBit ? 16 : 1);
+  for (int64_t row = 0; row < query.rows; ++row) {
+    std::string device = PointName(query.device, query.info, row * step);
+    std::string tag = device + ":" + TagType(query);
     if (Lx36GroupAdd(group_, tag.c_str(), nullptr) != 0) {
       *message = Lx36GroupMessage(group_);
       Drop();
@@ -62,14 +64,14 @@ bool DeviceTable::Build(const lx36host::Session& session, const TableSpec& spec,
   }
   readAt_.assign(devices_.size(), 0);
   last_.assign(devices_.size(), Json());
-  key_ = spec.device + "|" + std::to_string(spec.rows) + "|" + spec.type;
+  key_ = query.device + "|" + std::to_string(query.rows) + "|" + query.type;
   return true;
 }
 
-bool DeviceTable::Read(const lx36host::Session& session, const TableSpec& spec, Json* reply,
+bool DeviceTable::Read(const lx36host::Session& session, const TableQuery& query, Json* reply,
                        std::string* message) {
-  if (spec.device + "|" + std::to_string(spec.rows) + "|" + spec.type != key_ &&
-      !Build(session, spec, message)) {
+  if (query.device + "|" + std::to_string(query.rows) + "|" + query.type != key_ &&
+      !Build(session, query, message)) {
     return false;
   }
   Lx36GroupRead(group_);  // every row has its own status
@@ -98,7 +100,7 @@ bool DeviceTable::Read(const lx36host::Session& session, const TableSpec& spec, 
     rows.push_back(std::move(row));
   }
   *reply = {
-      {"device", spec.device}, {"type", spec.type}, {"frames", frames}, {"readAt", now}, {"rows", rows}};
+      {"device", query.device}, {"type", query.type}, {"frames", frames}, {"readAt", now}, {"rows", rows}};
   return true;
 }
 

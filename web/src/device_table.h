@@ -20,7 +20,7 @@ namespace lx36web {
 constexpr const char* kTableTypes[] = {"int16", "uint16", "int32", "float32", "hex", "bits"};
 constexpr int64_t kMaxTableRows = 1024;
 
-struct TableSpec {
+struct TableQuery {
   std::string device;  // checked by the CPU-support module already
   lx36host::DeviceInfo info;
   int64_t rows = 16;
@@ -34,14 +34,14 @@ class DeviceTable {
   DeviceTable(const DeviceTable&) = delete;
   DeviceTable& operator=(const DeviceTable&) = delete;
 
-  // Reads the rows of spec (a new group when spec differs from the last one). On success true
+  // Reads the rows of query (a new group when query differs from the last one). On success true
   // and *reply holds {"device", "type", "frames", "readAt", "rows": [{"device", "tag", "value",
   // "words", "readAt", "error"}]}; false with *message when the client refused a tag.
-  bool Read(const lx36host::Session& session, const TableSpec& spec, nlohmann::json* reply,
+  bool Read(const lx36host::Session& session, const TableQuery& query, nlohmann::json* reply,
             std::string* message);
 
  private:
-  bool Build(const lx36host::Session& session, const TableSpec& spec, std::string* message);
+  bool Build(const lx36host::Session& session, const TableQuery& query, std::string* message);
   void Drop();
 
   std::string key_;

@@ -48,7 +48,7 @@ struct RequestRecord {
 
 // The registration of command 0801, kept until the next one.
 struct MonitorEntry {
-  const DeviceSpec* deviceType;
+  const DeviceEntry* deviceType;
   uint32_t number;
   bool doubleWord;
 };

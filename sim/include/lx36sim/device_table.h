@@ -9,7 +9,7 @@
 
 namespace lx36sim {
 
-struct DeviceSpec {
+struct DeviceEntry {
   char text[3];  // canonical code text: one-letter devices end in '*' ("D*")
   uint8_t binaryCode;
   uint8_t radix;    // 10 or 16
@@ -19,9 +19,9 @@ struct DeviceSpec {
 };
 
 // Finds a device by code text: "D*", "D " and "D" all name D. Null when unknown.
-const DeviceSpec* FindDevice(std::string_view codeText);
+const DeviceEntry* FindDevice(std::string_view codeText);
 // Finds a device by binary device code. Null when unknown.
-const DeviceSpec* FindDeviceByCode(uint8_t binaryCode);
+const DeviceEntry* FindDeviceByCode(uint8_t binaryCode);
 // Number of distinct memories the table uses (storage indexes are 0 to this - 1).
 int DeviceStorageCount();
 // The points of storage index s.

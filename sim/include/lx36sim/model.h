@@ -51,13 +51,13 @@ class Model {
   bool Bit(std::string_view code, uint32_t number) const;
 
   // The same through a device of the table; the caller has checked the range.
-  uint16_t ReadWord(const DeviceSpec& d, uint32_t number) const;
-  void WriteWord(const DeviceSpec& d, uint32_t number, uint16_t value);
-  bool ReadBit(const DeviceSpec& d, uint32_t number) const;
-  void WriteBit(const DeviceSpec& d, uint32_t number, bool on);
+  uint16_t ReadWord(const DeviceEntry& d, uint32_t number) const;
+  void WriteWord(const DeviceEntry& d, uint32_t number, uint16_t value);
+  bool ReadBit(const DeviceEntry& d, uint32_t number) const;
+  void WriteBit(const DeviceEntry& d, uint32_t number, bool on);
   // True when count points (bits of a bit device, words otherwise) from number exist; a word
   // access at a bit device covers 16 bits per word.
-  static bool InRange(const DeviceSpec& d, uint32_t number, uint64_t points);
+  static bool InRange(const DeviceEntry& d, uint32_t number, uint64_t points);
 
   // Error information: SD0 to SD26 (at most 27 words are taken).
   void SetErrorInformation(const std::vector<uint16_t>& words);
@@ -93,7 +93,7 @@ class Model {
  private:
   // The memory of a storage index, allocated on its first write (an empty one reads 0).
   std::vector<uint16_t>& Cells(uint8_t storage);
-  void AfterBitWrite(const DeviceSpec& d, uint32_t number, bool was, bool now);
+  void AfterBitWrite(const DeviceEntry& d, uint32_t number, bool was, bool now);
   void LatchClock();
   void TakeClock();
 
